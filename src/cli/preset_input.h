@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/dsp_settings.h"
+
+namespace korvel {
+
+// The whole content of a file, or of standard input for "-". Throws
+// std::runtime_error when it cannot be read.
+std::string ReadInput(const std::string& path);
+
+// The settings of a preset file's records as the program holds them after
+// loading (one record, or 20 for a group file). Throws std::runtime_error
+// "File damaged." for anything else.
+std::vector<DspSettings> SettingsFromPresetFile(const std::string& content);
+
+}  // namespace korvel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "model/dsp_settings.h"
+
+namespace korvel {
+
+// One JSON object whose keys are the model's field names, each an array of
+// device values in index order.
+nlohmann::json SettingsToJson(const DspSettings& settings);
+
+// The inverse. Throws std::runtime_error naming the key for a missing key, a
+// wrong array length or a value outside what its image bytes can carry.
+DspSettings SettingsFromJson(const nlohmann::json& object);
+
+}  // namespace korvel

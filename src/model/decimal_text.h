@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvel {
+
+// Locale-independent decimal text ('.' as separator, whatever the user's locale).
+
+// A finite decimal number filling the whole text (optional sign, exponent
+// allowed); nullopt for anything else.
+std::optional<double> ParseDecimal(std::string_view text);
+
+// "0.0": one decimal (1000 -> "1000.0", -3.4 -> "-3.4").
+std::string FormatOneDecimal(double value);
+
+// "0.0 dB": channel gains (no plus sign).
+std::string FormatGainDb(double db);
+
+// Delay steps of 0.021 ms as "0.000 ms" (8191 -> "172.011 ms").
+inline constexpr double kDelayStepMs = 0.021;
+std::string FormatDelayMs(int steps);
+
+// Shortest text that reads back as the same double (1000 -> "1000",
+// 0 -> "0", -3.4 -> "-3.4"); shown while a graph point is dragged.
+std::string ShortestDecimal(double value);
+
+}  // namespace korvel

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "cli/settings_json.h"
+#include "model/settings_image.h"
+
+namespace korvel {
+namespace {
+
+struct Result {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+class Korvelctl : public testing::Test {
+ protected:
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("korvelctl-" + std::to_string(::getpid()));
+  void SetUp() override { std::filesystem::create_directories(dir); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  std::string Write(const std::string& name, const std::string& content) {
+    std::ofstream(dir / name, std::ios::binary) << content;
+    return (dir / name).string();
+  }
+
+  Result Run(const std::string& args, const std::string& input = "") {
+    const std::string in = Write("stdin", input);
+    const std::string command = std::string(KORVELCTL) + " " + args + " <" + in + " >" +
+                                (dir / "out").string() + " 2>" + (dir / "err").string();
+    const int status = std::system(command.c_str());
+    return {WEXITSTATUS(status), ReadFile(dir / "out"), ReadFile(dir / "err")};
+  }
+};
+
+TEST_F(Korvelctl, DefaultIsTheEncodedDefaultModel) {
+  const Result r = Run("default");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, EncodeSettingsImage(DspSettings()) + "\n");
+}
+
+TEST_F(Korvelctl, ShowReadsWhatTheProgramWouldHold) {
+  const std::string file = Write("default.txt", EncodeSettingsImage(DspSettings()) + "\r\n");
+  const Result r = Run("show " + file);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* line : {"In 1: gain 0.0 dB, delay 0.000 ms, not muted, Pol+\n",
+                           "  HPF 19.7 Hz 12db-Bworth, LPF 20100.0 Hz 12db-Bworth\n",
+                           "  Band 1: 19.7 Hz, 0.0 dB, Q 1.0, PEQ\n",
+                           "  Band 8: 2997.0 Hz, 0.0 dB, Q 1.0, PEQ\n",
+                           "Out 4: gain 0.0 dB",
+                           "  Routing A, limiter -20.0dB, attack 0.3, release 2X, ratio 1.2:1\n"}) {
+    EXPECT_NE(r.out.find(line), std::string::npos) << line;
+  }
+
+  DspSettings s;
+  s.bandType[3] = 1;
+  s.bandShelfGainIndex[3] = 150;  // +6.0 dB in force
+  s.bandFreqIndex[4] = 243;       // shown as 240 once limited
+  s.mixSource[1] = 0;             // shown as routed from In 1
+  std::string text = EncodeSettingsImage(s);
+  const Result shown = Run("show -", text);
+  EXPECT_NE(shown.out.find("  Band 4: 198.0 Hz, 6.0 dB, Q 1.0, LS\n"), std::string::npos);
+  EXPECT_NE(shown.out.find("  Band 5: 20100.0 Hz"), std::string::npos);
+  const Result json = Run("show --json -", text);
+  const auto object = nlohmann::json::parse(json.out);
+  EXPECT_EQ(object["bandFreqIndex"][4], 240);
+  EXPECT_EQ(object["mixSource"][1], 1);
+  EXPECT_EQ(object["bandPeqGainIndex"].size(), 48u);
+}
+
+TEST_F(Korvelctl, JsonAndEncodeAreInverse) {
+  DspSettings s;
+  s.SetDelay(0, 8191);
+  s.bandPeqGainIndex[47] = 3;
+  s.limiterRatio[3] = 8;
+  s.mixSource[3] = 0;
+  const std::string line = EncodeSettingsImage(s);
+  const Result json = Run("show --json -", line);
+  const std::string jsonFile = Write("s.json", json.out);
+  const Result encoded = Run("encode " + jsonFile);
+  EXPECT_EQ(encoded.exitCode, 0) << encoded.err;
+  EXPECT_EQ(encoded.out, line + "\n");
+}
+
+TEST_F(Korvelctl, GroupFileShowsTwentyRecords) {
+  std::string group;
+  for (int k = 0; k < 20; ++k) {
+    DspSettings s;
+    s.gainIndex[0] = k;
+    group += EncodeSettingsImage(s) + "\r\n";
+  }
+  const Result json = Run("show --json -", group);
+  const auto array = nlohmann::json::parse(json.out);
+  ASSERT_EQ(array.size(), 20u);
+  EXPECT_EQ(array[19]["gainIndex"][0], 19);
+  const Result text = Run("show -", group);
+  EXPECT_NE(text.out.find("Preset 20\nIn 1: gain -10.1 dB"), std::string::npos);
+}
+
+TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
+  nlohmann::json good = SettingsToJson(DspSettings());
+  auto without = good;
+  without.erase("bandQIndex");
+  auto shortArray = good;
+  shortArray["mute"] = {0, 0, 0};
+  auto tooBig = good;
+  tooBig["gainIndex"][2] = 256;
+  auto wideOk = good;
+  wideOk["delaySteps"][0] = 65535;
+  auto wideTooBig = good;
+  wideTooBig["bandShelfGainIndex"][0] = 65536;
+  auto negative = good;
+  negative["hpfType"][0] = -1;
+  struct Case {
+    const char* name;
+    std::string args;
+    std::string input;
+    int exitCode;
+    std::string message;
+  } cases[] = {
+      {"damaged", "show -", "A5A5", 1, "File damaged.\n"},
+      {"trailing blank", "show -", EncodeSettingsImage(DspSettings()) + " ", 1, "File damaged.\n"},
+      {"empty", "show --json -", "", 1, "File damaged.\n"},
+      {"missing file", "show /nonexistent/x", "", 1, "cannot read /nonexistent/x\n"},
+      {"missing key", "encode -", without.dump(), 1, "bandQIndex"},
+      {"short array", "encode -", shortArray.dump(), 1, "mute"},
+      {"byte too big", "encode -", tooBig.dump(), 1, "gainIndex"},
+      {"word fits", "encode -", wideOk.dump(), 0, ""},
+      {"word too big", "encode -", wideTooBig.dump(), 1, "bandShelfGainIndex"},
+      {"negative", "encode -", negative.dump(), 1, "hpfType"},
+      {"not json", "encode -", "{", 1, "not JSON"},
+      {"no command", "", "", 2, "usage"},
+      {"unknown", "frobnicate", "", 2, "usage"},
+      {"show without file", "show", "", 2, "usage"},
+      {"default with file", "default x", "", 2, "usage"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Run(c.args, c.input);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ": " << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << ": " << r.err;
+    if (c.exitCode == 1) {
+      EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.name << ": one line";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvel

@@ -82,7 +82,8 @@ Bytes OutputReportReader::Take(std::span<const std::uint8_t> report) {
   if (remainderLeft_ > 0) {
     const std::size_t n = std::min(remainderLeft_, kReportDataBytes);
     remainderLeft_ -= n;
-    remainder_.insert(remainder_.end(), data.begin(), data.begin() + static_cast<std::ptrdiff_t>(n));
+    remainder_.insert(remainder_.end(), data.begin(),
+                      data.begin() + static_cast<std::ptrdiff_t>(n));
     repeatExpected_ = remainderLeft_ == 0;
     return Bytes(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(n));
   }

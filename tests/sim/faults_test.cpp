@@ -14,11 +14,13 @@ using Faulty = EngineTest;
 TEST_F(Faulty, ASilentProcessorHearsAndAnswersNothingUntilItResumes) {
   engine.Receive(CurrentSettingsRequest(), now);  // a reply already on its way dies too
   engine.faults().silent = true;
-  EXPECT_EQ(Exchange(ParameterWriteFrame([] {
-              DspSettings s;
-              s.mute[0] = 1;
-              return s;
-            }(), 1)),
+  EXPECT_EQ(Exchange(ParameterWriteFrame(
+                [] {
+                  DspSettings s;
+                  s.mute[0] = 1;
+                  return s;
+                }(),
+                1)),
             "");
   EXPECT_EQ(Exchange(PollRequest()), "");
   EXPECT_EQ(engine.settings().mute[0], 0);

@@ -84,7 +84,10 @@ Bytes Reply(Function function, std::size_t dataBytes) {
 // Report counts: header, length div 64 full ones, the last.
 INSTANTIATE_TEST_SUITE_P(
     EveryReplySize, InputFraming,
-    ::testing::Values(FramingCase{"acknowledgement", HexBytes("A5A5A500510000000000" "51AA"), 2},
+    ::testing::Values(FramingCase{"acknowledgement",
+                                  HexBytes("A5A5A500510000000000"
+                                           "51AA"),
+                                  2},
                       FramingCase{"status", Reply(Function::Status, 8), 2},
                       FramingCase{"long_poll", Reply(Function::Poll, 20), 2},
                       FramingCase{"names", Reply(Function::PresetNames, 400), 8},
@@ -94,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InputFraming, AnAcknowledgementIsAHeaderReportThenChecksumAndEnd) {
   InputReportFramer framer;
-  const auto reports = framer.Feed(HexBytes("A5A5A500510000000000" "51AA"));
+  const auto reports =
+      framer.Feed(HexBytes("A5A5A500510000000000"
+                           "51AA"));
   ASSERT_EQ(reports.size(), 2u);
   EXPECT_EQ(HexText(reports[0]), "A5A5A500510000000000" + Repeat("00", 54));
   EXPECT_EQ(HexText(reports[1]), "51AA" + Repeat("00", 62));

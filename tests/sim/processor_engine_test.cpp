@@ -54,7 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   "51AA"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-
 TEST_F(EngineTest, ALongPollReplyCarriesTwentyDataBytes) {
   engine.faults().longPoll = true;
   EXPECT_EQ(Exchange(PollRequest()), "A5A5A50052002B000014" + Repeat("00", 20) + "6DAA");
@@ -63,7 +62,9 @@ TEST_F(EngineTest, ALongPollReplyCarriesTwentyDataBytes) {
 TEST_F(EngineTest, StoreThenRecallBringsBackTheStoredSettingsNameAndActivePreset) {
   Exchange("A5A5A500A10001000008010064002C010000E0AA");  // In 2: mute, gain 100, delay 300
   const DspSettings edited = engine.settings();
-  EXPECT_EQ(Exchange(StorePresetNameFrame(3, "Live 1")), "A5A5A500510000000000" "51AA");
+  EXPECT_EQ(Exchange(StorePresetNameFrame(3, "Live 1")),
+            "A5A5A500510000000000"
+            "51AA");
   EXPECT_EQ(engine.activePreset(), 3);
   EXPECT_EQ(engine.PresetSettings(3), edited);
 
@@ -76,9 +77,9 @@ TEST_F(EngineTest, StoreThenRecallBringsBackTheStoredSettingsNameAndActivePreset
   EXPECT_EQ(image.substr(0, 20), "A5A5A500520028000228");
   EXPECT_EQ(image.substr(20, 1104), EncodeSettingsImage(edited).substr(20, 1104));
   EXPECT_EQ(Exchange(StatusRequestFrame()).substr(20, 2), "03");
-  EXPECT_EQ(Exchange(PresetNamesRequest()),
-            "A5A5A500520026000190" + Repeat("00", 40) + "4C6976652031" + Repeat("00", 14) +
-                Repeat("00", 340) + "C2AA");
+  EXPECT_EQ(Exchange(PresetNamesRequest()), "A5A5A500520026000190" + Repeat("00", 40) +
+                                                "4C6976652031" + Repeat("00", 14) +
+                                                Repeat("00", 340) + "C2AA");
 }
 
 TEST_F(EngineTest, ChannelCopyCopiesTheFieldsTheProgramCopies) {
@@ -87,7 +88,9 @@ TEST_F(EngineTest, ChannelCopyCopiesTheFieldsTheProgramCopies) {
   engine.settings().bandQIndex[BandIndexOf(2, 5)] = 77;
   DspSettings expected = engine.settings();
   expected.CopyOutputChannel(0, 3);
-  EXPECT_EQ(Exchange(ChannelCopyFrame(CopyKind::Outputs, 0, 3)), "A5A5A500510024000000" "75AA");
+  EXPECT_EQ(Exchange(ChannelCopyFrame(CopyKind::Outputs, 0, 3)),
+            "A5A5A500510024000000"
+            "75AA");
   EXPECT_EQ(engine.settings(), expected);
   EXPECT_EQ(engine.settings().bandQIndex[BandIndexOf(5, 5)], 77);
 }
@@ -161,8 +164,12 @@ TEST_F(EngineTest, GarbageBetweenFramesIsSkipped) {
   const std::string answer = Exchange(poll);
   // Noise, lone sync bytes, a sync with no command, a header whose length no
   // request has, and a frame without its end mark.
-  const std::string noise[] = {"00FF13",     "A5",           "A5A5",
-                               "A5A5A5A5",   "A5A5A50017",   "A5A5A500A200280000FF",
+  const std::string noise[] = {"00FF13",
+                               "A5",
+                               "A5A5",
+                               "A5A5A5A5",
+                               "A5A5A50017",
+                               "A5A5A500A200280000FF",
                                "A5A5A500A2002B00000089AB"};
   std::string stream;
   for (const auto& n : noise) stream += n + poll;
@@ -189,19 +196,21 @@ TEST_P(Drops, AreLoggedAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadFrames, Drops,
-    ::testing::Values(
-        DropCase{"wrong_checksum", "A5A5A500A2002B00000088AA"},
-        DropCase{"unknown_function", "A5A5A500A2002A00000088AA"},
-        DropCase{"recall_slot_21", "A5A5A500A215280000009FAA"},
-        DropCase{"recall_slot_255", "A5A5A500A2FF2800000075AA"},
-        DropCase{"stored_image_slot_0", "A5A5A500A200290000008BAA"},
-        DropCase{"store_into_slot_0",
-                 "A5A5A500A100270000144100000000000000000000000000000000000000D3AA"},
-        DropCase{"input_group_10", "A5A5A500A100000A00080000000000000000A3AA"},
-        DropCase{"output_group_11", "A5A5A500A100020B00080000000000000000A0AA"},
-        DropCase{"channel_6", "A5A5A500A10006000008" "0000000000000000" "AFAA"},
-        DropCase{"copy_to_input_2", "A5A5A500A1002400000800000200000000008FAA"},
-        DropCase{"copy_kind_2", "A5A5A500A1002400000802000100000000008EAA"}),
+    ::testing::Values(DropCase{"wrong_checksum", "A5A5A500A2002B00000088AA"},
+                      DropCase{"unknown_function", "A5A5A500A2002A00000088AA"},
+                      DropCase{"recall_slot_21", "A5A5A500A215280000009FAA"},
+                      DropCase{"recall_slot_255", "A5A5A500A2FF2800000075AA"},
+                      DropCase{"stored_image_slot_0", "A5A5A500A200290000008BAA"},
+                      DropCase{"store_into_slot_0",
+                               "A5A5A500A100270000144100000000000000000000000000000000000000D3AA"},
+                      DropCase{"input_group_10", "A5A5A500A100000A00080000000000000000A3AA"},
+                      DropCase{"output_group_11", "A5A5A500A100020B00080000000000000000A0AA"},
+                      DropCase{"channel_6",
+                               "A5A5A500A10006000008"
+                               "0000000000000000"
+                               "AFAA"},
+                      DropCase{"copy_to_input_2", "A5A5A500A1002400000800000200000000008FAA"},
+                      DropCase{"copy_kind_2", "A5A5A500A1002400000802000100000000008EAA"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, AFloodOfNoiseLeavesTheEngineBoundedAndAnswering) {

@@ -125,9 +125,8 @@ class Server {
         input_.Read([this](const std::string& line) { Command(line); });
       }
       if (hostPresent_ && (fds[1].revents & POLLIN)) ReadHost();
-      if (hostPresent_ && (fds[1].revents & (POLLHUP | POLLERR)) && !(fds[1].revents & POLLIN)) {
-        HostGone();
-      }
+      // What the host sent before closing is read first; its answers die with the session.
+      if (hostPresent_ && (fds[1].revents & (POLLHUP | POLLERR))) HostGone();
       WriteDue();
       SaveIfChanged();
     }

@@ -11,8 +11,8 @@ namespace korvel {
 
 namespace {
 
-constexpr std::array<std::string_view, kChannelCount> kChannelNames = {
-    "In 1", "In 2", "Out 1", "Out 2", "Out 3", "Out 4"};
+constexpr std::array<std::string_view, kChannelCount> kChannelNames = {"In 1",  "In 2",  "Out 1",
+                                                                       "Out 2", "Out 3", "Out 4"};
 
 // Positions outside a list are shown as the raw value rather than guessed at.
 std::string OrRaw(const std::string& text, int value) {
@@ -38,8 +38,9 @@ void AppendChannel(std::string& out, const DspSettings& s, int c) {
          CrossoverText("LPF", s.lpfFreqIndex[c], s.lpfType[c]) + "\n";
   for (int n = 0; n < kBandsPerChannel; ++n) {
     const int b = BandIndexOf(c, n);
-    out += "  Band " + std::to_string(n + 1) + ": " + TableText(FrequencyTable, s.bandFreqIndex[b]) +
-           " Hz, " + TableText(EqGainTable, s.ActiveBandGain(b)) + " dB, Q " +
+    out += "  Band " + std::to_string(n + 1) + ": " +
+           TableText(FrequencyTable, s.bandFreqIndex[b]) + " Hz, " +
+           TableText(EqGainTable, s.ActiveBandGain(b)) + " dB, Q " +
            TableText(QTable, s.bandQIndex[b]) + ", " +
            OrRaw(ListText(BandTypeNames, s.bandType[b]), s.bandType[b]) + "\n";
   }
@@ -48,8 +49,10 @@ void AppendChannel(std::string& out, const DspSettings& s, int c) {
   out += "  Routing " + OrRaw(ListText(MixSourceNames, s.mixSource[o]), s.mixSource[o]) +
          ", limiter " + OrRaw(LimiterThresholdText(s.limiterThreshold[o]), s.limiterThreshold[o]) +
          ", attack " + OrRaw(LimiterAttackText(s.limiterAttack[o]), s.limiterAttack[o]) +
-         ", release " + OrRaw(ListText(LimiterReleaseNames, s.limiterRelease[o]), s.limiterRelease[o]) +
-         ", ratio " + OrRaw(ListText(LimiterRatioNames, s.limiterRatio[o]), s.limiterRatio[o]) + "\n";
+         ", release " +
+         OrRaw(ListText(LimiterReleaseNames, s.limiterRelease[o]), s.limiterRelease[o]) +
+         ", ratio " + OrRaw(ListText(LimiterRatioNames, s.limiterRatio[o]), s.limiterRatio[o]) +
+         "\n";
 }
 
 }  // namespace

@@ -33,13 +33,23 @@ Data8 ParameterData(const DspSettings& s, const SlotTarget& target) {
               0,
               0};
     case ParameterGroup::Crossover:
-      return {Byte(s.hpfFreqIndex[c]), Byte(s.hpfType[c]), Byte(s.lpfFreqIndex[c]),
-              Byte(s.lpfType[c]),      0,                  0,
-              0,                       0};
+      return {Byte(s.hpfFreqIndex[c]),
+              Byte(s.hpfType[c]),
+              Byte(s.lpfFreqIndex[c]),
+              Byte(s.lpfType[c]),
+              0,
+              0,
+              0,
+              0};
     case ParameterGroup::Limiter:
-      return {Byte(s.limiterThreshold[o]), Byte(s.limiterAttack[o]), Byte(s.limiterRelease[o]),
-              Byte(s.limiterRatio[o]),     0,                        0,
-              0,                           0};
+      return {Byte(s.limiterThreshold[o]),
+              Byte(s.limiterAttack[o]),
+              Byte(s.limiterRelease[o]),
+              Byte(s.limiterRatio[o]),
+              0,
+              0,
+              0,
+              0};
     case ParameterGroup::Band: {
       const int b = target.band;
       return {Byte(s.bandFreqIndex[b]),
@@ -87,9 +97,8 @@ SlotTarget ParameterSlotTarget(int slot) {
 }
 
 int ChannelSettingsSlot(int channel) {
-  return IsOutputChannel(channel)
-             ? kFirstOutputSlot + ChannelToOutput(channel) * kSlotsPerOutput
-             : 1 + 2 * channel;
+  return IsOutputChannel(channel) ? kFirstOutputSlot + ChannelToOutput(channel) * kSlotsPerOutput
+                                  : 1 + 2 * channel;
 }
 
 int CrossoverSlot(int channel) { return ChannelSettingsSlot(channel) + 1; }
@@ -105,15 +114,13 @@ Bytes ParameterWriteFrame(const DspSettings& settings, int slot) {
 }
 
 Bytes StatusRequestFrame() {
-  return BuildFrame({Command::Read, 0, static_cast<std::uint8_t>(Function::Status), 0},
-                    Data8{});
+  return BuildFrame({Command::Read, 0, static_cast<std::uint8_t>(Function::Status), 0}, Data8{});
 }
 
 Bytes ChannelCopyFrame(CopyKind kind, int source, int destination) {
-  const Data8 data = {static_cast<std::uint8_t>(kind), Byte(source), Byte(destination), 0, 0, 0,
-                      0, 0};
-  return BuildFrame({Command::Write, 0, static_cast<std::uint8_t>(Function::ChannelCopy), 0},
-                    data);
+  const Data8 data = {
+      static_cast<std::uint8_t>(kind), Byte(source), Byte(destination), 0, 0, 0, 0, 0};
+  return BuildFrame({Command::Write, 0, static_cast<std::uint8_t>(Function::ChannelCopy), 0}, data);
 }
 
 Bytes PollRequest() { return DirectRequest(0, Function::Poll); }
@@ -122,7 +129,9 @@ Bytes RecallPresetRequest(int presetSlot) {
   return DirectRequest(presetSlot, Function::CurrentSettings);
 }
 Bytes PresetNamesRequest() { return DirectRequest(0, Function::PresetNames); }
-Bytes StoredImageRequest(int presetSlot) { return DirectRequest(presetSlot, Function::StoredImage); }
+Bytes StoredImageRequest(int presetSlot) {
+  return DirectRequest(presetSlot, Function::StoredImage);
+}
 
 Bytes StorePresetNameFrame(int presetSlot, std::string_view name) {
   std::array<std::uint8_t, kPresetNameBytes> field{};

@@ -26,8 +26,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 class Korvelctl : public testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("korvelctl-" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("korvelctl-" + std::to_string(::getpid()));
   void SetUp() override { std::filesystem::create_directories(dir); }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -58,8 +58,7 @@ TEST_F(Korvelctl, ShowReadsWhatTheProgramWouldHold) {
   for (const char* line : {"In 1: gain 0.0 dB, delay 0.000 ms, not muted, Pol+\n",
                            "  HPF 19.7 Hz 12db-Bworth, LPF 20100.0 Hz 12db-Bworth\n",
                            "  Band 1: 19.7 Hz, 0.0 dB, Q 1.0, PEQ\n",
-                           "  Band 8: 2997.0 Hz, 0.0 dB, Q 1.0, PEQ\n",
-                           "Out 4: gain 0.0 dB",
+                           "  Band 8: 2997.0 Hz, 0.0 dB, Q 1.0, PEQ\n", "Out 4: gain 0.0 dB",
                            "  Routing A, limiter -20.0dB, attack 0.3, release 2X, ratio 1.2:1\n"}) {
     EXPECT_NE(r.out.find(line), std::string::npos) << line;
   }

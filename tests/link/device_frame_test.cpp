@@ -9,12 +9,17 @@ namespace korvel {
 namespace {
 
 TEST(DeviceFrame, ChecksumCoversAddressThroughData) {
-  EXPECT_EQ(FrameText(BuildFrame({Command::Read, 0, 0x28, 0}, {})), "A5A5A500A2002800000" "08AAA");
+  EXPECT_EQ(FrameText(BuildFrame({Command::Read, 0, 0x28, 0}, {})),
+            "A5A5A500A2002800000"
+            "08AAA");
   const std::uint8_t eightZeros[8] = {};
   EXPECT_EQ(FrameText(BuildFrame({Command::Read, 0, 0x21, 0}, eightZeros)),
-            "A5A5A500A200210000080000000000000000" "8BAA");
+            "A5A5A500A200210000080000000000000000"
+            "8BAA");
   const std::uint8_t data[] = {0x01, 0x02};
-  EXPECT_EQ(FrameText(BuildFrame({Command::Write, 5, 6, 7}, data)), "A5A5A500A1050607000201" "02A4AA");
+  EXPECT_EQ(FrameText(BuildFrame({Command::Write, 5, 6, 7}, data)),
+            "A5A5A500A1050607000201"
+            "02A4AA");
   EXPECT_EQ(Checksum({}), 0);
 }
 

@@ -18,7 +18,9 @@ TEST(ImageWrite, StoredSlotSevenExample) {
   s.gainIndex[4] = 77;
   std::string text = EncodeSettingsImage(s);
   text.replace(1100, 4, "5A5A");  // reserved bytes travel as they stand
-  EXPECT_EQ(FrameText(SettingsWriteHeader(7)), "A5A5A500A107290002" "28");
+  EXPECT_EQ(FrameText(SettingsWriteHeader(7)),
+            "A5A5A500A107290002"
+            "28");
   const auto payload = SettingsWritePayload(text, 7);
   ASSERT_TRUE(payload);
   ASSERT_EQ(payload->size(), 554u);
@@ -32,7 +34,9 @@ TEST(ImageWrite, CurrentSettingsChecksumEqualsWholeFrameChecksum) {
   s.bandQIndex[9] = 99;
   const std::string text = EncodeSettingsImage(s);
   const Bytes header = SettingsWriteHeader(0);
-  EXPECT_EQ(FrameText(header), "A5A5A500A100280002" "28");
+  EXPECT_EQ(FrameText(header),
+            "A5A5A500A100280002"
+            "28");
   const Bytes payload = *SettingsWritePayload(text, 0);
   EXPECT_EQ(payload[552], PayloadXor(text) ^ 0xA3);
   Bytes whole = header;

@@ -16,17 +16,36 @@ struct RequestCase {
 TEST(MessageCatalogue, DirectRequestsAndFixedFrames) {
   const RequestCase cases[] = {
       {"poll", PollRequest(), "A5A5A500A2002B00000089AA"},
-      {"current", CurrentSettingsRequest(), "A5A5A500A2002800000" "08AAA"},
-      {"recall 1", RecallPresetRequest(1), "A5A5A500A2012800000" "08BAA"},
-      {"recall 20", RecallPresetRequest(20), "A5A5A500A21428000000" "9EAA"},
-      {"names", PresetNamesRequest(), "A5A5A500A20026000000" "84AA"},
-      {"stored 1", StoredImageRequest(1), "A5A5A500A2012900000" "08AAA"},
-      {"stored 20", StoredImageRequest(20), "A5A5A500A21429000000" "9FAA"},
-      {"status", StatusRequestFrame(), "A5A5A500A20021000008" "0000000000000000" "8BAA"},
+      {"current", CurrentSettingsRequest(),
+       "A5A5A500A2002800000"
+       "08AAA"},
+      {"recall 1", RecallPresetRequest(1),
+       "A5A5A500A2012800000"
+       "08BAA"},
+      {"recall 20", RecallPresetRequest(20),
+       "A5A5A500A21428000000"
+       "9EAA"},
+      {"names", PresetNamesRequest(),
+       "A5A5A500A20026000000"
+       "84AA"},
+      {"stored 1", StoredImageRequest(1),
+       "A5A5A500A2012900000"
+       "08AAA"},
+      {"stored 20", StoredImageRequest(20),
+       "A5A5A500A21429000000"
+       "9FAA"},
+      {"status", StatusRequestFrame(),
+       "A5A5A500A20021000008"
+       "0000000000000000"
+       "8BAA"},
       {"copy out 1 to 3", ChannelCopyFrame(CopyKind::Outputs, 0, 2),
-       "A5A5A500A10024000008" "0100020000000000" "8EAA"},
+       "A5A5A500A10024000008"
+       "0100020000000000"
+       "8EAA"},
       {"copy in B to A", ChannelCopyFrame(CopyKind::Inputs, 1, 0),
-       "A5A5A500A10024000008" "0001000000000000" "8CAA"},
+       "A5A5A500A10024000008"
+       "0001000000000000"
+       "8CAA"},
   };
   for (const auto& c : cases) EXPECT_EQ(FrameText(c.frame), c.text) << c.name;
 }
@@ -35,7 +54,9 @@ TEST(MessageCatalogue, StoreNameFrame) {
   // "Live 1" into slot 3, then fourteen zero bytes.
   const Bytes frame = StorePresetNameFrame(3, "Live 1");
   ASSERT_EQ(frame.size(), 32u);
-  EXPECT_EQ(FrameText(frame).substr(0, 32), "A5A5A500A1032700001" "44C6976652031");
+  EXPECT_EQ(FrameText(frame).substr(0, 32),
+            "A5A5A500A1032700001"
+            "44C6976652031");
   EXPECT_EQ(FrameText(frame).substr(32, 28), std::string(28, '0'));
   std::uint8_t sum = 0;
   for (int i = 3; i < 30; ++i) sum ^= frame[i];
@@ -86,26 +107,34 @@ TEST(MessageCatalogue, ParameterWritesCarryTheModel) {
   s.gainIndex[1] = 0x9B;
   s.SetDelay(1, 300);
   EXPECT_EQ(FrameText(ParameterWriteFrame(s, 3)),
-            "A5A5A500A10001000008" "01009B002C010000" "1FAA");
+            "A5A5A500A10001000008"
+            "01009B002C010000"
+            "1FAA");
 
   s.mixSource[0] = 3;
   s.polarity[2] = 1;
   EXPECT_EQ(FrameText(ParameterWriteFrame(s, 5)),
-            "A5A5A500A10002000008" "0001780300000000" "D1AA");
+            "A5A5A500A10002000008"
+            "0001780300000000"
+            "D1AA");
 
   s.hpfFreqIndex[2] = 0x30;
   s.hpfType[2] = 7;
   s.lpfFreqIndex[2] = 0xC0;
   s.lpfType[2] = 11;
   EXPECT_EQ(FrameText(ParameterWriteFrame(s, 6)),
-            "A5A5A500A10002010008" "3007C00B00000000" "56AA");
+            "A5A5A500A10002010008"
+            "3007C00B00000000"
+            "56AA");
 
   s.limiterThreshold[1] = 60;
   s.limiterAttack[1] = 106;
   s.limiterRelease[1] = 5;
   s.limiterRatio[1] = 8;
   EXPECT_EQ(FrameText(ParameterWriteFrame(s, 10)),
-            "A5A5A500A10003020008" "3C6A050800000000" "F3AA");
+            "A5A5A500A10003020008"
+            "3C6A050800000000"
+            "F3AA");
 
   const int band = 27;  // band 3 of Out 2, slot 44
   s.bandFreqIndex[band] = 0x88;
@@ -114,7 +143,9 @@ TEST(MessageCatalogue, ParameterWritesCarryTheModel) {
   s.bandShelfGainIndex[band] = 0x50;
   s.bandQIndex[band] = 0x10;
   EXPECT_EQ(FrameText(ParameterWriteFrame(s, 44)),
-            "A5A5A500A10003060008" "88022C0150001000" "4BAA");
+            "A5A5A500A10003060008"
+            "88022C0150001000"
+            "4BAA");
 }
 
 }  // namespace

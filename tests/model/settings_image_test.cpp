@@ -25,8 +25,8 @@ std::string DefaultBands() {
 }
 
 TEST(SettingsImage, DefaultModelByteForByte) {
-  const std::string input = Bytes({0, 0, 0x78, 0, 0, 0, 0, 0, 0, 0, 0xF0, 0, 0, 0, 0, 0}) +
-                            DefaultBands();
+  const std::string input =
+      Bytes({0, 0, 0x78, 0, 0, 0, 0, 0, 0, 0, 0xF0, 0, 0, 0, 0, 0}) + DefaultBands();
   const std::string output = Bytes({0, 0, 0x78, 1, 0, 0, 0, 0, 0, 0, 0xF0, 0, 0, 0, 0, 0}) +
                              std::string(16, '0') + DefaultBands();
   std::string expected = "A5A5A500520028000228" + input + input;

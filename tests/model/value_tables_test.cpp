@@ -29,41 +29,46 @@ TEST(ValueTables, HoldTheDecimalValuesAsNearestDoubles) {
 }
 
 struct TextCase {
+  const char* conversion;
+  int (*convert)(std::string_view);
   const char* text;
   int index;
 };
 
-class FrequencyText : public testing::TestWithParam<TextCase> {};
-TEST_P(FrequencyText, GivesNearestIndexWithLowerOnTie) {
-  EXPECT_EQ(FrequencyIndexFromText(GetParam().text), GetParam().index) << GetParam().text;
+// Clamps, the nearest entry and the tie rule on the stored doubles.
+TEST(TextConversions, GiveNearestIndexWithLowerOnTie) {
+  const TextCase cases[] = {
+      {"frequency", FrequencyIndexFromText, "20", 0},
+      {"frequency", FrequencyIndexFromText, "20.1", 1},
+      {"frequency", FrequencyIndexFromText, "25000", 240},
+      {"frequency", FrequencyIndexFromText, "20100", 240},
+      {"frequency", FrequencyIndexFromText, "5", 0},
+      {"frequency", FrequencyIndexFromText, "19.7", 0},
+      {"frequency", FrequencyIndexFromText, "1000", 136},
+      {"frequency", FrequencyIndexFromText, "1015", 136},
+      {"frequency", FrequencyIndexFromText, "1015.1", 137},
+      {"frequency", FrequencyIndexFromText, "179", 76},
+      {"frequency", FrequencyIndexFromText, "21900", 240},
+      {"gain", EqGainIndexFromText, "12.5", 180},
+      {"gain", EqGainIndexFromText, "-30", 0},
+      {"gain", EqGainIndexFromText, "0", 120},
+      {"gain", EqGainIndexFromText, "0.1", 120},
+      {"gain", EqGainIndexFromText, "-0.1", 119},
+      {"gain", EqGainIndexFromText, "-23.9", 1},
+      {"gain", EqGainIndexFromText, "12", 180},
+      {"gain", EqGainIndexFromText, "-24", 0},
+      {"q", QIndexFromText, "40", 179},
+      {"q", QIndexFromText, "0.1", 0},
+      {"q", QIndexFromText, "0.3", 0},
+      {"q", QIndexFromText, "0.5", 1},
+      {"q", QIndexFromText, "1.1", 5},
+      {"q", QIndexFromText, "1", 4},
+      {"q", QIndexFromText, "36", 179},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.convert(c.text), c.index) << c.conversion << " " << c.text;
+  }
 }
-INSTANTIATE_TEST_SUITE_P(Cases, FrequencyText,
-                         testing::Values(TextCase{"20", 0}, TextCase{"20.1", 1},
-                                         TextCase{"25000", 240}, TextCase{"20100", 240},
-                                         TextCase{"5", 0}, TextCase{"19.7", 0},
-                                         TextCase{"1000", 136}, TextCase{"1015", 136},
-                                         TextCase{"1015.1", 137}, TextCase{"179", 76},
-                                         TextCase{"21900", 240}));
-
-class EqGainText : public testing::TestWithParam<TextCase> {};
-TEST_P(EqGainText, GivesNearestIndexWithLowerOnTie) {
-  EXPECT_EQ(EqGainIndexFromText(GetParam().text), GetParam().index) << GetParam().text;
-}
-INSTANTIATE_TEST_SUITE_P(Cases, EqGainText,
-                         testing::Values(TextCase{"12.5", 180}, TextCase{"-30", 0},
-                                         TextCase{"0", 120}, TextCase{"0.1", 120},
-                                         TextCase{"-0.1", 119}, TextCase{"-23.9", 1},
-                                         TextCase{"12", 180}, TextCase{"-24", 0}));
-
-class QText : public testing::TestWithParam<TextCase> {};
-TEST_P(QText, GivesNearestIndexWithLowerOnTie) {
-  EXPECT_EQ(QIndexFromText(GetParam().text), GetParam().index) << GetParam().text;
-}
-INSTANTIATE_TEST_SUITE_P(Cases, QText,
-                         testing::Values(TextCase{"40", 179}, TextCase{"0.1", 0},
-                                         TextCase{"0.3", 0}, TextCase{"0.5", 1},
-                                         TextCase{"1.1", 5}, TextCase{"1", 4},
-                                         TextCase{"36", 179}));
 
 TEST(NearestTableIndex, BelowFirstAndAboveLastEntry) {
   EXPECT_EQ(NearestTableIndex(FrequencyTable, 240, 1.0), 0);

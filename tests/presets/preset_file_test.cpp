@@ -16,8 +16,8 @@ std::string GroupText() {
 }
 
 TEST(PresetFile, LineBreaksDoNotMatter) {
-  const std::string split = kImage.substr(0, 500) + "\r\n" + kImage.substr(500, 100) + "\n" +
-                            kImage.substr(600) + "\r\n";
+  const std::string split =
+      kImage.substr(0, 500) + "\r\n" + kImage.substr(500, 100) + "\n" + kImage.substr(600) + "\r\n";
   EXPECT_EQ(JoinPresetLines(split), kImage);
   EXPECT_EQ(ClassifyPresetText(JoinPresetLines(split)), PresetFileKind::Single);
 }

@@ -10,6 +10,7 @@ namespace korvel {
 
 namespace {
 
+constexpr Milliseconds kScanInterval{1000};
 constexpr std::string_view kDeviceAttachedCaption = "已接上设备.";
 constexpr std::string_view kDeviceRemovedCaption = "已移除设备.";
 
@@ -19,7 +20,20 @@ bool Contains(const std::vector<HidDeviceInfo>& devices, const HidDeviceInfo& de
 
 }  // namespace
 
-HidLink::HidLink(HidBus& bus, HidLinkHost& host) : bus_(bus), host_(host) {}
+HidLink::HidLink(HidBus& bus, Clock& clock, Ui& ui, LinkController& controller)
+    : bus_(bus),
+      ui_(ui),
+      controller_(controller),
+      scanTimer_(clock.CreateTimer("hidScan", kScanInterval, [this] { Scan(); })) {
+  controller_.SetUsbLink(this);
+}
+
+HidLink::~HidLink() { controller_.SetUsbLink(nullptr); }
+
+void HidLink::Start() {
+  Scan();
+  scanTimer_->start();
+}
 
 void HidLink::Scan() {
   std::vector<HidDeviceInfo> present = bus_.Enumerate();
@@ -33,15 +47,15 @@ void HidLink::Scan() {
 }
 
 void HidLink::hidctlArrival(const HidDeviceInfo& device) {
-  host_.AddToHistory("Arrival of " + DeviceName(device));
+  ui_.AddToHistory("Arrival of " + DeviceName(device));
   if (!HasProcessorIds(device)) return;
-  host_.SetUsbHidCaption(kDeviceAttachedCaption);
-  if (!host_.LinkReady()) hidctlDeviceChange();
+  ui_.SetUsbHidCaption(kDeviceAttachedCaption);
+  if (!controller_.linkReady()) hidctlDeviceChange();
 }
 
 void HidLink::hidctlRemoval(const HidDeviceInfo& device) {
-  host_.AddToHistory("Removal of " + DeviceName(device));
-  if (HasProcessorIds(device)) host_.SetUsbHidCaption(kDeviceRemovedCaption);
+  ui_.AddToHistory("Removal of " + DeviceName(device));
+  if (HasProcessorIds(device)) ui_.SetUsbHidCaption(kDeviceRemovedCaption);
 }
 
 void HidLink::hidctlDeviceChange() {
@@ -61,7 +75,7 @@ void HidLink::hidctlDeviceChange() {
       match->info, [this](std::span<const std::uint8_t> report) { ShowRead(report); },
       [this](const HidError& error) { hidctlDeviceDataError(error); });
   if (!opened.device) {
-    host_.AddToHistory(OpenErrorLine(opened.error));
+    ui_.AddToHistory(OpenErrorLine(opened.error));
     return;
   }
   currentHidDevice_ = std::move(opened.device);
@@ -77,21 +91,21 @@ void HidLink::CloseCurrentDevice() {
 
 void HidLink::hidctlDeviceDataError(const HidError& error) {
   currentReadFailed_ = true;
-  host_.AddToHistory(ReadErrorLine(error));
+  ui_.AddToHistory(ReadErrorLine(error));
 }
 
 void HidLink::ShowRead(std::span<const std::uint8_t> report) {
-  if (auto frame = assembler_.Add(report)) host_.ReceiveUsbFrame(std::move(*frame));
+  if (auto frame = assembler_.Add(report)) controller_.OnUsbFrame(std::move(*frame));
 }
 
-void HidLink::SendFrame(std::span<const std::uint8_t> frame) {
+void HidLink::SendFrame(ByteSpan frame) {
   // Bytes after the frame keep what earlier frames left there.
   hidReport_[0] = 0;
   std::copy_n(frame.begin(), std::min(frame.size(), kHidReportDataBytes), hidReport_.begin() + 1);
   UsbHidSendDataClick();
 }
 
-void HidLink::SendImageRemainder(std::span<const std::uint8_t> remainder) {
+void HidLink::SendImageRemainder(ByteSpan remainder) {
   constexpr std::size_t kRemainderBytes = 554;
   std::copy_n(remainder.begin(), std::min(remainder.size(), kRemainderBytes), imageBuffer_.begin());
   UsbHidSendBigData();
@@ -121,8 +135,8 @@ void HidLink::UsbHidSendBigData() {
 
 bool HidLink::WriteHidReport() {
   const HidWriteResult result = currentHidDevice_->Write(hidReport_);
-  host_.AddToHistory(result.ok ? WrittenReportLine(hidReport_, result.written)
-                               : WriteErrorLine(result.error));
+  ui_.AddToHistory(result.ok ? WrittenReportLine(hidReport_, result.written)
+                             : WriteErrorLine(result.error));
   return result.ok;
 }
 

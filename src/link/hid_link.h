@@ -2,57 +2,47 @@
 
 #include <array>
 #include <memory>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "link/clock.h"
 #include "link/hid_device.h"
 #include "link/hid_frame_assembler.h"
+#include "link/link_controller.h"
+#include "link/transport.h"
+#include "link/ui.h"
 
 namespace korvel {
 
-// What the USB link needs of the program around it.
-class HidLinkHost {
- public:
-  virtual ~HidLinkHost() = default;
-  // A line of the diagnostic list HistoryListBox.
-  virtual void AddToHistory(std::string_view line) = 0;
-  // The hidden label lbl_usbhid.
-  virtual void SetUsbHidCaption(std::string_view caption) = 0;
-  virtual bool LinkReady() const = 0;
-  // A frame reassembled from input reports becomes the receive buffer and is
-  // dispatched.
-  virtual void ReceiveUsbFrame(std::string hexText) = 0;
-};
-
 // The processor's USB interface: watches the HID devices, selects the one
 // named like the processor, writes frames as output reports and hands the
-// frames reassembled from input reports to the host. It replaces the serial
-// port while a device is selected. Everything runs on the user-interface
-// thread.
-class HidLink {
+// frames reassembled from input reports to the controller, which sends over
+// USB instead of the serial port while a device is selected. Everything runs
+// on the user-interface thread.
+class HidLink : public UsbLink {
  public:
   struct ListedDevice {
     std::string name;  // DeviceName
     HidDeviceInfo info;
   };
 
-  HidLink(HidBus& bus, HidLinkHost& host);
+  // Becomes the controller's USB link.
+  HidLink(HidBus& bus, Clock& clock, Ui& ui, LinkController& controller);
+  ~HidLink() override;
 
-  // Lists the devices and raises arrival, removal and device change for
-  // whatever changed since the last scan; run at start and then periodically.
-  void Scan();
+  // Scans now and then every second (hidapi reports no arrival or removal
+  // of its own).
+  void Start();
 
   // hidActive: the processor's device is selected (and open).
-  bool DeviceSelected() const { return currentHidDevice_ != nullptr; }
+  bool DeviceSelected() const override { return currentHidDevice_ != nullptr; }
 
   // One frame of up to 64 bytes as one output report.
-  void SendFrame(std::span<const std::uint8_t> frame);
+  void SendFrame(ByteSpan frame) override;
   // The 554 bytes that follow an image write's header, as ten reports.
-  void SendImageRemainder(std::span<const std::uint8_t> remainder);
+  void SendImageRemainder(ByteSpan remainder) override;
 
-  void ResetReassembly() { assembler_.Reset(); }
+  void ResetReassembly() override { assembler_.Reset(); }
 
   // DevListBox, as the last selection left it.
   const std::vector<ListedDevice>& deviceList() const { return deviceList_; }
@@ -60,6 +50,9 @@ class HidLink {
   const HidOutputReport& hidReport() const { return hidReport_; }
 
  private:
+  // Raises arrival, removal and device change for whatever changed since
+  // the last scan.
+  void Scan();
   void hidctlArrival(const HidDeviceInfo& device);
   void hidctlRemoval(const HidDeviceInfo& device);
   void hidctlDeviceChange();
@@ -71,7 +64,9 @@ class HidLink {
   bool WriteHidReport();
 
   HidBus& bus_;
-  HidLinkHost& host_;
+  Ui& ui_;
+  LinkController& controller_;
+  std::unique_ptr<Timer> scanTimer_;
   std::vector<HidDeviceInfo> present_;  // as the last scan found them
   std::vector<ListedDevice> deviceList_;
   std::unique_ptr<HidDevice> currentHidDevice_;

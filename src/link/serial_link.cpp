@@ -41,11 +41,14 @@ bool SerialLink::Open(const std::string& portName) {
 
 void SerialLink::Close() {
   collector_.Cancel();
-  if (!port_.isOpen()) return;
+  if (!port_.isOpen() || closing_) return;
+  // The port reports the errors of a line that is gone while it closes.
+  closing_ = true;
   // Dropping what is unsent first keeps the close from waiting for a
   // line that no longer drains.
   port_.clear(QSerialPort::AllDirections);
   port_.close();
+  closing_ = false;
 }
 
 void SerialLink::SetReceiver(Receiver receiver) { collector_.SetReceiver(std::move(receiver)); }

@@ -22,6 +22,7 @@ class SerialLink : public SerialPort, private ByteSource {
   bool Open(const std::string& portName) override;
   void Close() override;
   void SetReceiver(Receiver receiver) override;
+  bool isOpen() const { return port_.isOpen(); }
   void SendFrame(ByteSpan frame) override;
   void SendImageRemainder(ByteSpan bytes) override;
 
@@ -33,6 +34,7 @@ class SerialLink : public SerialPort, private ByteSource {
 
   QSerialPort port_;
   ReceiveCollector collector_;
+  bool closing_ = false;
 };
 
 }  // namespace korvel

@@ -44,6 +44,10 @@ class Ui {
   virtual void SelectPreset(int index) = 0;
   // selectedCrossoverChannel := 0.
   virtual void ResetCrossoverSelection() = 0;
+  // A new last line of the USB diagnostic list HistoryListBox, selected.
+  virtual void AddToHistory(std::string_view line) = 0;
+  // The hidden label lbl_usbhid, which notes the USB device's arrival and removal.
+  virtual void SetUsbHidCaption(std::string_view caption) = 0;
 };
 
 }  // namespace korvel

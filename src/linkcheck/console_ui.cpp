@@ -54,4 +54,10 @@ void ConsoleUi::SelectPreset(int index) {
   if (onPresetSelected) onPresetSelected(index);
 }
 
+void ConsoleUi::AddToHistory(std::string_view line) { Print("usb " + std::string(line)); }
+
+void ConsoleUi::SetUsbHidCaption(std::string_view caption) {
+  Print("usb label \"" + std::string(caption) + "\"");
+}
+
 }  // namespace korvel

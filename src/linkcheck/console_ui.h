@@ -28,6 +28,8 @@ class ConsoleUi : public Ui {
   void SetPresetList(const std::vector<std::string>& entries) override;
   void SelectPreset(int index) override;
   void ResetCrossoverSelection() override {}
+  void AddToHistory(std::string_view line) override;
+  void SetUsbHidCaption(std::string_view caption) override;
 
  private:
   void Print(const std::string& line) const;

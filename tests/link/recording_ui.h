@@ -28,6 +28,8 @@ class RecordingUi : public Ui {
   std::vector<std::string> presetList;
   int selectedPreset = -1;
   std::vector<int> selections;
+  std::vector<std::string> history;
+  std::string usbHidCaption;
 
   void ShowMessage(std::string_view text) override {
     messages.emplace_back(text);
@@ -49,6 +51,8 @@ class RecordingUi : public Ui {
     selections.push_back(index);
   }
   void ResetCrossoverSelection() override { ++crossoverResets; }
+  void AddToHistory(std::string_view line) override { history.emplace_back(line); }
+  void SetUsbHidCaption(std::string_view text) override { usbHidCaption = text; }
 
   bool AllPanelsEnabled() const {
     for (const auto& [panel, enabled] : panelEnabled) {

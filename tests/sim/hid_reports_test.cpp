@@ -10,6 +10,7 @@
 #include "model/hex.h"
 #include "model/settings_image.h"
 #include "sim/engine_fixture.h"
+#include "sim/usb_processor_port.h"
 
 namespace korvel::sim {
 namespace {
@@ -186,6 +187,23 @@ TEST(OutputReports, AnImageWriteInTenReportsReachesTheEngineAsOneGoodFrame) {
   EXPECT_EQ(engine.PresetSettings(5), edited);
   const Bytes poll = PollRequest();
   EXPECT_EQ(reader.Take(program.Frame(poll)[0]), poll) << "the next frame is read as usual";
+}
+
+TEST(UsbProcessorPort, AnswersAReportedRequestWithReportsTheProgramReassembles) {
+  ProcessorEngine engine;
+  UsbProcessorPort port(engine);
+  ProgramWrites program;
+  port.Write(program.Frame(StatusRequestFrame())[0], microseconds(0));
+  EXPECT_TRUE(port.TakeDueReports(microseconds(0)).empty()) << "replies keep the wire pace";
+  ShowRead reassembly;
+  std::optional<std::string> received;
+  for (const auto& report : port.TakeDueReports(*port.NextDue() + microseconds(1'000'000))) {
+    received = reassembly.Report(report);
+  }
+  EXPECT_EQ(received,
+            "A5A5A500520021000008"
+            "01" +
+                Repeat("00", 7) + "7AAA");
 }
 
 }  // namespace

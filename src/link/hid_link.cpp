@@ -37,7 +37,9 @@ void HidLink::Start() {
 
 void HidLink::Scan() {
   std::vector<HidDeviceInfo> present = bus_.Enumerate();
-  if (present == present_) return;
+  // A device whose reader failed is opened afresh, also when it came back
+  // between two scans and so looks unchanged.
+  if (present == present_ && !currentReadFailed_) return;
   const std::vector<HidDeviceInfo> before = std::exchange(present_, std::move(present));
   for (const auto& device : before)
     if (!Contains(present_, device)) hidctlRemoval(device);
@@ -100,7 +102,6 @@ void HidLink::ShowRead(std::span<const std::uint8_t> report) {
 
 void HidLink::SendFrame(ByteSpan frame) {
   // Bytes after the frame keep what earlier frames left there.
-  hidReport_[0] = 0;
   std::copy_n(frame.begin(), std::min(frame.size(), kHidReportDataBytes), hidReport_.begin() + 1);
   UsbHidSendDataClick();
 }
@@ -117,7 +118,6 @@ void HidLink::UsbHidSendDataClick() {
 
 void HidLink::UsbHidSendBigData() {
   if (!currentHidDevice_) return;
-  hidReport_[0] = 0;
   // Nine reports carry the whole remainder and the zeros behind it...
   constexpr int kFullReports = 9;
   for (int k = 0; k < kFullReports; ++k) {

@@ -72,7 +72,9 @@ class HidLink : public UsbLink {
   std::unique_ptr<HidDevice> currentHidDevice_;
   HidDeviceInfo currentInfo_;
   bool currentReadFailed_ = false;
-  HidOutputReport hidReport_{};
+  HidOutputReport hidReport_{};  // byte 0, the report id, stays 0
+  // The image remainder (554 bytes) and the zeros the ninth report reads
+  // behind it.
   std::array<std::uint8_t, 584> imageBuffer_{};
   HidFrameAssembler assembler_;
 };

@@ -116,13 +116,16 @@ TEST_F(HidLinkTest, ADeviceThatCannotBeOpenedIsNotSelected) {
   EXPECT_EQ(ui.history.back(), "OPEN ERROR: Permission denied (d)");
 }
 
-TEST_F(HidLinkTest, ReadErrorIsLoggedAndTheDeviceReopenedOnTheNextChange) {
+TEST_F(HidLinkTest, AfterAReadErrorTheNextScanOpensTheDeviceAfresh) {
   Plug({kProcessor});
   bus.FailRead(kProcessor.path, {5, "Input/output error"});
   EXPECT_EQ(ui.history.back(), "READ ERROR: Input/output error (5)");
-  Plug({kProcessor, kMouse});
+  // Unplugged and back within a second: the list looks as before.
+  clock.AdvanceBy(1s);
   EXPECT_EQ(bus.opens, 2);
   EXPECT_TRUE(usb.DeviceSelected());
+  clock.AdvanceBy(1s);
+  EXPECT_EQ(bus.opens, 2);
 }
 
 TEST_F(HidLinkTest, InputReportsBecomeFrames) {

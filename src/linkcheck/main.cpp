@@ -1,4 +1,5 @@
-// korvel-linkcheck: connects to one serial port as the program does, prints
+// korvel-linkcheck: connects as the program does (over USB when the
+// processor's HID device is plugged in, else over the serial port), prints
 // every state change with its time, optionally sends a gain change, then
 // disconnects and exits. For tests and for measuring the connect time.
 
@@ -9,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "link/hid_api_bus.h"
+#include "link/hid_link.h"
 #include "link/link_controller.h"
 #include "link/qt_clock.h"
 #include "link/serial_link.h"
@@ -23,11 +26,13 @@ constexpr int kExitUsage = 2;
 constexpr int kExitTimeout = 3;
 // Long enough for a raised slot to be picked and sent: 10 + 200 ms, with room.
 constexpr int kGainSendMilliseconds = 700;
+constexpr int kDeviceWaitMilliseconds = 100;
 
 struct Options {
   std::string port;
   std::optional<std::pair<int, int>> gain;  // channel, index
   int timeoutSeconds = 10;
+  bool usb = false;  // wait for the HID device before clicking
 };
 
 std::optional<Options> ParseOptions(const QStringList& arguments) {
@@ -46,13 +51,15 @@ std::optional<Options> ParseOptions(const QStringList& arguments) {
     } else if (argument == "--timeout" && i + 1 < arguments.size()) {
       options.timeoutSeconds = arguments[++i].toInt(&ok);
       if (!ok || options.timeoutSeconds <= 0) return std::nullopt;
+    } else if (argument == "--usb") {
+      options.usb = true;
     } else if (options.port.empty() && !argument.startsWith("--")) {
       options.port = argument.toStdString();
     } else {
       return std::nullopt;
     }
   }
-  if (options.port.empty()) return std::nullopt;
+  if (options.port.empty() && !options.usb) return std::nullopt;
   return options;
 }
 
@@ -60,12 +67,17 @@ double Milliseconds(Microseconds time) { return static_cast<double>(time.count()
 
 int Run(QCoreApplication& app, const Options& options) {
   // The port is found the way the program finds it: as the only one listed.
-  qputenv(SerialLink::kPortsVariable, QByteArray::fromStdString(options.port));
+  if (!options.port.empty()) {
+    qputenv(SerialLink::kPortsVariable, QByteArray::fromStdString(options.port));
+  }
   QtClock clock;
   SerialLink serial(clock);
   DspSettings settings;
   ConsoleUi ui(clock);
   LinkController link(settings, clock, serial, ui);
+  HidApiBus hidBus;
+  HidLink usb(hidBus, clock, ui, link);
+  usb.Start();
 
   Microseconds clicked{0};
   int selections = 0;
@@ -90,11 +102,17 @@ int Run(QCoreApplication& app, const Options& options) {
     QTimer::singleShot(kGainSendMilliseconds, &app, finish);
   };
 
-  QTimer::singleShot(0, &app, [&] {
+  QTimer deviceWait;
+  auto click = [&] {
+    if (options.usb && !usb.DeviceSelected()) return;
+    deviceWait.stop();
     clicked = clock.Now();
-    std::printf("%9.1f ms  connect clicked on %s\n", Milliseconds(clicked), options.port.c_str());
+    const std::string where = usb.DeviceSelected() ? "USB" : options.port;
+    std::printf("%9.1f ms  connect clicked on %s\n", Milliseconds(clicked), where.c_str());
     link.OnConnectButton();
-  });
+  };
+  QObject::connect(&deviceWait, &QTimer::timeout, &app, click);
+  deviceWait.start(options.usb ? kDeviceWaitMilliseconds : 0);
   QTimer::singleShot(options.timeoutSeconds * 1000, &app, [&] {
     std::printf("no connection within %d s\n", options.timeoutSeconds);
     app.exit(kExitTimeout);
@@ -110,7 +128,8 @@ int main(int argc, char** argv) {
   const auto options = korvel::ParseOptions(app.arguments());
   if (!options) {
     std::fprintf(stderr,
-                 "usage: korvel-linkcheck [--gain CHANNEL INDEX] [--timeout SECONDS] PORT\n");
+                 "usage: korvel-linkcheck [--gain CHANNEL INDEX] [--timeout SECONDS] PORT\n"
+                 "       korvel-linkcheck [--gain CHANNEL INDEX] [--timeout SECONDS] --usb\n");
     return korvel::kExitUsage;
   }
   return korvel::Run(app, *options);

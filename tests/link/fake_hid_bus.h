@@ -40,6 +40,7 @@ class FakeHidBus : public HidBus {
                   ErrorHandler onError) override {
     ++opens;
     if (unopenable.contains(info.path)) return {nullptr, openError};
+    gone_.erase(info.path);  // plugged in again
     return {std::make_unique<Device>(*this, info.path, std::move(onReport), std::move(onError)),
             {}};
   }
@@ -52,6 +53,14 @@ class FakeHidBus : public HidBus {
       auto handler = device->second->onReport;
       handler(report);
     }
+  }
+
+  // Pulled out: no longer listed; an open handle fails every write and its
+  // reader reports the error.
+  void Unplug(const std::string& path, const HidError& readError) {
+    std::erase_if(devices, [&](const HidDeviceInfo& d) { return d.path == path; });
+    gone_.insert(path);
+    FailRead(path, readError);
   }
 
   void FailRead(const std::string& path, const HidError& error) {
@@ -73,7 +82,7 @@ class FakeHidBus : public HidBus {
     ~Device() override { bus.open_.erase(path); }
 
     HidWriteResult Write(std::span<const std::uint8_t> report) override {
-      if (bus.writesBeforeFailure && *bus.writesBeforeFailure == 0) {
+      if (bus.gone_.contains(path) || (bus.writesBeforeFailure && *bus.writesBeforeFailure == 0)) {
         return {false, 0, bus.writeError};
       }
       if (bus.writesBeforeFailure) --*bus.writesBeforeFailure;
@@ -89,6 +98,7 @@ class FakeHidBus : public HidBus {
   };
 
   std::map<std::string, Device*> open_;
+  std::set<std::string> gone_;
 };
 
 }  // namespace korvel

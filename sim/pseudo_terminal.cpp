@@ -1,0 +1,73 @@
+#include "sim/pseudo_terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace korvel::sim {
+
+namespace {
+
+std::string SystemError(const char* what) {
+  return std::string(what) + ": " + std::strerror(errno);
+}
+
+int OpenSlave(const std::string& path) {
+  return ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+}
+
+}  // namespace
+
+std::unique_ptr<PseudoTerminal> PseudoTerminal::Open(std::string& error) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0) {
+    error = SystemError("posix_openpt");
+    return nullptr;
+  }
+  const char* name = nullptr;
+  if (::grantpt(master) != 0 || ::unlockpt(master) != 0 || !(name = ::ptsname(master))) {
+    error = SystemError("pseudo-terminal");
+    ::close(master);
+    return nullptr;
+  }
+  std::unique_ptr<PseudoTerminal> terminal(new PseudoTerminal(master, name));
+  // The settings stay with the terminal while the master is open, for every
+  // host that opens the slave later.
+  const int slave = OpenSlave(terminal->slavePath_);
+  termios raw{};
+  if (slave < 0 || ::tcgetattr(slave, &raw) != 0) {
+    error = SystemError(terminal->slavePath_.c_str());
+    if (slave >= 0) ::close(slave);
+    return nullptr;
+  }
+  ::cfmakeraw(&raw);
+  ::cfsetispeed(&raw, B9600);
+  ::cfsetospeed(&raw, B9600);
+  const bool ok = ::tcsetattr(slave, TCSANOW, &raw) == 0;
+  if (!ok) error = SystemError("tcsetattr");
+  ::close(slave);
+  if (!ok) return nullptr;
+  ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+  return terminal;
+}
+
+PseudoTerminal::~PseudoTerminal() { ::close(master_); }
+
+bool PseudoTerminal::HostPresent() const {
+  pollfd fd{master_, POLLIN, 0};
+  return ::poll(&fd, 1, 0) >= 0 && (fd.revents & POLLHUP) == 0;
+}
+
+void PseudoTerminal::DiscardUnread() const {
+  const int slave = OpenSlave(slavePath_);
+  if (slave < 0) return;
+  ::tcflush(slave, TCIFLUSH);
+  ::close(slave);
+}
+
+}  // namespace korvel::sim

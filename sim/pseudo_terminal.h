@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace korvel::sim {
+
+// The processor's end of a pseudo-terminal: the host opens the slave path as
+// its serial port. The line is raw, so every byte passes unchanged.
+class PseudoTerminal {
+ public:
+  // nullptr, with the reason in `error`, when no terminal can be had.
+  static std::unique_ptr<PseudoTerminal> Open(std::string& error);
+  ~PseudoTerminal();
+  PseudoTerminal(const PseudoTerminal&) = delete;
+  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+  const std::string& slavePath() const { return slavePath_; }
+  int masterFd() const { return master_; }
+
+  // Whether a host has the slave open now.
+  bool HostPresent() const;
+  // Drops bytes written to the host that it never read, so the next host
+  // that opens the port does not get stale replies.
+  void DiscardUnread() const;
+
+ private:
+  PseudoTerminal(int master, std::string slavePath)
+      : master_(master), slavePath_(std::move(slavePath)) {}
+
+  int master_;
+  std::string slavePath_;
+};
+
+}  // namespace korvel::sim

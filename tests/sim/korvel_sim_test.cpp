@@ -1,0 +1,213 @@
+// korvel-sim run as a program, over a real pseudo-terminal.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "link/message_catalogue.h"
+#include "model/hex.h"
+
+extern char** environ;
+
+namespace korvel {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A running korvel-sim: its console on a pipe, its log in a file.
+class SimProcess {
+ public:
+  explicit SimProcess(std::vector<std::string> arguments, const fs::path& log) {
+    int in[2];
+    int out[2];
+    EXPECT_EQ(::pipe(in), 0);
+    EXPECT_EQ(::pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    arguments.insert(arguments.begin(), KORVEL_SIM_PATH);
+    std::vector<char*> argv;
+    for (auto& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid_, KORVEL_SIM_PATH, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    console_ = in[1];
+    output_ = out[0];
+  }
+
+  ~SimProcess() {
+    if (pid_ > 0 && !exited_) {
+      ::kill(pid_, SIGTERM);
+      Wait();
+    }
+    ::close(console_);
+    ::close(output_);
+  }
+
+  // The first line of standard output.
+  std::string FirstLine() {
+    std::string line;
+    char c;
+    while (::read(output_, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+  }
+
+  void Type(const std::string& line) {
+    const std::string text = line + "\n";
+    EXPECT_EQ(::write(console_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+
+  int Wait() {
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    exited_ = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool exited_ = false;
+  int console_ = -1;
+  int output_ = -1;
+};
+
+// The host's end: the slave opened as a serial port, raw.
+class Port {
+ public:
+  explicit Port(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY)) {
+    EXPECT_GE(fd_, 0) << path;
+    termios t{};
+    ::tcgetattr(fd_, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(fd_, TCSANOW, &t);
+  }
+  ~Port() { ::close(fd_); }
+
+  void Send(const Bytes& bytes) {
+    EXPECT_EQ(::write(fd_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+
+  // Reads until `count` bytes came or nothing more comes within the wait.
+  std::string Receive(std::size_t count, std::chrono::milliseconds wait = 2s) {
+    Bytes got;
+    while (got.size() < count) {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, static_cast<int>(wait.count())) <= 0) break;
+      std::uint8_t buffer[1024];
+      const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      got.insert(got.end(), buffer, buffer + n);
+    }
+    return HexText(got);
+  }
+
+ private:
+  int fd_;
+};
+
+class KorvelSim : public ::testing::Test {
+ protected:
+  fs::path dir =
+      fs::temp_directory_path() / ("korvel-sim-e2e-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string Log() const {
+    std::stringstream text;
+    text << std::ifstream(dir / "log").rdbuf();
+    return text.str();
+  }
+};
+
+TEST_F(KorvelSim, AnswersAtWirePaceOnItsPathAndKeepsServingAcrossReopens) {
+  SimProcess sim({}, dir / "log");
+  const std::string path = sim.FirstLine();
+  ASSERT_TRUE(path.starts_with("/dev/")) << path;
+  {
+    Port port(path);
+    const auto start = std::chrono::steady_clock::now();
+    port.Send(PresetNamesRequest());
+    const std::string names = port.Receive(412);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(names.size(), 824u);
+    EXPECT_EQ(names.substr(0, 20), "A5A5A500520026000190");
+    EXPECT_EQ(names.substr(20, 8), "466C6174") << "slot 1 is Flat";
+    EXPECT_GE(took, 420ms) << "412 bytes at 9600 baud take 429 ms";
+    port.Send(PollRequest());  // its answer is never read
+  }
+  std::this_thread::sleep_for(50ms);  // a host takes a moment to open the port again
+  Port again(path);
+  again.Send(*BytesFromHexText("A5A5A500A2002B00000089AA"));
+  EXPECT_EQ(again.Receive(20), "A5A5A50052002B000008000000000000000071AA")
+      << "no stale bytes from the closed session";
+  sim.Type("quit");
+  EXPECT_EQ(sim.Wait(), 0);
+  const std::string log = Log();
+  EXPECT_NE(log.find("rx A5A5A500A2002600000084AA"), std::string::npos) << log;
+  EXPECT_NE(log.find("tx A5A5A500520026000190"), std::string::npos) << log;
+}
+
+TEST_F(KorvelSim, ConsoleCommandsReachTheEngine) {
+  SimProcess sim({"--fast"}, dir / "log");
+  Port port(sim.FirstLine());
+  sim.Type("silent");
+  std::this_thread::sleep_for(100ms);
+  port.Send(PollRequest());
+  EXPECT_EQ(port.Receive(20, 300ms), "");
+  sim.Type("resume");
+  std::this_thread::sleep_for(100ms);
+  port.Send(PollRequest());
+  EXPECT_EQ(port.Receive(20).size(), 40u);
+}
+
+TEST_F(KorvelSim, TheStateSurvivesARestartAndADamagedOneIsReplaced) {
+  const std::string state = (dir / "state").string();
+  {
+    SimProcess sim({"--fast", "--state", state}, dir / "log");
+    Port port(sim.FirstLine());
+    port.Send(StorePresetNameFrame(6, "Stage"));
+    EXPECT_EQ(port.Receive(12), "A5A5A50051000000000051AA");
+    sim.Type("quit");
+    EXPECT_EQ(sim.Wait(), 0);
+  }
+  {
+    SimProcess sim({"--fast", "--state", state}, dir / "log");
+    Port port(sim.FirstLine());
+    port.Send(StatusRequestFrame());
+    EXPECT_EQ(port.Receive(20).substr(20, 2), "06");
+    port.Send(PresetNamesRequest());
+    EXPECT_EQ(port.Receive(412).substr(20 + 5 * 40, 10), "5374616765");  // Stage
+  }
+  std::ofstream(state, std::ios::trunc) << "not a state\n";
+  SimProcess sim({"--fast", "--state", state}, dir / "log");
+  Port port(sim.FirstLine());
+  port.Send(PresetNamesRequest());
+  EXPECT_EQ(port.Receive(412).substr(20, 8), "466C6174") << "factory presets again";
+  EXPECT_NE(Log().find("damaged"), std::string::npos);
+  EXPECT_TRUE(fs::exists(state + ".damaged"));
+}
+
+}  // namespace
+}  // namespace korvel

@@ -89,5 +89,24 @@ TEST_F(SerialConnectEndToEnd, ConnectsAndAGainChangeReachesTheSimulator) {
   link.OnConnectButton();
 }
 
+TEST_F(SerialConnectEndToEnd, LinkcheckConnectsSendsAGainAndExits) {
+  QProcess linkcheck;
+  linkcheck.start(KORVEL_LINKCHECK_PATH, {"--gain", "2", "201", QString::fromLatin1(ptyPath_)});
+  ASSERT_TRUE(linkcheck.waitForFinished(10000));
+  const QString output = QString::fromLatin1(linkcheck.readAllStandardOutput());
+  EXPECT_EQ(linkcheck.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains("connected: status reply shown")) << output.toStdString();
+  EXPECT_TRUE(output.contains("preset list: Pre1:")) << output.toStdString();
+
+  DspSettings settings;
+  SerialLink serial(clock_);
+  RecordingUi ui(clock_);
+  LinkController link(settings, clock_, serial, ui);
+  link.OnConnectButton();
+  ASSERT_TRUE(PumpUntil([&] { return ui.selections.size() == 2; }, 5s));
+  EXPECT_EQ(settings.gainIndex[2], 201);
+  link.OnConnectButton();
+}
+
 }  // namespace
 }  // namespace korvel

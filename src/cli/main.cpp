@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/command.h"
+#include "cli/plot_command.h"
 #include "cli/preset_input.h"
+#include "cli/response_command.h"
 #include "cli/settings_json.h"
 #include "cli/settings_report.h"
 #include "model/settings_image.h"
@@ -14,12 +17,6 @@
 namespace {
 
 using namespace korvel;
-
-using Arguments = std::vector<std::string>;
-
-struct UsageError : std::runtime_error {
-  UsageError() : std::runtime_error("usage") {}
-};
 
 int Show(const Arguments& args) {
   const bool json = !args.empty() && args[0] == "--json";
@@ -67,6 +64,13 @@ const std::vector<CommandEntry>& Commands() {
       {"show", "show [--json] FILE     the settings of a preset file", Show},
       {"encode", "encode JSONFILE        the preset line of JSON settings", Encode},
       {"default", "default                the preset line of the default settings", Default},
+      {"response", "response [--json] FILE the level of every channel at each plot column",
+       Response},
+      {"plot",
+       "plot FILE -o OUT.png [--channel NAME]\n"
+       "                         the response graph; NAME In 1 .. Out 4 draws one\n"
+       "                         channel with its EQ points",
+       Plot},
   };
   return commands;
 }

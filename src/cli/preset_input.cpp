@@ -29,4 +29,12 @@ std::vector<DspSettings> SettingsFromPresetFile(const std::string& content) {
   return settings;
 }
 
+DspSettings SettingsFromSinglePresetFile(const std::string& content) {
+  std::vector<DspSettings> records = SettingsFromPresetFile(content);
+  if (records.size() != 1) {
+    throw std::runtime_error("a group file holds 20 presets; give a single-preset file");
+  }
+  return records[0];
+}
+
 }  // namespace korvel

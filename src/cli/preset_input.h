@@ -16,4 +16,8 @@ std::string ReadInput(const std::string& path);
 // "File damaged." for anything else.
 std::vector<DspSettings> SettingsFromPresetFile(const std::string& content);
 
+// The settings of a single-preset file, which the program can load into its
+// model; a group file is refused with a message that says so.
+DspSettings SettingsFromSinglePresetFile(const std::string& content);
+
 }  // namespace korvel

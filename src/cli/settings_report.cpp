@@ -11,9 +11,6 @@ namespace korvel {
 
 namespace {
 
-constexpr std::array<std::string_view, kChannelCount> kChannelNames = {"In 1",  "In 2",  "Out 1",
-                                                                       "Out 2", "Out 3", "Out 4"};
-
 // Positions outside a list are shown as the raw value rather than guessed at.
 std::string OrRaw(const std::string& text, int value) {
   return text.empty() ? "?(" + std::to_string(value) + ")" : text;
@@ -31,7 +28,7 @@ std::string CrossoverText(std::string_view name, int frequency, int type) {
 }
 
 void AppendChannel(std::string& out, const DspSettings& s, int c) {
-  out += std::string(kChannelNames[c]) + ": gain " + TableText(ChannelGainTable, s.gainIndex[c]) +
+  out += std::string(ChannelNames[c]) + ": gain " + TableText(ChannelGainTable, s.gainIndex[c]) +
          " dB, delay " + FormatDelayMs(s.delaySteps[c]) + ", " +
          (s.mute[c] ? "muted" : "not muted") + ", " + (s.polarity[c] ? "Pol-" : "Pol+") + "\n";
   out += "  " + CrossoverText("HPF", s.hpfFreqIndex[c], s.hpfType[c]) + ", " +

@@ -8,6 +8,10 @@ namespace korvel {
 
 // The texts of the list-position fields; a position is what the model stores.
 
+// By ChannelIndex.
+inline constexpr std::array<std::string_view, 6> ChannelNames = {"In 1",  "In 2",  "Out 1",
+                                                                 "Out 2", "Out 3", "Out 4"};
+
 inline constexpr std::array<std::string_view, 12> CrossoverTypeNames = {
     "12db-Bworth", "12db-LR", "12db-Bessel", "18db-Bworth", "18db-LR", "18db-Bessel",
     "24db-Bworth", "24db-LR", "24db-Bessel", "48db-Bworth", "48db-LR", "48db-Bessel"};

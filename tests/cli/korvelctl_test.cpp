@@ -1,49 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "cli/korvelctl_runner.h"
 #include "cli/settings_json.h"
 #include "model/settings_image.h"
 
 namespace korvel {
 namespace {
-
-struct Result {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-class Korvelctl : public testing::Test {
- protected:
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("korvelctl-" + std::to_string(::getpid()));
-  void SetUp() override { std::filesystem::create_directories(dir); }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
-  std::string Write(const std::string& name, const std::string& content) {
-    std::ofstream(dir / name, std::ios::binary) << content;
-    return (dir / name).string();
-  }
-
-  Result Run(const std::string& args, const std::string& input = "") {
-    const std::string in = Write("stdin", input);
-    const std::string command = std::string(KORVELCTL) + " " + args + " <" + in + " >" +
-                                (dir / "out").string() + " 2>" + (dir / "err").string();
-    const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), ReadFile(dir / "out"), ReadFile(dir / "err")};
-  }
-};
 
 TEST_F(Korvelctl, DefaultIsTheEncodedDefaultModel) {
   const Result r = Run("default");

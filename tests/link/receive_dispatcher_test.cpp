@@ -114,5 +114,22 @@ TEST(ReceiveDispatcher, HandsOnWholeFramesOnly) {
   EXPECT_EQ(actions.handedOver[1], NamesReplyText({"Live"}));
 }
 
+TEST(ReceiveDispatcher, ReplySplitAtAnyByteIsRecognisedOnceWhole) {
+  const std::string replies[] = {ImageReplyText(kDefaults), NamesReplyText({"Flat"}),
+                                 StatusReplyText(3)};
+  for (const std::string& reply : replies) {
+    for (std::size_t split = 2; split < reply.size(); split += 2) {
+      SCOPED_TRACE(reply.substr(8, 6) + " split after byte " + std::to_string(split / 2));
+      RecordingActions actions;
+      std::string buffer = reply.substr(0, split);
+      ReceiveDispatcher(buffer, actions);
+      buffer += reply.substr(split);
+      ReceiveDispatcher(buffer, actions);
+      // A piece shorter than the three sync bytes does not start a frame.
+      EXPECT_EQ(actions.calls.size(), split < 6 ? 2u : 3u);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvel

@@ -7,6 +7,7 @@
 
 #include "link/link_controller.h"
 #include "link/recording_ui.h"
+#include "link/reply_text.h"
 #include "link/simulated_serial.h"
 #include "link/virtual_clock.h"
 
@@ -27,9 +28,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecordingUi ui{clock};
   LinkController link{settings, clock, serial, ui};
 
+  // The first byte may let the processor answer the connect properly, so
+  // that the steady state (polling, the send chain) gets fuzzed as well.
+  if (size == 0) return 0;
+  const std::uint8_t start = data[0];
+  link.OnConnectButton();
+  if (start & 1) serial.InjectText(ImageReplyText(DspSettings{}));
+  clock.AdvanceBy(60ms);
+  if (start & 2) serial.InjectText(NamesReplyText({"Flat", "Bass"}));
+  clock.AdvanceBy(60ms);
+
   // Each piece: a control byte (low 6 bits: length - 1; high 2 bits: how
   // long to wait after it), then its bytes.
-  std::size_t at = 0;
+  std::size_t at = 1;
   int round = 0;
   while (at < size) {
     if (link.connectCaption() == kDisconnectCaption) link.OnConnectButton();

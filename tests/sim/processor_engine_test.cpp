@@ -223,6 +223,36 @@ TEST_F(EngineTest, AFloodOfNoiseLeavesTheEngineBoundedAndAnswering) {
   EXPECT_EQ(Exchange(PollRequest()).size(), 40u);
 }
 
+// Well-formed frames with any header and any data, cut anywhere: whatever
+// they ask, the engine keeps a sound memory and keeps answering.
+TEST_F(EngineTest, RandomWellFormedFramesLeaveASoundMemory) {
+  std::uint32_t x = 12345;
+  const auto next = [&](std::uint32_t below) { return (x = x * 1664525u + 1013904223u) % below; };
+  const std::uint8_t commands[] = {0xA1, 0xA2};
+  const std::uint8_t slots[] = {0, 1, 20, 21, 0xFF};
+  const std::uint8_t targets[] = {0, 1, 2, 5, 6, 0x21, 0x24, 0x26, 0x27, 0x28, 0x29, 0x2B, 0x3F};
+  const std::size_t lengths[] = {0, 8, 20, 552};
+  Bytes stream;
+  for (int i = 0; i < 3000; ++i) {
+    Bytes data(lengths[next(4)]);
+    for (auto& b : data) b = static_cast<std::uint8_t>(next(256));
+    const Bytes frame = BuildFrame({static_cast<Command>(commands[next(2)]), slots[next(5)],
+                                    targets[next(13)], static_cast<std::uint8_t>(next(12))},
+                                   data);
+    stream.insert(stream.end(), frame.begin(), frame.end());
+  }
+  for (std::size_t at = 0; at < stream.size();) {
+    const std::size_t piece = std::min<std::size_t>(1 + next(700), stream.size() - at);
+    engine.Receive(std::span(stream).subspan(at, piece), now);
+    engine.TakeDue(now);
+    at += piece;
+  }
+  EXPECT_GE(engine.activePreset(), 1);
+  EXPECT_LE(engine.activePreset(), 20);
+  for (int slot = 1; slot <= 20; ++slot) EXPECT_EQ(engine.preset(slot).payload.size(), 552u);
+  EXPECT_EQ(Exchange(PollRequest()).size(), 40u);
+}
+
 TEST_F(EngineTest, RepliesBeyondTheOutputCapacityAreDropped) {
   for (int i = 0; i < 200; ++i) engine.Receive(CurrentSettingsRequest(), now);
   const std::size_t sent = engine.TakeDue(now).size();

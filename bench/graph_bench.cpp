@@ -1,0 +1,100 @@
+// What the plot costs: one band edit, the recompute after an image, the
+// show-all picture.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "eq/graph_renderer.h"
+#include "eq/graph_state.h"
+#include "eq/response_curves.h"
+
+namespace korvel {
+namespace {
+
+// The dearest settings: every band lifted (PEQ, LS and HS in turn) and every
+// crossover a four-section 48 dB design inside the plot.
+DspSettings DearestSettings() {
+  DspSettings s;
+  for (int b = 0; b < kBandCount; ++b) {
+    s.bandType[b] = b % 3;
+    s.bandPeqGainIndex[b] = s.bandShelfGainIndex[b] = 140 + b % 40;
+    s.bandQIndex[b] = 2 + b;
+  }
+  for (int c = 0; c < kChannelCount; ++c) {
+    s.hpfFreqIndex[c] = 40;
+    s.lpfFreqIndex[c] = 200;
+    s.hpfType[c] = s.lpfType[c] = 11;
+  }
+  return s;
+}
+
+struct Plot {
+  DspSettings settings = DearestSettings();
+  GraphState state;
+  ResponseCurves curves;
+  GraphRenderer renderer;
+  Plot() { RecomputeAfterImage(state, curves, settings); }
+  GraphScene Scene() const { return {settings, curves, state}; }
+};
+
+// A drag step or a typed value: re-place the point, recompute its curve,
+// redraw its channel.
+void BandChange(benchmark::State& run) {
+  Plot plot;
+  plot.state.mode = GraphMode::Channel;
+  const int band = BandIndexOf(2, 4);
+  int gain = 100;
+  for (auto _ : run) {
+    plot.settings.bandPeqGainIndex[band] = gain = gain == 100 ? 160 : 100;
+    plot.state.points[band] = BandPoint(plot.curves.Geometry(), plot.settings, band);
+    plot.curves.ComputeBandCurve(band, plot.settings, plot.state.points);
+    plot.renderer.RedrawChannel(2, plot.Scene());
+    benchmark::DoNotOptimize(plot.renderer.Plot().constBits());
+  }
+}
+BENCHMARK(BandChange)->Unit(benchmark::kMicrosecond);
+
+void AllCurves(benchmark::State& run) {
+  Plot plot;
+  for (auto _ : run) {
+    RecomputeAfterImage(plot.state, plot.curves, plot.settings);
+    benchmark::DoNotOptimize(plot.curves.Curve(0).data());
+  }
+}
+BENCHMARK(AllCurves)->Unit(benchmark::kMicrosecond);
+
+void RedrawShowAll(benchmark::State& run) {
+  Plot plot;
+  for (auto _ : run) {
+    plot.renderer.RedrawShowAll(plot.Scene());
+    benchmark::DoNotOptimize(plot.renderer.Plot().constBits());
+  }
+}
+BENCHMARK(RedrawShowAll)->Unit(benchmark::kMicrosecond);
+
+// The whole graph part of taking an image: every curve, then the picture.
+void ImageToPicture(benchmark::State& run) {
+  Plot plot;
+  for (auto _ : run) {
+    RecomputeAfterImage(plot.state, plot.curves, plot.settings);
+    plot.renderer.RedrawShowAll(plot.Scene());
+    benchmark::DoNotOptimize(plot.renderer.Plot().constBits());
+  }
+}
+BENCHMARK(ImageToPicture)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace korvel
+
+int main(int argc, char** argv) {
+  // Text needs a GUI application; the benchmarks need no screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QGuiApplication application(qtArgc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

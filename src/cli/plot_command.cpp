@@ -1,0 +1,92 @@
+#include "cli/plot_command.h"
+
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/preset_graph.h"
+#include "eq/graph_renderer.h"
+#include "model/value_lists.h"
+
+namespace korvel {
+
+namespace {
+
+// Upper-case letters and digits only: "in1", "IN 1" and "In 1" are one name.
+std::string NameKey(std::string_view name) {
+  std::string key;
+  for (char c : name) {
+    if (c != ' ') key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return key;
+}
+
+int ChannelNamed(const std::string& name) {
+  for (int c = 0; c < kChannelCount; ++c) {
+    if (NameKey(ChannelNames[c]) == NameKey(name)) return c;
+  }
+  throw UsageError();
+}
+
+struct PlotRequest {
+  std::string input;
+  std::string output;
+  std::optional<int> channel;
+};
+
+PlotRequest ParsePlotArguments(const Arguments& args) {
+  PlotRequest request;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const bool hasValue = i + 1 < args.size();
+    if (args[i] == "-o" && hasValue) {
+      request.output = args[++i];
+    } else if (args[i] == "--channel" && hasValue) {
+      request.channel = ChannelNamed(args[++i]);
+    } else if (request.input.empty()) {
+      request.input = args[i];
+    } else {
+      throw UsageError();
+    }
+  }
+  if (request.input.empty() || request.output.empty()) throw UsageError();
+  return request;
+}
+
+void SavePng(const QImage& image, const std::string& path) {
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+    throw std::runtime_error("cannot write " + path);
+  }
+}
+
+}  // namespace
+
+int Plot(const Arguments& args) {
+  const PlotRequest request = ParsePlotArguments(args);
+  PresetGraph graph = PresetGraphFromFile(request.input);
+
+  // Rendering text needs a GUI application, but never a screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char name[] = "korvelctl";
+  char* argv[] = {name, nullptr};
+  QGuiApplication application(argc, argv);
+
+  GraphRenderer renderer;
+  const GraphScene scene{graph.settings, graph.curves, graph.state};
+  if (request.channel) {
+    // As with the editor window open on that channel.
+    graph.state.mode = GraphMode::Channel;
+    graph.state.selectedBand = BandIndexOf(*request.channel, 0);
+    renderer.RedrawChannel(*request.channel, scene);
+  } else {
+    renderer.RedrawShowAll(scene);
+  }
+  SavePng(renderer.Plot(), request.output);
+  return 0;
+}
+
+}  // namespace korvel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "model/dsp_settings.h"
+
+namespace korvel {
+
+struct Rgb {
+  int red, green, blue;
+  bool operator==(const Rgb&) const = default;
+};
+
+inline constexpr Rgb kPlotBackground = {0, 0, 0};
+inline constexpr Rgb kPlotFrame = {128, 128, 128};
+inline constexpr Rgb kPlotGrid = {64, 64, 64};
+inline constexpr Rgb kScaleText = {255, 255, 255};
+inline constexpr Rgb kScaleTextBackground = {4, 2, 4};
+inline constexpr Rgb kChannelModeCurve = {255, 0, 0};
+inline constexpr Rgb kPointNumber = {255, 255, 255};
+inline constexpr Rgb kStartupLine = {255, 0, 255};
+
+// The show-all colour of each channel, also on the legend swatches. Out 4's
+// is used only where its channel is named.
+inline constexpr std::array<Rgb, kChannelCount> kChannelColours = {
+    {{255, 255, 0}, {0, 0, 255}, {46, 121, 255}, {0, 255, 255}, {255, 0, 255}, {255, 0, 0}}};
+
+// Points of bands 1..8, also on the editor window's band labels.
+inline constexpr std::array<Rgb, kBandsPerChannel> kBandColours = {{{201, 97, 65},
+                                                                    {205, 145, 17},
+                                                                    {205, 205, 65},
+                                                                    {145, 205, 33},
+                                                                    {76, 241, 20},
+                                                                    {33, 205, 65},
+                                                                    {20, 255, 180},
+                                                                    {20, 255, 255}}};
+
+}  // namespace korvel

@@ -1,0 +1,112 @@
+// End to end over a real pseudo-terminal: korvel-sim serves the processor,
+// the link finds it through KORVEL_SERIAL_PORTS and SerialLink, at the true
+// 9600 baud pace.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include "link/link_controller.h"
+#include "link/qt_clock.h"
+#include "link/recording_ui.h"
+#include "link/serial_link.h"
+
+namespace korvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SerialConnectEndToEnd : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "serial_connect_e2e_test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+  }
+
+  void SetUp() override {
+    sim_.setProgram(KORVEL_SIM_PATH);
+    sim_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    sim_.start();
+    ASSERT_TRUE(sim_.waitForStarted(5000));
+    ASSERT_TRUE(sim_.waitForReadyRead(5000));
+    ptyPath_ = sim_.readLine().trimmed();
+    ASSERT_FALSE(ptyPath_.isEmpty());
+    qputenv(SerialLink::kPortsVariable, ptyPath_);
+  }
+
+  void TearDown() override {
+    qunsetenv(SerialLink::kPortsVariable);
+    sim_.write("quit\n");
+    if (!sim_.waitForFinished(3000)) sim_.kill();
+  }
+
+  bool PumpUntil(const std::function<bool()>& condition, Milliseconds limit) {
+    for (Milliseconds waited{0}; waited < limit; waited += 10ms) {
+      if (condition()) return true;
+      clock_.WaitPumping(10ms);
+    }
+    return condition();
+  }
+
+  QtClock clock_;
+  QProcess sim_;
+  QByteArray ptyPath_;
+};
+
+TEST_F(SerialConnectEndToEnd, ConnectsAndAGainChangeReachesTheSimulator) {
+  DspSettings settings;
+  SerialLink serial(clock_);
+  RecordingUi ui(clock_);
+  LinkController link(settings, clock_, serial, ui);
+  ASSERT_EQ(link.ports().names(), std::vector<std::string>{ptyPath_.toStdString()});
+
+  const auto connect = [&] {
+    ui.selections.clear();
+    link.OnConnectButton();
+    // The names select the first entry, the status reply the active one.
+    return PumpUntil([&] { return ui.selections.size() == 2; }, 5s);
+  };
+  ASSERT_TRUE(connect()) << "image, names and status within 5 s";
+  EXPECT_EQ(ui.refreshes, 1) << "the image was applied";
+  EXPECT_EQ(ui.presetList.size(), 20u);
+  EXPECT_EQ(ui.caption, "Connect");
+  EXPECT_TRUE(ui.messages.empty());
+
+  const int changed = (settings.gainIndex[3] + 37) % 241;
+  settings.gainIndex[3] = changed;
+  link.BuildAndRaise(ChannelSettingsSlot(3));
+  PumpUntil([&] { return false; }, 800ms);
+  link.OnConnectButton();
+  ASSERT_EQ(ui.caption, "Disconnect");
+
+  // A fresh model learns the simulator's settings from the next connect.
+  settings.ResetToDefaults();
+  ASSERT_TRUE(connect());
+  EXPECT_EQ(settings.gainIndex[3], changed);
+  link.OnConnectButton();
+}
+
+TEST_F(SerialConnectEndToEnd, LinkcheckConnectsSendsAGainAndExits) {
+  QProcess linkcheck;
+  linkcheck.start(KORVEL_LINKCHECK_PATH, {"--gain", "2", "201", QString::fromLatin1(ptyPath_)});
+  ASSERT_TRUE(linkcheck.waitForFinished(10000));
+  const QString output = QString::fromLatin1(linkcheck.readAllStandardOutput());
+  EXPECT_EQ(linkcheck.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains("connected: status reply shown")) << output.toStdString();
+  EXPECT_TRUE(output.contains("preset list: Pre1:")) << output.toStdString();
+
+  DspSettings settings;
+  SerialLink serial(clock_);
+  RecordingUi ui(clock_);
+  LinkController link(settings, clock_, serial, ui);
+  link.OnConnectButton();
+  ASSERT_TRUE(PumpUntil([&] { return ui.selections.size() == 2; }, 5s));
+  EXPECT_EQ(settings.gainIndex[2], 201);
+  link.OnConnectButton();
+}
+
+}  // namespace
+}  // namespace korvel

@@ -11,6 +11,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #endif
+#ifdef __APPLE__
+#include <hidapi_darwin.h>
+#endif
 
 namespace korvel {
 
@@ -117,7 +120,14 @@ class HidApiDevice : public HidDevice {
   std::thread thread_;
 };
 
-HidApiBus::HidApiBus() { hid_init(); }
+HidApiBus::HidApiBus() {
+  hid_init();
+#ifdef __APPLE__
+  // Each device is opened twice (see HidApiDevice); macOS opens exclusively
+  // unless told otherwise.
+  hid_darwin_set_open_exclusive(0);
+#endif
+}
 
 HidApiBus::~HidApiBus() { hid_exit(); }
 

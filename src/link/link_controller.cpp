@@ -199,9 +199,10 @@ bool LinkController::WriteSettingsImage(std::string_view imageText, int presetSl
 }
 
 void LinkController::StopPolling() {
-  timers_.Timer1->stop();
-  timers_.sendTimer->stop();
-  timers_.intimer->stop();
+  // A slot picked but not yet sent waits with the raised ones; sent now, it
+  // would restart the poll 300 ms later, in the middle of the exchange.
+  if (slotInFlight_ != 0) sendQueue_.Requeue(slotInFlight_);
+  StopSendChain();
 }
 
 void LinkController::ResumePolling() {
@@ -209,8 +210,14 @@ void LinkController::ResumePolling() {
   timers_.sendTimer->start();
 }
 
+void LinkController::SuspendPoll() {
+  timers_.Timer1->stop();
+  timers_.sendTimer->stop();
+  timers_.intimer->stop();
+}
+
 void LinkController::StopSendChain() {
-  StopPolling();
+  SuspendPoll();
   timers_.Timer7->stop();
   timers_.Timer4->stop();
   slotInFlight_ = 0;
@@ -221,7 +228,7 @@ void LinkController::OnSendTimer() {
   const auto slot = sendQueue_.TakeLowest();
   if (!slot) return;
   slotInFlight_ = *slot;
-  StopPolling();
+  SuspendPoll();
   timers_.Timer7->start();
 }
 

@@ -60,7 +60,7 @@ class LinkController : private DispatchActions {
   void ApplySettingsImage(std::string_view imageText);
 
   // Pauses and resumes the send chain and the poll around exchanges of
-  // their own.
+  // their own. A slot picked but not yet sent is raised again and waits.
   void StopPolling();
   void ResumePolling();
 
@@ -88,6 +88,9 @@ class LinkController : private DispatchActions {
   void ConnectDeadlinePassed();
   void CloseSerialPort();
   Transport* ActiveLink();
+  // Stops the poll, its reply timeout and the picking of slots.
+  void SuspendPoll();
+  // Stops the whole chain; a slot picked but not yet sent is dropped.
   void StopSendChain();
   void SetPanelsEnabled(bool enabled);
   void SetCaption(std::string_view caption);

@@ -17,6 +17,8 @@ class SendQueue {
   // (the status request) builds its frame when it is sent.
   void Raise(int slot, Bytes frame);
   void RaiseStatusRequest();
+  // Raises a slot taken earlier again, with the frame it was going to send.
+  void Requeue(int slot) { raised_.at(slot - 1) = true; }
 
   bool IsRaised(int slot) const { return raised_.at(slot - 1); }
 

@@ -93,6 +93,36 @@ TEST_F(SendChainTest, DragSendsTwoMessagesASecondWithoutPollingOrTimingOut) {
   EXPECT_GE(lastSentGain, 249 - 25);
 }
 
+TEST_F(SendChainTest, PauseHoldsTheChainUntilResumedWhereverItStood) {
+  const struct {
+    const char* name;
+    Milliseconds afterRaise;
+    int gain;
+  } cases[] = {{"slot picked, not yet sent", 20ms, 30},
+               {"slot sent, poll not yet resumed", 250ms, 40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ConnectToProcessor());
+    settings.gainIndex[0] = c.gain;
+    link.BuildAndRaise(1);
+    clock.AdvanceBy(c.afterRaise);
+    const Microseconds paused = clock.Now();
+    link.StopPolling();
+    // An exchange of its own: nothing of the chain, and above all no poll
+    // (which empties the receive buffer), until it resumes the chain.
+    clock.AdvanceBy(3s);
+    EXPECT_EQ(SentSince(paused), std::vector<std::string>{});
+    EXPECT_TRUE(ui.messages.empty());
+    link.ResumePolling();
+    clock.AdvanceBy(1s);
+    EXPECT_EQ(ParameterSlotsSentSince(0us).size(), 1u) << "the edit goes out exactly once";
+    EXPECT_EQ(engine.settings().gainIndex[0], settings.gainIndex[0]);
+    link.OnConnectButton();
+    serial.sent.clear();
+    ui.selections.clear();
+  }
+}
+
 TEST_F(SendChainTest, NothingIsBuiltOrSentWhileTheLinkIsNotReady) {
   link.BuildAndRaise(1);
   EXPECT_FALSE(link.sendQueue().IsRaised(1));

@@ -276,7 +276,10 @@ void LinkController::ApplySettingsImage(std::string_view imageText) {
   ui_.HideEditorWindow();
   DecodeAndLimitSettingsImage(imageText, settings_);
   ui_.RefreshViews();
+  // Nothing edited before the image may undo it on the processor, neither
+  // what is queued nor a slot already picked.
   sendQueue_.Clear();
+  slotInFlight_ = 0;
   linkReady_ = true;
 }
 

@@ -134,14 +134,19 @@ TEST_F(SendChainTest, NothingIsBuiltOrSentWhileTheLinkIsNotReady) {
 TEST_F(SendChainTest, ImageClearsWhatWasQueuedBeforeIt) {
   ASSERT_TRUE(ConnectToProcessor());
   const Microseconds start = clock.Now();
+  settings.hpfFreqIndex[0] = 50;
   link.BuildAndRaise(2);
   clock.AdvanceBy(20ms);
   link.BuildAndRaise(3);
   clock.AdvanceBy(100ms);  // past the reply to the last poll
   Reply(ImageReplyText(engine.settings()));
   clock.AdvanceBy(2s);
-  // Slot 2 was already in flight; slot 3 was queued before the image.
-  EXPECT_EQ(ParameterSlotsSentSince(start), std::vector<int>{2});
+  // Slot 2 was already in flight and slot 3 was queued before the image:
+  // neither may undo the image on the processor.
+  EXPECT_EQ(ParameterSlotsSentSince(start), std::vector<int>{});
+  EXPECT_EQ(engine.settings().hpfFreqIndex[0], settings.hpfFreqIndex[0]);
+  EXPECT_EQ(engine.settings(), settings);
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(SendChainTest, ChannelCopyAcknowledgementRefreshesTheViews) {

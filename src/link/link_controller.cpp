@@ -272,6 +272,9 @@ void LinkController::OnUsbFrame(std::string frameText) {
 }
 
 void LinkController::ApplySettingsImage(std::string_view imageText) {
+  // Without a link (a file loaded offline, a late USB reply after a failed
+  // connect) the image must not bring one up.
+  const bool wasReady = linkReady_;
   linkReady_ = false;
   ui_.HideEditorWindow();
   DecodeAndLimitSettingsImage(imageText, settings_);
@@ -280,7 +283,7 @@ void LinkController::ApplySettingsImage(std::string_view imageText) {
   // what is queued nor a slot already picked.
   sendQueue_.Clear();
   slotInFlight_ = 0;
-  linkReady_ = true;
+  linkReady_ = wasReady;
 }
 
 void LinkController::OnDataArrived() {

@@ -56,7 +56,8 @@ class LinkController : private DispatchActions {
 
   // Puts an image into effect: no message is built meanwhile, the editor
   // window closes, the model takes the image, every view is refreshed and
-  // nothing queued before is sent afterwards.
+  // nothing queued before is sent afterwards. The link is as ready after
+  // as it was before.
   void ApplySettingsImage(std::string_view imageText);
 
   // Pauses and resumes the send chain and the poll around exchanges of

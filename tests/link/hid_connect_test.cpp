@@ -172,6 +172,21 @@ TEST_F(UsbProcessorRig, ADeviceArrivingWhileConnectedOverSerialTakesOver) {
   EXPECT_EQ(ui.caption, "Connect");
 }
 
+TEST_F(UsbProcessorRig, AnImageAfterAFailedConnectDoesNotBringTheLinkUp) {
+  engine.faults().extraDelay = 900ms;  // answers after the 800 ms deadline
+  PlugProcessor();
+  link.OnConnectButton();
+  ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.messages.empty(); }, 2s));
+  ASSERT_EQ(ui.caption, "Disconnect");
+  // The device stays open, so the late image still reaches the link.
+  clock.AdvanceBy(10s);
+  EXPECT_EQ(ui.refreshes, 1);
+  EXPECT_FALSE(link.linkReady());
+  EXPECT_EQ(ui.lamp, kLampNoLink);
+  EXPECT_EQ(ui.messages, std::vector<std::string>{"overtime,please try again."});
+  EXPECT_NE(LastFrameWritten(), kPoll) << "no poll behind a button that reads Disconnect";
+}
+
 TEST_F(UsbProcessorRig, WithoutADeviceTheSerialPortIsUsed) {
   clock.AdvanceBy(1s);
   link.OnConnectButton();

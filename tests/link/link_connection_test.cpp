@@ -169,6 +169,26 @@ TEST_F(ConnectionTest, DisconnectWhileWaitingForNamesLeavesNoDeadlineBehind) {
   EXPECT_EQ(ui.caption, "Connect");
 }
 
+TEST_F(ConnectionTest, ImageTakenWithoutALinkLeavesTheLinkDown) {
+  // As a preset file loaded with no processor connected.
+  DspSettings image;
+  image.gainIndex[0] = 7;
+  link.ApplySettingsImage(EncodeSettingsImage(image));
+  EXPECT_EQ(settings, image);
+  EXPECT_EQ(ui.refreshes, 1);
+  EXPECT_FALSE(link.linkReady());
+  link.BuildAndRaise(1);
+  EXPECT_FALSE(link.sendQueue().IsRaised(1));
+  // The port list is still refreshed, and the next connect opens the port.
+  serial.ports = {"/dev/pts/9"};
+  clock.AdvanceBy(2s);
+  EXPECT_EQ(link.ports().names(), std::vector<std::string>{"/dev/pts/9"});
+  EXPECT_EQ(ui.lamp, kLampNoLink);
+  const Microseconds clicked = clock.Now();
+  link.OnConnectButton();
+  EXPECT_EQ(serial.sent.back().time - clicked, 100ms);
+}
+
 TEST_F(ConnectionTest, PollTimeoutInterrupts) {
   ConnectFully();
   // Answer polls for a while, then fall silent.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -21,9 +22,10 @@ constexpr std::string_view kHelp =
     "  only KIND...      answer only these kinds: poll current recall names status\n"
     "                    stored store copy (the others are still carried out)\n"
     "  all               answer every kind again\n"
-    "  garbage [N]       send N bytes that are no frame (default 16)\n"
+    "  garbage [N]       send N bytes that are no frame (default 16, at most 65536)\n"
     "  cut [N]           send only the first N bytes of the next reply (default 10)\n"
-    "  delay MS          wait MS milliseconds more before every reply (0: none)\n"
+    "  delay MS          wait MS milliseconds more before every reply (0: none,\n"
+    "                    at most 3600000)\n"
     "  longpoll          answer the poll with 20 data bytes\n"
     "  shortpoll         answer the poll with 8 data bytes\n"
     "  normal            clear every fault\n"
@@ -37,14 +39,21 @@ std::vector<std::string> Words(std::string_view line) {
   return words;
 }
 
-// A whole non-negative number, or the default when there is none.
-std::optional<long> Count(const std::vector<std::string>& words, long fallback) {
+// More garbage than the transmit queue holds could never go out; a longer
+// delay than an hour is a typing mistake, and would overflow the clock.
+constexpr long kMostGarbageBytes = ProcessorEngine::kOutputCapacity;
+constexpr long kMostDelayMilliseconds = 3'600'000;
+
+// A whole number from 0 to `most`, or the default when there is none.
+std::optional<long> Count(const std::vector<std::string>& words, long fallback, long most) {
   if (words.size() < 2) return fallback;
   if (words.size() > 2) return std::nullopt;
   long value = 0;
   const auto& text = words[1];
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
+  if (error != std::errc{} || end != text.data() + text.size() || value < 0 || value > most) {
+    return std::nullopt;
+  }
   return value;
 }
 
@@ -101,7 +110,10 @@ CommandResult RunConsoleCommand(std::string_view line, ProcessorEngine& engine,
   }
   if (command == "garbage" || command == "cut" || command == "delay") {
     const long fallback = command == "garbage" ? 16 : command == "cut" ? 10 : -1;
-    const auto count = Count(words, fallback);
+    const long most = command == "garbage" ? kMostGarbageBytes
+                      : command == "cut"   ? std::numeric_limits<long>::max()
+                                           : kMostDelayMilliseconds;
+    const auto count = Count(words, fallback, most);
     if (!count || *count < 0) return {command + " needs a whole number"};
     if (command == "garbage") {
       engine.SendGarbage(static_cast<std::size_t>(*count), now);

@@ -37,14 +37,16 @@ std::vector<InputReport> InputReportFramer::Feed(std::span<const std::uint8_t> b
   pending_.insert(pending_.end(), bytes.begin(), bytes.end());
   for (;;) {
     if (inFrame_) {
-      const std::size_t want = fullReportsLeft_ > 0 ? kReportDataBytes : lastReportBytes_;
+      const std::size_t want =
+          fullReportsLeft_ > 0 ? kReportDataBytes : std::min(lastReportBytes_, kReportDataBytes);
       if (pending_.size() < want) break;
       reports.push_back(ReportOf(std::span(pending_).first(want)));
       pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(want));
       if (fullReportsLeft_ > 0) {
         --fullReportsLeft_;
       } else {
-        inFrame_ = false;
+        lastReportBytes_ -= want;
+        inFrame_ = lastReportBytes_ > 0;
       }
       continue;
     }

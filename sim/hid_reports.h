@@ -20,7 +20,8 @@ using InputReport = std::array<std::uint8_t, kReportDataBytes>;
 // 64 reports of 64 data bytes, then one report with the remaining data, the
 // checksum and AA (zero padded). Bytes outside any frame go out as they
 // come, in reports the program drops for want of a sync. No reply has a
-// length whose remainder modulo 64 is 63, which would not fit one report.
+// length whose remainder modulo 64 is 63, but bytes read out of step (after
+// a reply cut short) may look like one: its end mark goes in one more report.
 class InputReportFramer {
  public:
   std::vector<InputReport> Feed(std::span<const std::uint8_t> bytes);

@@ -114,8 +114,10 @@ class Server {
         hostPresent_ = true;
         Say("host opened the port");
       }
-      pollfd fds[2] = {{STDIN_FILENO, static_cast<short>(input_.open() ? POLLIN : 0), 0},
-                       {terminal_.masterFd(), static_cast<short>(hostPresent_ ? POLLIN : 0), 0}};
+      // A descriptor not watched is left out (-1): poll reports hang-ups even
+      // when asked for nothing, and the master hangs up while no host is there.
+      pollfd fds[2] = {{input_.open() ? STDIN_FILENO : -1, POLLIN, 0},
+                       {hostPresent_ ? terminal_.masterFd() : -1, POLLIN, 0}};
       const int ready = ::poll(fds, 2, Timeout());
       if (ready < 0 && errno != EINTR) {
         Say(std::string("poll failed: ") + std::strerror(errno));

@@ -87,6 +87,7 @@ void HidLink::hidctlDeviceChange() {
 
 void HidLink::CloseCurrentDevice() {
   currentHidDevice_.reset();
+  currentReadFailed_ = false;
   // The rest of a frame being collected can never come.
   assembler_.Reset();
 }

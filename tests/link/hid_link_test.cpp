@@ -128,6 +128,18 @@ TEST_F(HidLinkTest, AfterAReadErrorTheNextScanOpensTheDeviceAfresh) {
   EXPECT_EQ(bus.opens, 2);
 }
 
+TEST_F(HidLinkTest, AReadErrorIsForgottenWithTheDeviceThatWasUnplugged) {
+  Plug({kProcessor});
+  bus.Unplug(kProcessor.path, {5, "Input/output error"});
+  clock.AdvanceBy(1s);
+  EXPECT_FALSE(usb.DeviceSelected());
+  // Nothing changes from now on: one enumeration a scan, nothing opened.
+  const int enumerations = bus.enumerations;
+  clock.AdvanceBy(3s);
+  EXPECT_EQ(bus.enumerations, enumerations + 3);
+  EXPECT_EQ(bus.opens, 1);
+}
+
 TEST_F(HidLinkTest, InputReportsBecomeFrames) {
   Plug({kProcessor});
   // A frame the dispatcher does not know stays in the receive buffer.

@@ -55,12 +55,14 @@ TEST_F(Console, QuitEndsAndMistakesAreExplainedWithoutEffect) {
   EXPECT_TRUE(RunConsoleCommand("quit", engine, now).quit);
   EXPECT_FALSE(RunConsoleCommand("", engine, now).quit);
   for (const char* line :
-       {"delay", "delay -5", "delay 5x", "cut 1 2", "silent now", "only pol", "frobnicate"}) {
+       {"delay", "delay -5", "delay 5x", "delay 9223372036854775807", "garbage 1000000000000",
+        "cut 1 2", "silent now", "only pol", "frobnicate"}) {
     EXPECT_FALSE(Run(line).empty()) << line;
   }
   EXPECT_EQ(engine.faults().extraDelay, microseconds(0));
   EXPECT_FALSE(engine.faults().silent);
   EXPECT_TRUE(engine.faults().unanswered.none());
+  EXPECT_FALSE(engine.NextDue());
 }
 
 TEST_F(Console, ShowListsTheNames) {

@@ -106,6 +106,17 @@ TEST(InputFraming, AnAcknowledgementIsAHeaderReportThenChecksumAndEnd) {
   EXPECT_EQ(HexText(reports[1]), "51AA" + Repeat("00", 62));
 }
 
+TEST(InputFraming, ALengthOneShortOfAReportSpillsItsEndMarkIntoAnotherReport) {
+  // 63 data bytes, the checksum and AA are 65 bytes: more than one report holds.
+  const Bytes frame = Reply(Function::Poll, 63);
+  InputReportFramer framer;
+  const auto reports = framer.Feed(frame);
+  ASSERT_EQ(reports.size(), 3u);
+  EXPECT_EQ(HexText(std::span(reports[0]).first(10)), HexText(std::span(frame).first(10)));
+  EXPECT_EQ(HexText(reports[1]), HexText(std::span(frame).subspan(10, 64)));
+  EXPECT_EQ(HexText(reports[2]), "AA" + Repeat("00", 63));
+}
+
 TEST(InputFraming, FramesArrivingByteByByteAfterNoiseComeOutWhole) {
   const Bytes status = Reply(Function::Status, 8);
   const Bytes names = Reply(Function::PresetNames, 400);

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -57,11 +59,8 @@ class SimProcess {
   }
 
   ~SimProcess() {
-    if (pid_ > 0 && !exited_) {
-      ::kill(pid_, SIGTERM);
-      Wait();
-    }
-    ::close(console_);
+    if (pid_ > 0 && !exited_) Stop();
+    if (console_ >= 0) ::close(console_);
     ::close(output_);
   }
 
@@ -78,11 +77,30 @@ class SimProcess {
     EXPECT_EQ(::write(console_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
   }
 
+  // No more commands: standard input reaches its end.
+  void CloseConsole() {
+    ::close(console_);
+    console_ = -1;
+  }
+
   int Wait() {
     int status = 0;
-    ::waitpid(pid_, &status, 0);
+    ::wait4(pid_, &status, 0, &usage_);
     exited_ = true;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  void Stop() {
+    ::kill(pid_, SIGTERM);
+    Wait();
+  }
+
+  // Processor time it used, user and system, once it has ended.
+  std::chrono::microseconds CpuTime() const {
+    const auto time = [](const timeval& t) {
+      return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+    };
+    return time(usage_.ru_utime) + time(usage_.ru_stime);
   }
 
  private:
@@ -90,6 +108,7 @@ class SimProcess {
   bool exited_ = false;
   int console_ = -1;
   int output_ = -1;
+  rusage usage_{};
 };
 
 // The host's end: the slave opened as a serial port, raw.
@@ -180,6 +199,24 @@ TEST_F(KorvelSim, ConsoleCommandsReachTheEngine) {
   std::this_thread::sleep_for(100ms);
   port.Send(PollRequest());
   EXPECT_EQ(port.Receive(20).size(), 40u);
+}
+
+// Waiting for a host, or serving one with no console left, costs next to no
+// processor time: 600 ms of it spun would use about 600 ms.
+TEST_F(KorvelSim, IdlesWithoutSpinning) {
+  for (const bool hostAndNoConsole : {false, true}) {
+    SCOPED_TRACE(hostAndNoConsole ? "a host, no console" : "no host");
+    SimProcess sim({}, dir / "log");
+    const std::string path = sim.FirstLine();
+    std::optional<Port> port;
+    if (hostAndNoConsole) {
+      port.emplace(path);
+      sim.CloseConsole();
+    }
+    std::this_thread::sleep_for(600ms);
+    sim.Stop();
+    EXPECT_LT(sim.CpuTime(), 100ms);
+  }
 }
 
 TEST_F(KorvelSim, TheStateSurvivesARestartAndADamagedOneIsReplaced) {

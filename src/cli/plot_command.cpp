@@ -68,8 +68,9 @@ int Plot(const Arguments& args) {
   const PlotRequest request = ParsePlotArguments(args);
   PresetGraph graph = PresetGraphFromFile(request.input);
 
-  // Rendering text needs a GUI application, but never a screen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Rendering text needs a GUI application, but never a screen: an on-screen
+  // platform named by the environment would abort where there is no display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   int argc = 1;
   char name[] = "korvelctl";
   char* argv[] = {name, nullptr};

@@ -43,9 +43,4 @@ BiquadSection BandSection(int bandType, double f0, double gain, double q) {
   return ShelfSection(bandType == kLowShelfBand, f0, gain);
 }
 
-double BandEvaluationAngle(int bandType, double frequency) {
-  return bandType == kPeakingBand ? PeakingEvaluationAngle(frequency)
-                                  : FilterEvaluationAngle(frequency);
-}
-
 }  // namespace korvel

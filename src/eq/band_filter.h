@@ -11,7 +11,4 @@ enum BandType { kPeakingBand = 0, kLowShelfBand = 1, kHighShelfBand = 2 };
 // and gain (dB); q is used by PEQ only. A shelf of exactly 0 dB is unity.
 BiquadSection BandSection(int bandType, double f0, double gain, double q);
 
-// The angle at which a band of this type is evaluated at a frequency.
-double BandEvaluationAngle(int bandType, double frequency);
-
 }  // namespace korvel

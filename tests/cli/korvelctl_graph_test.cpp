@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -83,16 +84,21 @@ TEST_F(KorvelctlGraph, RefusesWhatTheProgramWouldNotLoad) {
   }
 }
 
-// Needs no display: the command picks the offscreen platform itself.
+// Needs no display: the command renders offscreen, also when the environment
+// names an on-screen platform (desktop sessions often export one to every
+// shell, a login over ssh included).
 TEST_F(KorvelctlGraph, PlotDrawsTheShowAllPictureWithoutADisplay) {
-  const std::string png = (dir / "all.png").string();
-  const Result r = RunShell("env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY " +
-                            std::string(KORVELCTL) + " plot " + Default() + " -o " + png);
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  const QImage image(QString::fromStdString(png));
-  ASSERT_EQ(image.size(), QSize(937, 249));
-  EXPECT_EQ(PixelAt(image, 500, 86), kChannelColours[4]);  // Out 3, drawn last
-  EXPECT_EQ(PixelAt(image, 500, 40), kPlotGrid);
+  for (const char* platform : {"-u QT_QPA_PLATFORM", "QT_QPA_PLATFORM=xcb"}) {
+    const std::string png = (dir / "all.png").string();
+    std::filesystem::remove(png);
+    const Result r = RunShell("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(platform) + " " +
+                              KORVELCTL + " plot " + Default() + " -o " + png);
+    ASSERT_EQ(r.exitCode, 0) << platform << "\n" << r.err;
+    const QImage image(QString::fromStdString(png));
+    ASSERT_EQ(image.size(), QSize(937, 249)) << platform;
+    EXPECT_EQ(PixelAt(image, 500, 86), kChannelColours[4]);  // Out 3, drawn last
+    EXPECT_EQ(PixelAt(image, 500, 40), kPlotGrid);
+  }
 }
 
 TEST_F(KorvelctlGraph, PlotOfAChannelShowsItsCurveAndPoints) {

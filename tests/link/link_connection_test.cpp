@@ -5,7 +5,21 @@
 namespace korvel {
 namespace {
 
-using ConnectionTest = LinkFixture;
+class ConnectionTest : public LinkFixture {
+ protected:
+  // The image at 700 ms and the names at 2400 ms: each just before its deadline.
+  void ConnectWithRepliesJustInTime() {
+    link.OnConnectButton();
+    const Microseconds requested = serial.sent.back().time;
+    clock.AdvanceTo(requested + 700ms);
+    Reply(ImageReplyText(DspSettings{}));
+    clock.AdvanceTo(requested + 2400ms);
+    Reply(NamesReplyText());
+    clock.AdvanceBy(3s);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.caption, "Connect");
+  }
+};
 
 TEST_F(ConnectionTest, ConnectShowsTheOverlayAndAsksForTheCurrentSettings) {
   link.OnConnectButton();
@@ -102,17 +116,7 @@ TEST_F(ConnectionTest, EachConnectDeadlineDisconnectsWithOvertime) {
   }
 }
 
-TEST_F(ConnectionTest, NamesInTimeConnect) {
-  link.OnConnectButton();
-  const Microseconds requested = serial.sent.back().time;
-  clock.AdvanceTo(requested + 700ms);
-  Reply(ImageReplyText(DspSettings{}));
-  clock.AdvanceTo(requested + 2400ms);
-  Reply(NamesReplyText());
-  clock.AdvanceBy(3s);
-  EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(ui.caption, "Connect");
-}
+TEST_F(ConnectionTest, NamesInTimeConnect) { ConnectWithRepliesJustInTime(); }
 
 TEST_F(ConnectionTest, PortThatCannotBeOpened) {
   for (bool listed : {false, true}) {
@@ -158,15 +162,7 @@ TEST_F(ConnectionTest, DisconnectWhileWaitingForNamesLeavesNoDeadlineBehind) {
   ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.overlayShown; }, 1s));
   link.OnConnectButton();  // panels are enabled again: the user may click
   ASSERT_EQ(ui.caption, "Disconnect");
-  link.OnConnectButton();
-  const Microseconds requested = serial.sent.back().time;
-  clock.AdvanceTo(requested + 700ms);
-  Reply(ImageReplyText(DspSettings{}));
-  clock.AdvanceTo(requested + 2400ms);
-  Reply(NamesReplyText());
-  clock.AdvanceBy(3s);
-  EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(ui.caption, "Connect");
+  ConnectWithRepliesJustInTime();
 }
 
 TEST_F(ConnectionTest, ImageTakenWithoutALinkLeavesTheLinkDown) {

@@ -1,8 +1,8 @@
 #include "presets/preset_names.h"
 
-#include "link/hex_text.h"
-#include "link/reply_keys.h"
 #include "model/hex.h"
+#include "protocol/hex_text.h"
+#include "protocol/reply_keys.h"
 
 namespace korvel {
 

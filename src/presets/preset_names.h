@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "link/message_catalogue.h"
+#include "protocol/message_catalogue.h"
 
 namespace korvel {
 

@@ -12,8 +12,8 @@
 #include "controller/transport.h"
 #include "controller/ui.h"
 #include "model/dsp_settings.h"
-#include "presets/preset_names.h"
 #include "protocol/message_catalogue.h"
+#include "protocol/preset_names.h"
 
 namespace korvel {
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "model/dsp_settings.h"
+#include "model/preset_slots.h"
 #include "protocol/device_frame.h"
 
 namespace korvel {
@@ -14,7 +15,6 @@ inline constexpr int kLastParameterSlot = 64;
 inline constexpr int kStatusSlot = 65;
 inline constexpr int kChannelCopySlot = 67;
 inline constexpr int kFirstBandSlot = 17;
-inline constexpr int kPresetSlotCount = 20;
 inline constexpr std::size_t kPresetNameBytes = 20;
 
 enum class ParameterGroup { ChannelSettings, Crossover, Limiter, Band };

@@ -1,7 +1,8 @@
-#include "presets/preset_names.h"
+#include "protocol/preset_names.h"
 
 #include "model/hex.h"
 #include "protocol/hex_text.h"
+#include "protocol/message_catalogue.h"
 #include "protocol/reply_keys.h"
 
 namespace korvel {
@@ -31,7 +32,7 @@ std::vector<std::string> PresetListEntries(const PresetNames& names) {
 int ActivePresetOfStatus(int dataByte) { return dataByte < 1 ? 1 : dataByte; }
 
 int PresetListIndex(int activePreset) {
-  return activePreset >= 1 && activePreset <= kPresetSlotCount ? activePreset - 1 : -1;
+  return IsPresetSlot(activePreset) ? activePreset - 1 : -1;
 }
 
 }  // namespace korvel

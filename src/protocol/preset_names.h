@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "protocol/message_catalogue.h"
+#include "model/preset_slots.h"
 
 namespace korvel {
 

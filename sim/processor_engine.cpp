@@ -15,8 +15,6 @@ constexpr std::uint8_t kNoFrameByte = 0x5A;  // stands in for A5 in garbage
 
 std::uint8_t Code(Function function) { return static_cast<std::uint8_t>(function); }
 
-bool IsPresetSlot(int slot) { return slot >= 1 && slot <= kPresetSlotCount; }
-
 Bytes PayloadOf(const DspSettings& settings) {
   const Bytes image = *ImageBytes(EncodeSettingsImage(settings));
   const auto first = image.begin() + kImagePayloadOffset;

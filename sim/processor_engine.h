@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "link/device_frame.h"
-#include "link/message_catalogue.h"
 #include "model/dsp_settings.h"
+#include "protocol/device_frame.h"
+#include "protocol/message_catalogue.h"
 #include "sim/frame_reader.h"
 #include "sim/wire_output.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "link/link_controller.h"
+#include "controller/link_controller.h"
 
 namespace korvel {
 

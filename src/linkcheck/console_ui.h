@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "link/clock.h"
-#include "link/ui.h"
+#include "clock/clock.h"
+#include "controller/ui.h"
 
 namespace korvel {
 

@@ -10,12 +10,12 @@
 #include <optional>
 #include <string>
 
-#include "link/hid_api_bus.h"
-#include "link/hid_link.h"
-#include "link/link_controller.h"
-#include "link/qt_clock.h"
-#include "link/serial_link.h"
+#include "clock/qt_clock.h"
+#include "controller/link_controller.h"
+#include "hid/hid_api_bus.h"
+#include "hid/hid_link.h"
 #include "linkcheck/console_ui.h"
+#include "serial/serial_link.h"
 
 namespace korvel {
 namespace {

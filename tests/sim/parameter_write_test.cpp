@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "link/message_catalogue.h"
 #include "model/settings_fields.h"
+#include "protocol/message_catalogue.h"
 #include "sim/engine_fixture.h"
 
 namespace korvel::sim {

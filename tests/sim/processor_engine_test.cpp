@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "link/image_write.h"
-#include "link/message_catalogue.h"
 #include "model/settings_image.h"
+#include "protocol/image_write.h"
+#include "protocol/message_catalogue.h"
 #include "sim/engine_fixture.h"
 
 namespace korvel::sim {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "link/message_catalogue.h"
+#include "protocol/message_catalogue.h"
 #include "sim/engine_fixture.h"
 #include "sim/factory_presets.h"
 #include "sim/state_file.h"

@@ -78,6 +78,10 @@ class LinkController : private DispatchActions {
   const std::string& rxHexBuffer() const { return rxHexBuffer_; }
   const SendQueue& sendQueue() const { return sendQueue_; }
   int slotInFlight() const { return slotInFlight_; }
+  // A store has put the current settings into the slot under the name: the
+  // list shows it, selected, as the active preset.
+  void NotePresetStored(int presetSlot, std::string name);
+
   const PresetNames& presetNames() const { return presetNames_; }
   int activePreset() const { return activePreset_; }
   const std::string& connectCaption() const { return connectCaption_; }

@@ -25,6 +25,9 @@ class PresetReplies {
   // A recall waits for its image; called after the image has been applied.
   virtual bool RecallPending() const = 0;
   virtual void OnRecallImage() = 0;
+
+  // A names reply has replaced the preset names.
+  virtual void OnPresetNamesReplaced() = 0;
 };
 
 }  // namespace korvel

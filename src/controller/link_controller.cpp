@@ -42,7 +42,21 @@ LinkController::LinkController(DspSettings& settings, Clock& clock, SerialPort& 
   timers_.refurbish->start();
 }
 
-LinkController::~LinkController() { serial_.SetReceiver({}); }
+LinkController::~LinkController() {
+  SetUsbLink(nullptr);
+  serial_.SetReceiver({});
+}
+
+void LinkController::SetUsbLink(UsbLink* usb) {
+  if (usb_ != nullptr) {
+    usb_->SetReceiver({});
+    usb_->SetLinkReadyQuery({});
+  }
+  usb_ = usb;
+  if (usb_ == nullptr) return;
+  usb_->SetReceiver([this](std::string frameText) { OnUsbFrame(std::move(frameText)); });
+  usb_->SetLinkReadyQuery([this] { return linkReady_; });
+}
 
 std::unique_ptr<Timer> LinkController::MakeTimer(std::string_view name, int milliseconds,
                                                  void (LinkController::*handler)()) {

@@ -35,8 +35,9 @@ class LinkController : private DispatchActions {
   LinkController(DspSettings& settings, Clock& clock, SerialPort& serial, Ui& ui);
   ~LinkController() override;
 
-  // The USB HID link, used for every send while it has a device selected.
-  void SetUsbLink(UsbLink* usb) { usb_ = usb; }
+  // The USB HID link, used for every send while it has a device selected;
+  // its frames come here and it may ask linkReady. nullptr detaches it.
+  void SetUsbLink(UsbLink* usb);
   void SetPresetReplies(PresetReplies* presets) { presets_ = presets; }
 
   // RzButton1: connects while its caption is "Disconnect", else disconnects.

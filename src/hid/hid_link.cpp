@@ -20,15 +20,10 @@ bool Contains(const std::vector<HidDeviceInfo>& devices, const HidDeviceInfo& de
 
 }  // namespace
 
-HidLink::HidLink(HidBus& bus, Clock& clock, Ui& ui, LinkController& controller)
+HidLink::HidLink(HidBus& bus, Clock& clock, Ui& ui)
     : bus_(bus),
       ui_(ui),
-      controller_(controller),
-      scanTimer_(clock.CreateTimer("hidScan", kScanInterval, [this] { Scan(); })) {
-  controller_.SetUsbLink(this);
-}
-
-HidLink::~HidLink() { controller_.SetUsbLink(nullptr); }
+      scanTimer_(clock.CreateTimer("hidScan", kScanInterval, [this] { Scan(); })) {}
 
 void HidLink::Start() {
   Scan();
@@ -52,7 +47,7 @@ void HidLink::hidctlArrival(const HidDeviceInfo& device) {
   ui_.AddToHistory("Arrival of " + DeviceName(device));
   if (!HasProcessorIds(device)) return;
   ui_.SetUsbHidCaption(kDeviceAttachedCaption);
-  if (!controller_.linkReady()) hidctlDeviceChange();
+  if (!(linkReady_ && linkReady_())) hidctlDeviceChange();
 }
 
 void HidLink::hidctlRemoval(const HidDeviceInfo& device) {
@@ -98,7 +93,9 @@ void HidLink::hidctlDeviceDataError(const HidError& error) {
 }
 
 void HidLink::ShowRead(std::span<const std::uint8_t> report) {
-  if (auto frame = assembler_.Add(report)) controller_.OnUsbFrame(std::move(*frame));
+  if (auto frame = assembler_.Add(report)) {
+    if (receiver_) receiver_(std::move(*frame));
+  }
 }
 
 void HidLink::SendFrame(ByteSpan frame) {

@@ -12,6 +12,7 @@
 
 #include "app/link_stack.h"
 #include "linkcheck/console_ui.h"
+#include "model/value_tables.h"
 
 namespace korvel {
 namespace {
@@ -40,7 +41,8 @@ std::optional<Options> ParseOptions(const QStringList& arguments) {
       const int channel = arguments[++i].toInt(&ok);
       bool indexOk = false;
       const int index = arguments[++i].toInt(&indexOk);
-      if (!ok || !indexOk || channel < 0 || channel >= kChannelCount || index < 0 || index > 240) {
+      if (!ok || !indexOk || channel < 0 || channel >= kChannelCount || index < 0 ||
+          index > kLastChannelGain) {
         return std::nullopt;
       }
       options.gain = {channel, index};

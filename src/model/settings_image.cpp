@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/hex.h"
+#include "model/value_lists.h"
 #include "model/value_tables.h"
 
 namespace korvel {
@@ -80,7 +81,7 @@ bool DecodeSettingsImage(std::string_view text, DspSettings& settings) {
   });
   // Out 1..3 are never left unrouted; Out 4 keeps its 0.
   for (int o = 0; o < kOutputCount - 1; ++o) {
-    if (settings.mixSource[o] == 0) settings.mixSource[o] = 1;
+    if (settings.mixSource[o] == kUnrouted) settings.mixSource[o] = kRoutedFromIn1;
   }
   return true;
 }
@@ -101,12 +102,12 @@ void LimitTableIndexes(DspSettings& s) {
     s.gainIndex[c] = LimitIndex(s.gainIndex[c], kLastChannelGain);
     s.hpfFreqIndex[c] = LimitIndex(s.hpfFreqIndex[c], kLastEditableFrequency);
     s.lpfFreqIndex[c] = LimitIndex(s.lpfFreqIndex[c], kLastEditableFrequency);
-    s.hpfType[c] = LimitIndex(s.hpfType[c], 11);
-    s.lpfType[c] = LimitIndex(s.lpfType[c], 11);
+    s.hpfType[c] = LimitIndex(s.hpfType[c], kLastCrossoverType);
+    s.lpfType[c] = LimitIndex(s.lpfType[c], kLastCrossoverType);
   }
   for (int b = 0; b < kBandCount; ++b) {
     s.bandFreqIndex[b] = LimitIndex(s.bandFreqIndex[b], kLastEditableFrequency);
-    s.bandType[b] = LimitIndex(s.bandType[b], 2);
+    s.bandType[b] = LimitIndex(s.bandType[b], kLastBandType);
     s.bandPeqGainIndex[b] = LimitIndex(s.bandPeqGainIndex[b], kLastEqGain);
     s.bandShelfGainIndex[b] = LimitIndex(s.bandShelfGainIndex[b], kLastEqGain);
     s.bandQIndex[b] = LimitIndex(s.bandQIndex[b], kLastQ);

@@ -119,8 +119,9 @@ void ProcessorEngine::Disconnect() {
 
 void ProcessorEngine::Handle(const Bytes& frame, std::chrono::microseconds now) {
   Log("rx", frame);
-  const FrameHeader header{static_cast<Command>(frame[4]), frame[5], frame[6], frame[7]};
-  const auto data = std::span(frame).subspan(kFrameHeaderBytes, frame.size() - kFrameOverheadBytes);
+  // The reader hands on whole frames only, so the header is there.
+  const FrameHeader header = ParseFrameHeader(frame)->header;
+  const auto data = FrameData(frame);
   const bool understood = header.command == Command::Read ? HandleRead(header, data.size(), now)
                                                           : HandleWrite(header, data, now);
   if (!understood) Log("drop unknown request", frame);

@@ -10,6 +10,12 @@ namespace korvel::sim {
 namespace {
 
 constexpr std::string_view kFirstLine = "korvel-sim state 1";
+// The image around the payload, as EncodeSettingsImage writes it.
+constexpr std::string_view kImageTrailer = "00AA";
+
+std::string ImageText(const Bytes& payload) {
+  return std::string(kEncodedImageHeader) + HexText(payload) + std::string(kImageTrailer);
+}
 
 }  // namespace
 
@@ -17,7 +23,7 @@ std::string FormatState(const ProcessorEngine& engine) {
   std::ostringstream out;
   out << kFirstLine << '\n';
   out << "active " << engine.activePreset() << '\n';
-  out << "current " << EncodeSettingsImage(engine.settings()) << '\n';
+  out << "current " << ImageText(engine.CurrentPayload()) << '\n';
   for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
     const StoredPreset& preset = engine.preset(slot);
     out << "preset " << slot << ' ' << HexText(preset.name) << ' ' << HexText(preset.payload)
@@ -37,8 +43,8 @@ std::optional<std::string> RestoreState(std::string_view text, ProcessorEngine& 
     return "no active preset 1..20";
   }
   std::string image;
-  DspSettings current;
-  if (!(in >> word >> image) || word != "current" || !DecodeSettingsImage(image, current)) {
+  std::optional<Bytes> current;
+  if (!(in >> word >> image) || word != "current" || !(current = ImageBytes(image))) {
     return "no current settings image";
   }
   std::array<StoredPreset, kPresetSlotCount> presets;
@@ -61,7 +67,7 @@ std::optional<std::string> RestoreState(std::string_view text, ProcessorEngine& 
   }
   if (in >> word) return "unexpected text after preset 20";
 
-  engine.settings() = current;
+  engine.SetCurrentPayload(std::span(*current).subspan(kImagePayloadOffset, kImagePayloadBytes));
   for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
     StoredPreset& preset = presets[slot - 1];
     engine.SetPresetImage(slot, std::move(preset.payload), preset.name);

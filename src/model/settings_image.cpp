@@ -86,6 +86,25 @@ bool DecodeSettingsImage(std::string_view text, DspSettings& settings) {
   return true;
 }
 
+bool ReadSettingsPayload(std::span<const std::uint8_t> payload, DspSettings& settings) {
+  if (payload.size() != static_cast<std::size_t>(kImagePayloadBytes)) return false;
+  ForEachImageField(settings, [&](int at, int& field, bool wide) {
+    const int p = at - kImagePayloadOffset;
+    field = wide ? FromBytes(payload[p], payload[p + 1]) : payload[p];
+  });
+  return true;
+}
+
+bool WriteSettingsPayload(const DspSettings& settings, std::span<std::uint8_t> payload) {
+  if (payload.size() != static_cast<std::size_t>(kImagePayloadBytes)) return false;
+  ForEachImageField(settings, [&](int at, int value, bool wide) {
+    const int p = at - kImagePayloadOffset;
+    payload[p] = static_cast<std::uint8_t>(LowByte(value));
+    if (wide) payload[p + 1] = static_cast<std::uint8_t>(HighByte(value));
+  });
+  return true;
+}
+
 bool DecodeAndLimitSettingsImage(std::string_view text, DspSettings& settings) {
   if (!DecodeSettingsImage(text, settings)) return false;
   LimitTableIndexes(settings);

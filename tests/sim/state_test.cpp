@@ -35,6 +35,19 @@ void ExpectSameMemory(const ProcessorEngine& a, const ProcessorEngine& b) {
   }
 }
 
+TEST(StateText, KeepsTheCurrentBytesAsTheyWereWritten) {
+  ProcessorEngine written({.fast = true});
+  Bytes payload = written.CurrentPayload();
+  payload[3] = 0;       // In 1 has no routing byte: reserved, kept as it came
+  payload[163] = 0;     // Out 1 unrouted
+  payload[540] = 0xBE;  // reserved
+  written.SetCurrentPayload(payload);
+  ProcessorEngine restored({.fast = true});
+  ASSERT_EQ(RestoreState(FormatState(written), restored), std::nullopt);
+  EXPECT_EQ(restored.CurrentPayload(), payload);
+  EXPECT_EQ(restored.settings().mixSource[0], 0);
+}
+
 TEST(StateText, RestoresEverythingItHolds) {
   const ProcessorEngine saved = Used();
   ProcessorEngine restored;

@@ -71,11 +71,11 @@ void HidLink::hidctlDeviceChange() {
   auto opened = bus_.Open(
       match->info, [this](std::span<const std::uint8_t> report) { ShowRead(report); },
       [this](const HidError& error) { hidctlDeviceDataError(error); });
-  if (!opened.device) {
-    ui_.AddToHistory(OpenErrorLine(opened.error));
+  if (!opened) {
+    ui_.AddToHistory(OpenErrorLine(opened.failure()));
     return;
   }
-  currentHidDevice_ = std::move(opened.device);
+  currentHidDevice_ = std::move(*opened);
   currentInfo_ = match->info;
   currentReadFailed_ = false;
 }
@@ -132,10 +132,10 @@ void HidLink::UsbHidSendBigData() {
 }
 
 bool HidLink::WriteHidReport() {
-  const HidWriteResult result = currentHidDevice_->Write(hidReport_);
-  ui_.AddToHistory(result.ok ? WrittenReportLine(hidReport_, result.written)
-                             : WriteErrorLine(result.error));
-  return result.ok;
+  const Result<std::size_t> written = currentHidDevice_->Write(hidReport_);
+  ui_.AddToHistory(written ? WrittenReportLine(hidReport_, *written)
+                           : WriteErrorLine(written.failure()));
+  return written.ok();
 }
 
 }  // namespace korvel

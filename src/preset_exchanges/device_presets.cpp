@@ -37,11 +37,10 @@ void DevicePresets::OnRecallButton(int presetListIndex) {
 
 void DevicePresets::RecallPreset(int presetSlot) {
   if (!link_.linkReady()) return;
-  recallPending_ = true;
   link_.StopPolling();
   clock_.WaitPumping(kPauseBeforeRecall);
   link_.ClearReceiveBuffer();
-  link_.SendFrame(RecallPresetRequest(presetSlot));
+  link_.SendCurrentSettingsRequest(SettingsRequest::Recall, presetSlot);
   progressTicks_ = 0;
   Timer2_->start();
   Timer3_->start();
@@ -60,14 +59,13 @@ void DevicePresets::OnRecallImage() {
 }
 
 void DevicePresets::OnTimer2() {
-  // An image that still comes is taken like that of a new connection.
+  link_.ForgetSettingsRequest();
   EndRecall();
   link_.ResumePolling();
   ui_.ShowMessage(kOvertimeMessage);
 }
 
 void DevicePresets::EndRecall() {
-  recallPending_ = false;
   Timer2_->stop();
   Timer3_->stop();
   HideProgressBox(ui_);

@@ -23,7 +23,7 @@ class DevicePresets {
   // An entry of the slot list was chosen: its name goes into the name edit.
   void OnSlotChosen(int slotListIndex);
 
-  bool recallPending() const { return recallPending_; }
+  bool recallPending() const { return link_.lastSettingsRequest() == SettingsRequest::Recall; }
   bool storePending() const { return storePending_; }
 
   // Replies.
@@ -42,7 +42,6 @@ class DevicePresets {
   LinkController& link_;
   Clock& clock_;
   Ui& ui_;
-  bool recallPending_ = false;
   bool storePending_ = false;
   int progressTicks_ = 0;
   int slotListIndex_ = 0;

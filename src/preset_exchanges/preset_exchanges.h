@@ -40,9 +40,7 @@ class PresetExchanges : private PresetReplies {
   void OnGenericAcknowledgement() override { device_.OnGenericAcknowledgement(); }
   bool CollectingGroup() const override { return group_.collectGroupPending(); }
   void OnSlotImage(std::string image) override { group_.OnSlotImage(std::move(image)); }
-  bool SaveDumpPending() const override { return single_.saveDumpPending(); }
   void OnCurrentImageForFile(std::string image) override { single_.OnCurrentImageForFile(image); }
-  bool RecallPending() const override { return device_.recallPending(); }
   void OnRecallImage() override { device_.OnRecallImage(); }
   void OnPresetNamesReplaced() override { device_.OnPresetNamesReplaced(); }
 

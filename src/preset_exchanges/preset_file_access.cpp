@@ -6,24 +6,20 @@ PresetFileText ChoosePresetFile(Ui& ui, FileStore& store, const FileDialog& dial
                                 PresetFileKind wanted) {
   const auto path = ui.AskOpenFileName(dialog);
   if (!path) return {};
-  FileStore::ReadResult read = store.Read(*path, kPresetFileMaxBytes);
-  switch (read.status) {
-    case FileStore::ReadResult::Status::Failed:
-      return {{}, "The file could not be read: " + read.reason};
-    case FileStore::ReadResult::Status::TooLarge:
-      return {{}, std::string(kFileDamagedMessage)};
-    case FileStore::ReadResult::Status::Read:
-      break;
-  }
-  std::string text = JoinPresetLines(read.content);
+  const auto read = store.Read(*path, kPresetFileMaxBytes);
+  if (!read) return {{}, "The file could not be read: " + read.failure().reason};
+  if (!read->has_value()) return {{}, std::string(kFileDamagedMessage)};
+  std::string text = JoinPresetLines(**read);
   if (ClassifyPresetText(text) != wanted) return {{}, std::string(kFileDamagedMessage)};
   return {std::move(text), {}};
 }
 
 void WritePresetFile(FileStore& store, Ui& ui, const std::string& path,
                      const std::vector<std::string>& records) {
-  if (const auto failure = store.Write(path, FormatPresetFile(records))) {
-    ui.ShowMessage("The file was not saved: " + *failure + ". A file already there is unchanged.");
+  const Result<> written = store.Write(path, FormatPresetFile(records));
+  if (!written) {
+    ui.ShowMessage("The file was not saved: " + written.failure().reason +
+                   ". A file already there is unchanged.");
   }
 }
 

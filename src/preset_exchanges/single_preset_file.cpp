@@ -37,17 +37,15 @@ void SinglePresetFile::OnStoreButton() {
   }
   ui_.HideEditorWindow();
   link_.StopPolling();
-  saveDumpPending_ = true;
   clock_.WaitPumping(kPause);
   link_.ClearReceiveBuffer();
-  link_.SendFrame(CurrentSettingsRequest());
+  link_.SendCurrentSettingsRequest(SettingsRequest::SaveToFile);
   dumpTimeout_->start();
   clock_.WaitPumping(kPause);
 }
 
 void SinglePresetFile::OnCurrentImageForFile(const std::string& image) {
   // The link resumes polling once the file is written.
-  saveDumpPending_ = false;
   dumpTimeout_->stop();
   if (const auto path = ui_.AskSaveFileName(kSingleSaveDialog)) {
     WritePresetFile(files_, ui_, *path, {image});
@@ -56,8 +54,7 @@ void SinglePresetFile::OnCurrentImageForFile(const std::string& image) {
 }
 
 void SinglePresetFile::OnDumpTimeout() {
-  // An image that still comes is taken like that of a new connection.
-  saveDumpPending_ = false;
+  link_.ForgetSettingsRequest();
   dumpTimeout_->stop();
   link_.ResumePolling();
   ui_.ShowMessage(kOvertimeMessage);

@@ -25,9 +25,11 @@ class SinglePresetFile {
   void OnStoreButton();  // SaveCurrentToFile
   void OnLoadButton();   // LoadFileIntoCurrent
 
-  bool saveDumpPending() const { return saveDumpPending_; }
+  bool saveDumpPending() const {
+    return link_.lastSettingsRequest() == SettingsRequest::SaveToFile;
+  }
   // The link has stopped polling for the whole exchange.
-  bool busy() const { return saveDumpPending_ || Timer15_->isRunning(); }
+  bool busy() const { return saveDumpPending() || Timer15_->isRunning(); }
 
   // The processor's current-settings image, asked for by a save.
   void OnCurrentImageForFile(const std::string& image);
@@ -42,7 +44,6 @@ class SinglePresetFile {
   Clock& clock_;
   Ui& ui_;
   FileStore& files_;
-  bool saveDumpPending_ = false;
   int uploadTicks_ = 0;
   std::unique_ptr<Timer> Timer15_, dumpTimeout_;
 };

@@ -14,15 +14,15 @@ class MemoryFileStore : public FileStore {
   std::map<std::string, std::string> files;
   std::set<std::string> unwritable;
 
-  ReadResult Read(const std::string& path, std::size_t maxBytes) override {
+  Result<std::optional<std::string>> Read(const std::string& path, std::size_t maxBytes) override {
     const auto file = files.find(path);
-    if (file == files.end()) return {ReadResult::Status::Failed, {}, "No such file or directory"};
-    if (file->second.size() > maxBytes) return {ReadResult::Status::TooLarge, {}, {}};
-    return {ReadResult::Status::Read, file->second, {}};
+    if (file == files.end()) return Failure{2, "No such file or directory"};
+    if (file->second.size() > maxBytes) return std::optional<std::string>();
+    return std::optional(file->second);
   }
 
-  std::optional<std::string> Write(const std::string& path, std::string_view content) override {
-    if (unwritable.contains(path)) return "No space left on device";
+  Result<> Write(const std::string& path, std::string_view content) override {
+    if (unwritable.contains(path)) return Failure{28, "No space left on device"};
     files[path] = content;
     return {};
   }

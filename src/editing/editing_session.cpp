@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "link/message_catalogue.h"
+#include "protocol/message_catalogue.h"
 #include "model/value_lists.h"
 
 namespace korvel {

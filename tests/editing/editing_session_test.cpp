@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/recording_view.h"
-#include "link/message_catalogue.h"
+#include "protocol/message_catalogue.h"
 
 namespace korvel {
 namespace {

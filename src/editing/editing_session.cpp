@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "protocol/message_catalogue.h"
 #include "model/value_lists.h"
+#include "protocol/message_catalogue.h"
 
 namespace korvel {
 

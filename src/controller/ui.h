@@ -4,14 +4,9 @@
 #include <string_view>
 #include <vector>
 
-namespace korvel {
+#include "model/rgb.h"
 
-struct Rgb {
-  int red;
-  int green;
-  int blue;
-  bool operator==(const Rgb&) const = default;
-};
+namespace korvel {
 
 // The main window's areas that are disabled while the program waits for the
 // processor.
@@ -20,6 +15,8 @@ enum class Panel {
   ConnectionBar,  // Panel12
   Routing,        // Panel29
 };
+
+enum class RefreshCause { SettingsImage, CopyAcknowledgement };
 
 // What the link asks of the windows.
 class Ui {
@@ -36,8 +33,9 @@ class Ui {
   virtual void SetConnectCaption(std::string_view caption) = 0;
   // AALabel43.
   virtual void SetLampColour(Rgb colour) = 0;
-  // Every view shows the model again.
-  virtual void RefreshViews() = 0;
+  // Every view shows the model again, after a settings image or after the
+  // processor acknowledged a channel copy the model already holds.
+  virtual void RefreshViews(RefreshCause cause) = 0;
   // The device preset list RzComboBox85: its entries, then the selected one
   // (-1 selects none).
   virtual void SetPresetList(const std::vector<std::string>& entries) = 0;

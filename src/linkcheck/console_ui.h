@@ -24,7 +24,7 @@ class ConsoleUi : public Ui {
   void SetPanelEnabled(Panel panel, bool enabled) override;
   void SetConnectCaption(std::string_view caption) override;
   void SetLampColour(Rgb colour) override;
-  void RefreshViews() override;
+  void RefreshViews(RefreshCause cause) override;
   void SetPresetList(const std::vector<std::string>& entries) override;
   void SelectPreset(int index) override;
   void ResetCrossoverSelection() override {}

@@ -23,6 +23,7 @@ class RecordingUi : public Ui {
       {Panel::Graph, true}, {Panel::ConnectionBar, true}, {Panel::Routing, true}};
   Rgb lamp{255, 0, 0};
   int refreshes = 0;
+  std::vector<RefreshCause> refreshCauses;
   int editorHides = 0;
   int crossoverResets = 0;
   std::vector<std::string> presetList;
@@ -41,7 +42,10 @@ class RecordingUi : public Ui {
   void SetPanelEnabled(Panel panel, bool enabled) override { panelEnabled[panel] = enabled; }
   void SetConnectCaption(std::string_view text) override { caption = text; }
   void SetLampColour(Rgb colour) override { lamp = colour; }
-  void RefreshViews() override { ++refreshes; }
+  void RefreshViews(RefreshCause cause) override {
+    ++refreshes;
+    refreshCauses.push_back(cause);
+  }
   void SetPresetList(const std::vector<std::string>& entries) override {
     presetList = entries;
     selectedPreset = -1;

@@ -69,6 +69,7 @@ QWidget* CreateControl(QWidget& parent, const ControlSpec& spec) {
   widget->setObjectName(Text(spec.objectName));
   widget->setGeometry(spec.rect);
   ApplyStyle(*widget, spec.style);
+  if (!spec.accessibleName.empty()) widget->setAccessibleName(Text(spec.accessibleName));
   return widget;
 }
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "eq/graph_colours.h"
-#include "eq/pixel_lines.h"
+#include "eq/pixel_ratio.h"
 
 namespace korvel {
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "eq/graph_renderer.h"
+#include "eq/pixel_ratio.h"
 
 namespace korvel {
 
@@ -17,10 +18,7 @@ GraphWidget::GraphWidget(const GraphRenderer& renderer, QWidget* parent)
 
 void GraphWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QImage& plot = renderer_.Plot();
-  const qreal ratio = plot.devicePixelRatio();
-  const QRect source(event->rect().topLeft() * ratio, event->rect().size() * ratio);
-  painter.drawImage(event->rect(), plot, source);
+  DrawPicturePart(painter, event->rect(), renderer_.Plot());
 }
 
 }  // namespace korvel

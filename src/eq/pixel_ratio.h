@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPointF>
+#include <QRect>
 
 namespace korvel {
 
@@ -13,6 +15,13 @@ namespace korvel {
 // at ratio 2 would straddle the row above.
 inline QPointF PixelCentreOffset(const QPainter& painter) {
   return painter.device()->devicePixelRatio() > 1 ? QPointF(0.5, 0.5) : QPointF(0, 0);
+}
+
+// Paints the part of a picture that lies under rect (in logical pixels),
+// whatever the picture's resolution.
+inline void DrawPicturePart(QPainter& painter, const QRect& rect, const QImage& picture) {
+  const qreal ratio = picture.devicePixelRatio();
+  painter.drawImage(rect, picture, QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
 }
 
 }  // namespace korvel

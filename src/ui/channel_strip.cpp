@@ -91,6 +91,8 @@ ChannelStrip::ChannelStrip(QWidget& routingPanel, EditingSession& session)
   for (int channel = 0; channel < kChannelCount; ++channel) {
     const StripRow& row = kRows[channel];
     QWidget& label = *CreateControl(panel_, row.label);
+    // Sized to its text, as the row's dashes were counted for.
+    label.adjustSize();
     label.setVisible(channel != kOut4);
     const int shift = IsOutputChannel(channel) ? 0 : kInputRowShift;
     for (const StripButton& spec : kOutputRow) {

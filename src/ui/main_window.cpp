@@ -59,6 +59,8 @@ MainWindow::MainWindow(DspSettings& settings, EditingSession::RaiseSlot raise, i
   usbHidCaption_->setTextFormat(Qt::PlainText);
   usbHidCaption_->hide();
 
+  // A picture under the strip's buttons, which overlap its edges.
+  routingDiagram_->lower();
   RedrawRoutingDiagram();
   setFixedSize(kOuterSize - kAssumedFrame);
   settings.ResetToDefaults();

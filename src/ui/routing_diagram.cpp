@@ -40,10 +40,11 @@ void RoutingDiagram::Redraw(const DspSettings& settings) {
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(0, 0, background_);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter.translate(PixelCentreOffset(painter));
   for (const RoutingLine& line : RoutingLines(settings)) {
     painter.setPen(QPen(ToQColor(line.colour), kRoutingPenWidth));
-    painter.drawLine(line.from.x, line.from.y, line.to.x, line.to.y);
+    const QPointF offset = PixelCentreOffset(painter);
+    painter.drawLine(QPointF(line.from.x, line.from.y) + offset,
+                     QPointF(line.to.x, line.to.y) + offset);
   }
   update();
 }

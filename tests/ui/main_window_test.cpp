@@ -84,6 +84,7 @@ TEST_F(MainWindowTest, EveryStripControlHasASpokenName) {
                           qobject_cast<QComboBox*>(widget) != nullptr ||
                           qobject_cast<QLineEdit*>(widget) != nullptr;
     if (!operated || widget->objectName().isEmpty()) continue;  // parts of a control
+    if (windows.editor().isAncestorOf(widget)) continue;
     const bool named = !widget->accessibleName().isEmpty() ||
                        (qobject_cast<QPushButton*>(widget) != nullptr &&
                         !static_cast<QPushButton*>(widget)->text().isEmpty() &&

@@ -1,23 +1,53 @@
 #include "eq/graph_widget.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "eq/graph_renderer.h"
+#include "eq/pixel_ratio.h"
 
 namespace korvel {
 
 GraphWidget::GraphWidget(const GraphRenderer& renderer, QWidget* parent)
     : QWidget(parent), renderer_(renderer) {
   setObjectName("Image10");
-  setFixedSize(renderer.Plot().size());
+  setFixedSize(renderer.LogicalSize());
   // The picture covers every pixel: nothing behind it needs painting.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void GraphWidget::SetMouseHandler(GraphMouseHandler* handler) {
+  mouse_ = handler;
+  setMouseTracking(handler != nullptr);
+}
+
+void GraphWidget::mousePressEvent(QMouseEvent* event) {
+  if (!mouse_) return;
+  mouse_->Press(event->position().toPoint());
+  ShowCursor(event->position().toPoint());
+}
+
+void GraphWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!mouse_) return;
+  mouse_->Move(event->position().toPoint());
+  ShowCursor(event->position().toPoint());
+}
+
+void GraphWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (!mouse_) return;
+  mouse_->Release();
+  ShowCursor(event->position().toPoint());
+}
+
+void GraphWidget::ShowCursor(QPoint position) {
+  const Qt::CursorShape shape = mouse_->CursorAt(position);
+  if (cursor().shape() != shape) setCursor(shape);
+}
+
 void GraphWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), renderer_.Plot(), event->rect());
+  DrawPicturePart(painter, event->rect(), renderer_.Plot());
 }
 
 }  // namespace korvel

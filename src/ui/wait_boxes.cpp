@@ -13,6 +13,7 @@ using K = ControlKind;
 using S = ControlStyle;
 
 constexpr QRect kBoxRect{307, 317, 365, 84};
+constexpr QRect kProgressBoxRect{307, 317, 366, 84};
 constexpr QRect kCaptionRect{24, 8, 320, 16};
 constexpr QRect kBarRect{24, 40, 297, 17};
 
@@ -27,9 +28,9 @@ const WaitBox kBoxes[] = {
      {"RzGroupBox10Caption", K::Label, kCaptionRect,
       "Please wait,connecting  device..............                        ", S::Caption},
      {"RzProgressBar2", K::ProgressBar, kBarRect, {}, S::Plain, "Connecting progress"}},
-    {{"RzGroupBox6", K::GroupBox, kBoxRect, {}, S::WaitBox, "Sending and receiving"},
+    {{"RzGroupBox6", K::GroupBox, kProgressBoxRect, {}, S::WaitBox, "Sending and receiving"},
      {"RzGroupBox6Caption", K::Label, kCaptionRect,
-      "Please wait,sending and receving data.                        ", S::Caption},
+      "Please wait,sending and receving data.                         ", S::Caption},
      {"RzGroupBox6Bar", K::ProgressBar, kBarRect, {}, S::Plain, "Transfer progress"}},
 };
 

@@ -6,12 +6,9 @@
 #include <cstring>
 #include <optional>
 
-#include "app/link_stack.h"
+#include "app/program.h"
 #include "app/program_version.h"
-#include "files/qt_file_store.h"
-#include "preset_exchanges/preset_exchanges.h"
 #include "ui/dialogs.h"
-#include "ui/program_windows.h"
 
 namespace korvel {
 namespace {
@@ -61,18 +58,9 @@ int Run(QApplication& app) {
   QApplication::setApplicationDisplayName(QStringLiteral("Korvel PC Controller"));
   QApplication::setDesktopFileName(QString::fromLatin1(kProgram));
 
-  DspSettings settings;
   QtDialogs dialogs;
-  ProgramWindows windows(settings, dialogs);
-
-  LinkStack link(settings, windows.ui());
-  QtFileStore files;
-  PresetExchanges presets(settings, link.controller(), link.clock(), windows.ui(), files);
-  windows.AttachLink(link.controller());
-  windows.AttachPresets(presets);
-
-  windows.main().show();
-  link.Start();
+  Program program(dialogs);
+  program.Start();
   return app.exec();
 }
 

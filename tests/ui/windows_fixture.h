@@ -11,6 +11,7 @@
 
 #include "controller/link_controller.h"
 #include "support/engine_peer.h"
+#include "support/scripted_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/form_layout.h"
 #include "ui/graph_panel.h"
@@ -19,37 +20,6 @@
 namespace korvel {
 
 using namespace std::chrono_literals;
-
-// Message boxes that record what they were asked and answer as told.
-class ScriptedDialogs : public Dialogs {
- public:
-  std::vector<std::string> messages;
-  std::vector<std::pair<std::string, std::string>> questions;
-  bool answerYes = false;
-
-  void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-  bool AskYesNo(std::string_view title, std::string_view question) override {
-    questions.emplace_back(title, question);
-    return answerYes;
-  }
-
-  // Each file dialog offered: its default name and filter label, and the
-  // answer, which the test sets (nothing: cancelled).
-  std::vector<std::pair<std::string, std::string>> fileDialogs;
-  std::optional<std::string> fileName;
-  std::optional<std::string> AskSaveFileName(const FileDialog& dialog) override {
-    return FileDialogAnswer(dialog);
-  }
-  std::optional<std::string> AskOpenFileName(const FileDialog& dialog) override {
-    return FileDialogAnswer(dialog);
-  }
-
- private:
-  std::optional<std::string> FileDialogAnswer(const FileDialog& dialog) {
-    fileDialogs.emplace_back(dialog.defaultName, dialog.filterLabel);
-    return fileName;
-  }
-};
 
 // The program's real windows (offscreen), linked on simulated time to the
 // in-process simulated processor at the true pace.

@@ -1,7 +1,7 @@
 #include "ui/lower_groups.h"
 
 #include <QComboBox>
-#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -74,27 +74,40 @@ constexpr ControlSpec kControls[] = {
 constexpr int kPresetNameLimit = 19;
 
 // A click into the name edit selects its whole text, once the click itself
-// has placed the cursor.
-class SelectAllOnClick : public QObject {
+// has placed the cursor. Enter is taken here and stores, whatever the edit
+// holds (a name read from the processor may hold other characters, and the
+// validator would not let Enter through then).
+class NameEditEvents : public QObject {
  public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
+  NameEditEvents(QLineEdit& edit, std::function<void()> onEnter)
+      : QObject(&edit), edit_(edit), onEnter_(std::move(onEnter)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::MouseButtonRelease) {
-      auto* edit = static_cast<QLineEdit*>(watched);
-      QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+      QTimer::singleShot(0, &edit_, &QLineEdit::selectAll);
+    } else if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        onEnter_();
+        return true;
+      }
     }
     return false;
   }
+
+ private:
+  QLineEdit& edit_;
+  std::function<void()> onEnter_;
 };
 
 // The only keys the name edit takes are the printable ASCII characters
 // (and editing keys); a paste holding anything else is refused whole.
-void SetUpNameEdit(QLineEdit& name) {
+void SetUpNameEdit(QLineEdit& name, std::function<void()> onEnter) {
   name.setMaxLength(kPresetNameLimit);
   name.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   name.setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x20-\\x7E]*")), &name));
-  name.installEventFilter(new SelectAllOnClick(&name));
+  name.installEventFilter(new NameEditEvents(name, std::move(onEnter)));
 }
 
 // The callback, if set.
@@ -125,7 +138,6 @@ LowerGroups::LowerGroups(QWidget& routingPanel) : panel_(routingPanel) {
   for (int slot = 1; slot <= kPresetSlotCount; ++slot)
     slotList.addItem(QStringLiteral("Pre%1:").arg(slot));
   auto& name = Control<QLineEdit>(panel_, "edt1");
-  SetUpNameEdit(name);
   auto& presetList = Control<QComboBox>(panel_, "RzComboBox85");
   const auto store = [this, &slotList, &name] {
     Call(onStore, slotList.currentIndex(), name.text().toLatin1().toStdString());
@@ -136,7 +148,7 @@ LowerGroups::LowerGroups(QWidget& routingPanel) : panel_(routingPanel) {
   };
   clicked("RzButton104", [this, &presetList] { Call(onRecall, presetList.currentIndex()); });
   clicked("RzButton103", store);
-  QObject::connect(&name, &QLineEdit::returnPressed, &panel_, store);
+  SetUpNameEdit(name, store);
   QObject::connect(&slotList, &QComboBox::activated, &panel_,
                    [this](int index) { Call(onSlotChosen, index); });
   clicked("RzButton106", [this] { Call(onLoadFile); });

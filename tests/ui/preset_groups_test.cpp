@@ -33,6 +33,7 @@ class PresetGroupsTest : public WindowsRig {
 
 TEST_F(PresetGroupsTest, TheNameEditTakesPrintableAsciiUpTo19AndEnterStores) {
   engine.SetPreset(3, DspSettings{}, "<b>Caf\xE9</b>");
+  engine.SetPreset(4, DspSettings{}, "Caf\xE9");
   ASSERT_TRUE(ConnectToProcessor());
   clock.AdvanceBy(100ms);  // the poll's reply read, so the store's comes alone
   EXPECT_EQ(PresetList().itemText(2), QString::fromLatin1("Pre3:<b>Caf\xE9</b>"))
@@ -69,6 +70,15 @@ TEST_F(PresetGroupsTest, TheNameEditTakesPrintableAsciiUpTo19AndEnterStores) {
   Click("RzButton103");
   EXPECT_EQ(dialogs.questions.size(), 2u);
   EXPECT_EQ(PresetList().itemText(0), "Pre1:");
+
+  // A name from the processor that could not be typed is stored back as it is.
+  dialogs.answerYes = true;
+  slotList.setCurrentIndex(3);
+  emit slotList.activated(3);
+  EXPECT_EQ(name.text(), QString::fromLatin1("Caf\xE9"));
+  QTest::keyClick(&name, Qt::Key_Enter);
+  EXPECT_EQ(dialogs.questions.size(), 3u);
+  EXPECT_EQ(sim::PresetNameText(engine.preset(4).name), "Caf\xE9");
 }
 
 TEST_F(PresetGroupsTest, LoadRecallsTheChosenPresetBehindTheProgressBox) {

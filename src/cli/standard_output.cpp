@@ -1,0 +1,19 @@
+#include "cli/standard_output.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace korvel {
+
+void WriteStandardOutput(std::string_view text) {
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (written && std::fflush(stdout) == 0) return;
+  throw std::runtime_error(std::string("cannot write standard output: ") +
+                           (errno ? std::strerror(errno) : "write error"));
+}
+
+}  // namespace korvel

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace korvel {
+
+// Writes a command's whole result to standard output and flushes it. Throws
+// std::runtime_error with the reason when it cannot (a full disk, a closed
+// pipe), so a failed write is never taken for success.
+void WriteStandardOutput(std::string_view text);
+
+}  // namespace korvel

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "model/printable_text.h"
+
 namespace korvel::sim {
 
 namespace {
@@ -61,7 +63,8 @@ std::string Show(ProcessorEngine& engine) {
   std::ostringstream out;
   out << "active preset " << engine.activePreset() << "\n";
   for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
-    out << "  " << slot << ": " << PresetNameText(engine.preset(slot).name) << "\n";
+    out << "  " << slot << ": " << PrintableLatin1(PresetNameText(engine.preset(slot).name))
+        << "\n";
   }
   const Faults& f = engine.faults();
   out << "faults:" << (f.silent ? " silent" : "");
@@ -97,7 +100,12 @@ CommandResult RunConsoleCommand(std::string_view line, ProcessorEngine& engine,
   if (command == "all") return noArguments([&] { faults.unanswered.reset(); }, "answering all");
   if (command == "longpoll") return noArguments([&] { faults.longPoll = true; }, "long poll");
   if (command == "shortpoll") return noArguments([&] { faults.longPoll = false; }, "short poll");
-  if (command == "normal") return noArguments([&] { faults = Faults{}; }, "no faults");
+  if (command == "normal") {
+    if (words.size() != 1) return {command + " takes no argument"};
+    const std::size_t held = engine.ClearFaults(now);
+    if (held == 0) return {"no faults"};
+    return {"no faults; " + std::to_string(held) + " held bytes go out now"};
+  }
   if (command == "only") {
     std::bitset<kRequestKindCount> answered;
     for (std::size_t i = 1; i < words.size(); ++i) {
@@ -116,8 +124,9 @@ CommandResult RunConsoleCommand(std::string_view line, ProcessorEngine& engine,
     const auto count = Count(words, fallback, most);
     if (!count || *count < 0) return {command + " needs a whole number"};
     if (command == "garbage") {
-      engine.SendGarbage(static_cast<std::size_t>(*count), now);
-      return {"garbage sent"};
+      const std::size_t pending = engine.pendingBytes();
+      if (engine.SendGarbage(static_cast<std::size_t>(*count), now)) return {"garbage sent"};
+      return {"no garbage sent: the output holds " + std::to_string(pending) + " bytes already"};
     }
     if (command == "cut") {
       faults.cutNextReplyTo = static_cast<std::size_t>(*count);

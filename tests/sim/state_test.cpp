@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "link/message_catalogue.h"
 #include "sim/engine_fixture.h"
@@ -111,6 +114,74 @@ TEST_F(StateFile, ADamagedFileIsReportedKeptAsideAndReplacedByTheDefaults) {
   ProcessorEngine again;
   ASSERT_TRUE(LoadState(path, again, report));
   EXPECT_EQ(report.find("damaged"), std::string::npos) << "the replacement is a good state";
+}
+
+TEST_F(StateFile, EachDamagedFileIsKeptAndNoneOverwritten) {
+  const std::string damaged[] = {"first damage\n", "second damage\n", "third damage\n"};
+  for (const std::string& text : damaged) {
+    std::ofstream(path) << text;
+    ProcessorEngine engine;
+    std::string report;
+    ASSERT_TRUE(LoadState(path, engine, report)) << report;
+  }
+  const auto kept = [&](const std::string& name) {
+    std::stringstream text;
+    text << std::ifstream(name).rdbuf();
+    return text.str();
+  };
+  EXPECT_EQ(kept(path + ".damaged"), damaged[0]);
+  EXPECT_EQ(kept(path + ".damaged.1"), damaged[1]);
+  EXPECT_EQ(kept(path + ".damaged.2"), damaged[2]);
+}
+
+// Only a regular file is ever replaced or renamed; a FIFO would also block
+// the start before the port is printed.
+TEST_F(StateFile, AnythingButARegularFileIsRefusedAndLeftAlone) {
+  fs::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::vector<fs::path> refused = {dir / "folder", dir / "fifo"};
+  if (::mknod((dir / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+    refused.push_back(dir / "null");  // a device node, where root may make one
+  }
+  for (const fs::path& given : refused) {
+    const auto type = fs::symlink_status(given).type();
+    ProcessorEngine engine;
+    std::string report;
+    EXPECT_FALSE(LoadState(given.string(), engine, report)) << given;
+    EXPECT_NE(report.find("not a regular file"), std::string::npos) << report;
+    EXPECT_EQ(fs::symlink_status(given).type(), type) << given;
+    EXPECT_FALSE(fs::exists(given.string() + ".damaged")) << given;
+  }
+}
+
+TEST_F(StateFile, ASymbolicLinkIsWrittenThroughToItsTarget) {
+  fs::create_directory(dir / "real");
+  fs::create_symlink("real/state", dir / "relative");
+  fs::create_symlink(dir / "relative", dir / "chained");
+  std::string error;
+  const auto resolved = ResolveStatePath((dir / "chained").string(), error);
+  ASSERT_TRUE(resolved) << error;
+  EXPECT_EQ(*resolved, (dir / "real" / "state").string()) << "a dangling link names its target";
+  ProcessorEngine engine;
+  std::string report;
+  ASSERT_TRUE(LoadState(*resolved, engine, report)) << report;
+  EXPECT_TRUE(fs::is_symlink(dir / "chained"));
+  EXPECT_TRUE(fs::is_regular_file(dir / "real" / "state"));
+
+  fs::create_symlink("loop", dir / "loop");
+  EXPECT_FALSE(ResolveStatePath((dir / "loop").string(), error));
+  EXPECT_NE(error.find("loop"), std::string::npos) << error;
+}
+
+TEST_F(StateFile, ASaveNeverFollowsALinkPlantedAsItsTemporaryFile) {
+  const fs::path victim = dir / "victim";
+  std::ofstream(victim) << "precious\n";
+  fs::create_symlink(victim, path + ".tmp");
+  std::string error;
+  ASSERT_TRUE(SaveState(path, ProcessorEngine{}, error)) << error;
+  std::stringstream text;
+  text << std::ifstream(victim).rdbuf();
+  EXPECT_EQ(text.str(), "precious\n");
 }
 
 TEST_F(StateFile, ASaveIntoAMissingFolderFailsWithAReason) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "link/device_frame.h"
+#include "protocol/device_frame.h"
 
 namespace korvel::sim {
 

@@ -200,16 +200,16 @@ class Server {
   }
 
   bool Save() {
-    std::string error;
-    if (korvel::sim::SaveState(*statePath_, engine_, error)) {
-      if (failedChanges_) Say("state saved to " + *statePath_);
-      savedChanges_ = engine_.changeCount();
-      failedChanges_ = 0;
-      return true;
+    if (const auto saved = korvel::sim::SaveState(*statePath_, engine_); !saved) {
+      failedChanges_ = engine_.changeCount();
+      Say("cannot save the state: " + saved.failure().reason +
+          "; trying again at the next change and at quit");
+      return false;
     }
-    failedChanges_ = engine_.changeCount();
-    Say("cannot save the state: " + error + "; trying again at the next change and at quit");
-    return false;
+    if (failedChanges_) Say("state saved to " + *statePath_);
+    savedChanges_ = engine_.changeCount();
+    failedChanges_ = 0;
+    return true;
   }
 
   bool SaveAtEnd() {
@@ -240,23 +240,26 @@ int main(int argc, char** argv) {
   }
   ProcessorEngine engine({.fast = arguments->fast, .log = LogLine});
   if (arguments->statePath) {
-    std::string report;
     // Resolved once, so every save replaces the link's target, not the link.
-    const auto path = korvel::sim::ResolveStatePath(*arguments->statePath, report);
-    const bool ok = path && korvel::sim::LoadState(*path, engine, report);
-    Say(report);
-    if (!ok) return 1;
-    arguments->statePath = path;
+    const auto path = korvel::sim::ResolveStatePath(*arguments->statePath);
+    if (!path) {
+      Say(path.failure().reason);
+      return 1;
+    }
+    const auto loaded = korvel::sim::LoadState(*path, engine);
+    Say(loaded ? *loaded : loaded.failure().reason);
+    if (!loaded) return 1;
+    arguments->statePath = *path;
   } else {
     korvel::sim::InstallFactoryPresets(engine);
   }
 
-  std::string error;
-  auto terminal = korvel::sim::PseudoTerminal::Open(error);
-  if (!terminal) {
-    Say("no pseudo-terminal: " + error);
+  auto opened = korvel::sim::PseudoTerminal::Open();
+  if (!opened) {
+    Say("no pseudo-terminal: " + opened.failure().reason);
     return 1;
   }
+  std::unique_ptr<korvel::sim::PseudoTerminal> terminal = std::move(*opened);
   // Without its path printed nobody can use the port.
   if (std::printf("%s\n", terminal->slavePath().c_str()) < 0 || std::fflush(stdout) != 0) {
     Say(std::string("cannot write the port's path to standard output: ") + std::strerror(errno));

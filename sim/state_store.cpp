@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "sim/factory_presets.h"
 #include "sim/state_file.h"
@@ -25,7 +26,8 @@ constexpr int kMostLinks = 40;
 // Names tried for a temporary or a damaged file before giving up.
 constexpr int kMostNamesTried = 1000;
 
-std::string Reason() { return std::strerror(errno); }
+// The file and the system's reason for what just failed on it.
+Failure Failed(const std::string& file) { return {errno, file + ": " + std::strerror(errno)}; }
 
 bool WriteAll(int fd, const std::string& text) {
   std::size_t done = 0;
@@ -49,126 +51,93 @@ int CreateTemporary(const std::string& path, std::string& temporary) {
 }
 
 // At most kMaxStateBytes + 1 bytes of the file, so a longer one shows.
-bool ReadStart(const std::string& path, std::string& text) {
+Result<std::string> ReadStart(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return false;
-  text.assign(kMaxStateBytes + 1, '\0');
+  if (fd < 0) return Failed(path);
+  std::string text(kMaxStateBytes + 1, '\0');
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      const int reason = errno;
+      const Failure failure = Failed(path);
       ::close(fd);
-      errno = reason;
-      return false;
+      return failure;
     }
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
   ::close(fd);
   text.resize(done);
-  return true;
+  return text;
 }
 
 // Moves a damaged state aside under the first free name of PATH.damaged,
 // PATH.damaged.1, ...; a hard link claims the name, so none is overwritten.
-std::optional<std::string> KeepDamaged(const std::string& path, std::string& error) {
+Result<std::string> KeepDamaged(const std::string& path) {
   for (int n = 0; n < kMostNamesTried; ++n) {
     const std::string kept = path + ".damaged" + (n ? "." + std::to_string(n) : "");
     if (::link(path.c_str(), kept.c_str()) == 0) {
       ::unlink(path.c_str());
       return kept;
     }
-    if (errno != EEXIST) {
-      error = "cannot keep it as " + kept + ": " + Reason();
-      return std::nullopt;
-    }
+    if (errno != EEXIST) return Failed("cannot keep it as " + kept);
   }
-  error = "too many damaged states kept beside it already";
-  return std::nullopt;
+  return Failure{EEXIST, "too many damaged states kept beside it already"};
 }
 
 }  // namespace
 
-std::optional<std::string> ResolveStatePath(const std::string& given, std::string& error) {
+Result<std::string> ResolveStatePath(const std::string& given) {
   fs::path path = given;
   for (int links = 0; links < kMostLinks; ++links) {
     std::error_code failure;
     if (!fs::is_symlink(fs::symlink_status(path, failure))) return path.lexically_normal().string();
     const fs::path target = fs::read_symlink(path, failure);
-    if (failure) {
-      error = given + ": " + failure.message();
-      return std::nullopt;
-    }
+    if (failure) return Failure{failure.value(), given + ": " + failure.message()};
     path = target.is_absolute() ? target : path.parent_path() / target;
   }
-  error = given + ": a loop of symbolic links";
-  return std::nullopt;
+  return Failure{ELOOP, given + ": a loop of symbolic links"};
 }
 
-bool SaveState(const std::string& path, const ProcessorEngine& engine, std::string& error) {
+Result<> SaveState(const std::string& path, const ProcessorEngine& engine) {
   std::string temporary;
   const int fd = CreateTemporary(path, temporary);
-  if (fd < 0) {
-    error = temporary + ": " + Reason();
-    return false;
-  }
-  bool ok = WriteAll(fd, FormatState(engine)) && ::fsync(fd) == 0;
-  if (!ok) error = temporary + ": " + Reason();
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = temporary + ": " + Reason();
-  }
-  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-    ok = false;
-    error = path + ": " + Reason();
-  }
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  if (fd < 0) return Failed(temporary);
+  std::optional<Failure> failure;
+  if (!WriteAll(fd, FormatState(engine)) || ::fsync(fd) != 0) failure = Failed(temporary);
+  if (::close(fd) != 0 && !failure) failure = Failed(temporary);
+  if (!failure && std::rename(temporary.c_str(), path.c_str()) != 0) failure = Failed(path);
+  if (!failure) return {};
+  ::unlink(temporary.c_str());
+  return *failure;
 }
 
-bool LoadState(const std::string& path, ProcessorEngine& engine, std::string& report) {
+Result<std::string> LoadState(const std::string& path, ProcessorEngine& engine) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    report = path + " is not a regular file; --state needs the path of a file";
-    return false;
+    return Failure{EINVAL, path + " is not a regular file; --state needs the path of a file"};
   }
-  std::string text;
-  if (!ReadStart(path, text)) {
-    if (errno != ENOENT) {
-      report = path + ": " + Reason();
-      return false;
-    }
+  const Result<std::string> text = ReadStart(path);
+  if (!text) {
+    if (text.failure().code != ENOENT) return text.failure();
     InstallFactoryPresets(engine);
-    report = "new state " + path + " with the factory presets";
-    std::string error;
-    if (!SaveState(path, engine, error)) {
-      report = error;
-      return false;
-    }
-    return true;
+    if (auto saved = SaveState(path, engine); !saved) return saved.failure();
+    return "new state " + path + " with the factory presets";
   }
-  const auto damage = text.size() > kMaxStateBytes ? std::optional<std::string>("far too long")
-                                                   : RestoreState(text, engine);
-  if (!damage) {
-    report = "state restored from " + path;
-    return true;
-  }
-  std::string error;
-  const auto kept = KeepDamaged(path, error);
-  if (!kept) {
-    report = path + " is damaged (" + *damage + ") and left as it is: " + error;
-    return false;
-  }
+  const Result<> restored = text->size() > kMaxStateBytes ? Result<>(Failure{0, "far too long"})
+                                                          : RestoreState(*text, engine);
+  if (restored) return "state restored from " + path;
+  const std::string damage = path + " is damaged (" + restored.failure().reason + ")";
+  const Result<std::string> kept = KeepDamaged(path);
+  if (!kept)
+    return Failure{kept.failure().code, damage + " and left as it is: " + kept.failure().reason};
   InstallFactoryPresets(engine);
-  report = path + " is damaged (" + *damage + "); kept as " + *kept +
-           ", starting from the factory presets";
-  if (!SaveState(path, engine, error)) {
-    report += "; " + error;
-    return false;
+  const std::string report = damage + "; kept as " + *kept + ", starting from the factory presets";
+  if (auto saved = SaveState(path, engine); !saved) {
+    return Failure{saved.failure().code, report + "; " + saved.failure().reason};
   }
-  return true;
+  return report;
 }
 
 }  // namespace korvel::sim

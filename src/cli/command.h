@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "model/result.h"
 
 namespace korvel {
 
@@ -25,5 +28,13 @@ struct JsonAndFile {
   std::string path;
 };
 JsonAndFile ParseJsonAndFile(const std::string& command, const Arguments& args);
+
+// The outer edge: the commands turn a failure into the one-line error that
+// korvelctl prints before it exits with 1.
+template <class T>
+T ValueOrThrow(Result<T> result) {
+  if (!result) throw std::runtime_error(result.failure().reason);
+  return std::move(*result);
+}
 
 }  // namespace korvel

@@ -22,7 +22,7 @@ using namespace korvel;
 
 int Show(const Arguments& args) {
   const auto [json, path] = ParseJsonAndFile("show", args);
-  const auto records = SettingsFromPresetFile(ReadInput(path));
+  const auto records = ValueOrThrow(SettingsFromPresetFile(ValueOrThrow(ReadInput(path))));
   if (json) {
     nlohmann::json out = nlohmann::json::array();
     for (const auto& settings : records) out.push_back(SettingsToJson(settings));
@@ -47,7 +47,8 @@ int WritePresetLine(const DspSettings& settings) {
 int Encode(const Arguments& args) {
   if (args.size() != 1) throw UsageError("encode: one JSONFILE expected");
   RefuseOption("encode", args[0]);
-  return WritePresetLine(SettingsFromJsonText(ReadInput(args[0]), InputName(args[0])));
+  return WritePresetLine(
+      SettingsFromJsonText(ValueOrThrow(ReadInput(args[0])), InputName(args[0])));
 }
 
 int Default(const Arguments& args) {

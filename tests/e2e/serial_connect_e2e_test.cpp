@@ -7,10 +7,10 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-#include "link/link_controller.h"
-#include "link/qt_clock.h"
-#include "link/recording_ui.h"
-#include "link/serial_link.h"
+#include "clock/qt_clock.h"
+#include "controller/link_controller.h"
+#include "serial/serial_link.h"
+#include "support/recording_ui.h"
 
 namespace korvel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "link/message_catalogue.h"
+#include "protocol/message_catalogue.h"
 #include "sim/engine_fixture.h"
 
 namespace korvel::sim {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "link/message_catalogue.h"
+#include "protocol/message_catalogue.h"
 #include "sim/engine_fixture.h"
 
 namespace korvel::sim {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "link/image_write.h"
-#include "link/message_catalogue.h"
 #include "model/hex.h"
 #include "model/settings_image.h"
+#include "protocol/image_write.h"
+#include "protocol/message_catalogue.h"
 #include "sim/engine_fixture.h"
 #include "sim/usb_processor_port.h"
 

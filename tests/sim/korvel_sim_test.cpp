@@ -20,8 +20,8 @@
 #include <thread>
 #include <vector>
 
-#include "link/message_catalogue.h"
 #include "model/hex.h"
+#include "protocol/message_catalogue.h"
 
 extern char** environ;
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "link/message_catalogue.h"
+#include "protocol/message_catalogue.h"
 #include "sim/engine_fixture.h"
 #include "sim/factory_presets.h"
 #include "sim/state_file.h"
@@ -38,10 +38,23 @@ void ExpectSameMemory(const ProcessorEngine& a, const ProcessorEngine& b) {
   }
 }
 
+TEST(StateText, KeepsTheCurrentBytesAsTheyWereWritten) {
+  ProcessorEngine written({.fast = true});
+  Bytes payload = written.CurrentPayload();
+  payload[3] = 0;       // In 1 has no routing byte: reserved, kept as it came
+  payload[163] = 0;     // Out 1 unrouted
+  payload[540] = 0xBE;  // reserved
+  written.SetCurrentPayload(payload);
+  ProcessorEngine restored({.fast = true});
+  ASSERT_TRUE(RestoreState(FormatState(written), restored).ok());
+  EXPECT_EQ(restored.CurrentPayload(), payload);
+  EXPECT_EQ(restored.settings().mixSource[0], 0);
+}
+
 TEST(StateText, RestoresEverythingItHolds) {
   const ProcessorEngine saved = Used();
   ProcessorEngine restored;
-  EXPECT_EQ(RestoreState(FormatState(saved), restored), std::nullopt);
+  EXPECT_TRUE(RestoreState(FormatState(saved), restored).ok());
   ExpectSameMemory(restored, saved);
 }
 
@@ -64,7 +77,7 @@ TEST(StateText, ADamagedTextIsRefusedAndChangesNothing) {
   };
   for (const auto& text : damaged) {
     ProcessorEngine engine;
-    EXPECT_NE(RestoreState(text, engine), std::nullopt) << text.substr(0, 60);
+    EXPECT_FALSE(RestoreState(text, engine).ok()) << text.substr(0, 60);
     ExpectSameMemory(engine, ProcessorEngine{});
   }
 }
@@ -82,21 +95,22 @@ class StateFile : public ::testing::Test {
 
 TEST_F(StateFile, ANewStateStartsWithTheFactoryPresetsAndIsSaved) {
   ProcessorEngine engine;
-  std::string report;
-  ASSERT_TRUE(LoadState(path, engine, report)) << report;
+  const auto loaded = LoadState(path, engine);
+  ASSERT_TRUE(loaded.ok()) << loaded.failure().reason;
   EXPECT_EQ(PresetNameText(engine.preset(1).name), "Flat");
   ProcessorEngine again;
-  ASSERT_TRUE(LoadState(path, again, report)) << report;
+  const auto loadedAgain = LoadState(path, again);
+  ASSERT_TRUE(loadedAgain.ok()) << loadedAgain.failure().reason;
   ExpectSameMemory(again, engine);
 }
 
 TEST_F(StateFile, ASavedStateIsLoadedBackAndLeavesNoTemporaryFile) {
   const ProcessorEngine saved = Used();
-  std::string error;
-  ASSERT_TRUE(SaveState(path, saved, error)) << error;
+  const auto written = SaveState(path, saved);
+  ASSERT_TRUE(written.ok()) << written.failure().reason;
   ProcessorEngine loaded;
-  std::string report;
-  ASSERT_TRUE(LoadState(path, loaded, report)) << report;
+  const auto report = LoadState(path, loaded);
+  ASSERT_TRUE(report.ok()) << report.failure().reason;
   ExpectSameMemory(loaded, saved);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
 }
@@ -104,16 +118,17 @@ TEST_F(StateFile, ASavedStateIsLoadedBackAndLeavesNoTemporaryFile) {
 TEST_F(StateFile, ADamagedFileIsReportedKeptAsideAndReplacedByTheDefaults) {
   std::ofstream(path) << "korvel-sim state 1\nactive 3\n";
   ProcessorEngine engine;
-  std::string report;
-  ASSERT_TRUE(LoadState(path, engine, report));
-  EXPECT_NE(report.find("damaged"), std::string::npos) << report;
+  const auto report = LoadState(path, engine);
+  ASSERT_TRUE(report.ok());
+  EXPECT_NE(report->find("damaged"), std::string::npos) << *report;
   EXPECT_EQ(PresetNameText(engine.preset(2).name), "Bass boost");
   std::stringstream kept;
   kept << std::ifstream(path + ".damaged").rdbuf();
   EXPECT_EQ(kept.str(), "korvel-sim state 1\nactive 3\n");
   ProcessorEngine again;
-  ASSERT_TRUE(LoadState(path, again, report));
-  EXPECT_EQ(report.find("damaged"), std::string::npos) << "the replacement is a good state";
+  const auto reportAgain = LoadState(path, again);
+  ASSERT_TRUE(reportAgain.ok());
+  EXPECT_EQ(reportAgain->find("damaged"), std::string::npos) << "the replacement is a good state";
 }
 
 TEST_F(StateFile, EachDamagedFileIsKeptAndNoneOverwritten) {
@@ -121,8 +136,8 @@ TEST_F(StateFile, EachDamagedFileIsKeptAndNoneOverwritten) {
   for (const std::string& text : damaged) {
     std::ofstream(path) << text;
     ProcessorEngine engine;
-    std::string report;
-    ASSERT_TRUE(LoadState(path, engine, report)) << report;
+    const auto loaded = LoadState(path, engine);
+    ASSERT_TRUE(loaded) << loaded.failure().reason;
   }
   const auto kept = [&](const std::string& name) {
     std::stringstream text;
@@ -146,9 +161,10 @@ TEST_F(StateFile, AnythingButARegularFileIsRefusedAndLeftAlone) {
   for (const fs::path& given : refused) {
     const auto type = fs::symlink_status(given).type();
     ProcessorEngine engine;
-    std::string report;
-    EXPECT_FALSE(LoadState(given.string(), engine, report)) << given;
-    EXPECT_NE(report.find("not a regular file"), std::string::npos) << report;
+    const auto loaded = LoadState(given.string(), engine);
+    ASSERT_FALSE(loaded) << given;
+    EXPECT_NE(loaded.failure().reason.find("not a regular file"), std::string::npos)
+        << loaded.failure().reason;
     EXPECT_EQ(fs::symlink_status(given).type(), type) << given;
     EXPECT_FALSE(fs::exists(given.string() + ".damaged")) << given;
   }
@@ -158,36 +174,36 @@ TEST_F(StateFile, ASymbolicLinkIsWrittenThroughToItsTarget) {
   fs::create_directory(dir / "real");
   fs::create_symlink("real/state", dir / "relative");
   fs::create_symlink(dir / "relative", dir / "chained");
-  std::string error;
-  const auto resolved = ResolveStatePath((dir / "chained").string(), error);
-  ASSERT_TRUE(resolved) << error;
+  const auto resolved = ResolveStatePath((dir / "chained").string());
+  ASSERT_TRUE(resolved) << resolved.failure().reason;
   EXPECT_EQ(*resolved, (dir / "real" / "state").string()) << "a dangling link names its target";
   ProcessorEngine engine;
-  std::string report;
-  ASSERT_TRUE(LoadState(*resolved, engine, report)) << report;
+  const auto loaded = LoadState(*resolved, engine);
+  ASSERT_TRUE(loaded) << loaded.failure().reason;
   EXPECT_TRUE(fs::is_symlink(dir / "chained"));
   EXPECT_TRUE(fs::is_regular_file(dir / "real" / "state"));
 
   fs::create_symlink("loop", dir / "loop");
-  EXPECT_FALSE(ResolveStatePath((dir / "loop").string(), error));
-  EXPECT_NE(error.find("loop"), std::string::npos) << error;
+  const auto looped = ResolveStatePath((dir / "loop").string());
+  ASSERT_FALSE(looped);
+  EXPECT_NE(looped.failure().reason.find("loop"), std::string::npos) << looped.failure().reason;
 }
 
 TEST_F(StateFile, ASaveNeverFollowsALinkPlantedAsItsTemporaryFile) {
   const fs::path victim = dir / "victim";
   std::ofstream(victim) << "precious\n";
   fs::create_symlink(victim, path + ".tmp");
-  std::string error;
-  ASSERT_TRUE(SaveState(path, ProcessorEngine{}, error)) << error;
+  const auto saved = SaveState(path, ProcessorEngine{});
+  ASSERT_TRUE(saved) << saved.failure().reason;
   std::stringstream text;
   text << std::ifstream(victim).rdbuf();
   EXPECT_EQ(text.str(), "precious\n");
 }
 
 TEST_F(StateFile, ASaveIntoAMissingFolderFailsWithAReason) {
-  std::string error;
-  EXPECT_FALSE(SaveState((dir / "no" / "state").string(), ProcessorEngine{}, error));
-  EXPECT_FALSE(error.empty());
+  const auto saved = SaveState((dir / "no" / "state").string(), ProcessorEngine{});
+  EXPECT_FALSE(saved.ok());
+  EXPECT_FALSE(saved.failure().reason.empty());
 }
 
 TEST(FactoryPresets, AreNamedAndSoundDifferent) {

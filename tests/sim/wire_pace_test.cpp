@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "link/message_catalogue.h"
+#include "protocol/message_catalogue.h"
 #include "sim/processor_engine.h"
 
 namespace korvel::sim {

@@ -1,0 +1,86 @@
+#include "clock/virtual_clock.h"
+
+namespace korvel {
+
+class VirtualClock::VirtualTimer : public Timer {
+ public:
+  VirtualTimer(VirtualClock& clock, Milliseconds interval, std::function<void()> onTimeout)
+      : clock_(clock), interval_(interval), onTimeout_(std::move(onTimeout)) {}
+  ~VirtualTimer() override { stop(); }
+
+  void start() override {
+    if (!running_) clock_.Arm(this);
+  }
+  void stop() override {
+    if (running_) clock_.Disarm(this);
+  }
+  bool isRunning() const override { return running_; }
+
+ private:
+  friend class VirtualClock;
+  VirtualClock& clock_;
+  Milliseconds interval_;
+  std::function<void()> onTimeout_;
+  bool running_ = false;
+  Due due_{};
+};
+
+VirtualClock::VirtualClock() = default;
+VirtualClock::~VirtualClock() = default;
+
+std::unique_ptr<Timer> VirtualClock::CreateTimer(std::string_view, Milliseconds interval,
+                                                 std::function<void()> onTimeout) {
+  return std::make_unique<VirtualTimer>(*this, interval, std::move(onTimeout));
+}
+
+void VirtualClock::Arm(VirtualTimer* timer) {
+  timer->due_ = {now_ + timer->interval_, nextOrder_++};
+  timer->running_ = true;
+  pending_.emplace(timer->due_, Entry{timer, {}});
+}
+
+void VirtualClock::Disarm(VirtualTimer* timer) {
+  pending_.erase(timer->due_);
+  timer->running_ = false;
+}
+
+void VirtualClock::Schedule(Microseconds time, std::function<void()> event) {
+  pending_.emplace(Due{std::max(time, now_), nextOrder_++}, Entry{nullptr, std::move(event)});
+}
+
+bool VirtualClock::RunNext(Microseconds limit) {
+  if (pending_.empty() || pending_.begin()->first.time > limit) return false;
+  auto node = pending_.extract(pending_.begin());
+  now_ = node.key().time;
+  if (VirtualTimer* timer = node.mapped().timer) {
+    // Re-armed before the handler runs, so the handler may stop it.
+    timer->running_ = false;
+    Arm(timer);
+    timer->onTimeout_();
+  } else {
+    node.mapped().event();
+  }
+  return true;
+}
+
+void VirtualClock::AdvanceTo(Microseconds time) {
+  while (RunNext(time)) {
+  }
+  // A nested wait may already have carried the clock further.
+  now_ = std::max(now_, time);
+}
+
+void VirtualClock::WaitPumping(Milliseconds duration) { AdvanceBy(duration); }
+
+bool VirtualClock::AdvanceUntil(const std::function<bool()>& condition, Microseconds limit) {
+  const Microseconds end = now_ + limit;
+  while (!condition()) {
+    if (!RunNext(end)) {
+      now_ = std::max(now_, end);
+      return condition();
+    }
+  }
+  return true;
+}
+
+}  // namespace korvel

@@ -1,0 +1,36 @@
+#include "controller/send_queue.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace korvel {
+
+namespace {
+
+bool CarriesOwnFrame(int slot) {
+  return (slot >= kFirstParameterSlot && slot <= kLastParameterSlot) || slot == kChannelCopySlot;
+}
+
+}  // namespace
+
+void SendQueue::Raise(int slot, Bytes frame) {
+  if (!CarriesOwnFrame(slot)) throw std::out_of_range("no frame buffer for this send slot");
+  frames_[slot - 1] = std::move(frame);
+  raised_[slot - 1] = true;
+}
+
+void SendQueue::RaiseStatusRequest() { raised_[kStatusSlot - 1] = true; }
+
+std::optional<int> SendQueue::TakeLowest() {
+  const auto found = std::find(raised_.begin(), raised_.end(), true);
+  if (found == raised_.end()) return std::nullopt;
+  *found = false;
+  return static_cast<int>(found - raised_.begin()) + 1;
+}
+
+Bytes SendQueue::FrameOf(int slot) const {
+  if (slot == kStatusSlot) return StatusRequestFrame();
+  return frames_.at(slot - 1);
+}
+
+}  // namespace korvel

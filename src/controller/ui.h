@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/rgb.h"
+
+namespace korvel {
+
+// The main window's areas that are disabled while the program waits for the
+// processor.
+enum class Panel {
+  Graph,          // Panel25
+  ConnectionBar,  // Panel12
+  Routing,        // Panel29
+};
+
+// What the link asks of the windows.
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  virtual void ShowMessage(std::string_view text) = 0;
+  virtual void HideEditorWindow() = 0;
+  // The busy overlay RzGroupBox10 and its bar RzProgressBar2.
+  virtual void ShowBusyOverlay(bool shown) = 0;
+  virtual void SetBusyProgress(int percent) = 0;
+  virtual void SetPanelEnabled(Panel panel, bool enabled) = 0;
+  // RzButton1: "Disconnect" while no link is open, "Connect" while one is.
+  virtual void SetConnectCaption(std::string_view caption) = 0;
+  // AALabel43.
+  virtual void SetLampColour(Rgb colour) = 0;
+  // Every view shows the model again.
+  virtual void RefreshViews() = 0;
+  // The device preset list RzComboBox85: its entries, then the selected one
+  // (-1 selects none).
+  virtual void SetPresetList(const std::vector<std::string>& entries) = 0;
+  virtual void SelectPreset(int index) = 0;
+  // selectedCrossoverChannel := 0.
+  virtual void ResetCrossoverSelection() = 0;
+  // A new last line of the USB diagnostic list HistoryListBox, selected.
+  virtual void AddToHistory(std::string_view line) = 0;
+  // The hidden label lbl_usbhid, which notes the USB device's arrival and removal.
+  virtual void SetUsbHidCaption(std::string_view caption) = 0;
+};
+
+}  // namespace korvel

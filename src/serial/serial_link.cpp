@@ -1,0 +1,89 @@
+#include "serial/serial_link.h"
+
+#include <QSerialPortInfo>
+
+namespace korvel {
+
+SerialLink::SerialLink(Clock& clock) : collector_(clock, *this) {
+  QObject::connect(&port_, &QSerialPort::readyRead, [this] { collector_.OnArrival(); });
+  QObject::connect(&port_, &QSerialPort::errorOccurred,
+                   [this](QSerialPort::SerialPortError error) { OnError(error); });
+}
+
+SerialLink::~SerialLink() { Close(); }
+
+std::vector<std::string> SerialLink::ListPorts() {
+  std::vector<std::string> names;
+  if (qEnvironmentVariableIsSet(kPortsVariable)) {
+    for (const QString& name :
+         qEnvironmentVariable(kPortsVariable).split(u':', Qt::SkipEmptyParts)) {
+      names.push_back(name.toStdString());
+    }
+    return names;
+  }
+  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+    names.push_back(info.portName().toStdString());
+  }
+  return names;
+}
+
+bool SerialLink::Open(const std::string& portName) {
+  Close();
+  port_.setPortName(QString::fromStdString(portName));
+  if (!port_.open(QIODevice::ReadWrite)) return false;
+  const bool configured =
+      port_.setBaudRate(QSerialPort::Baud9600) && port_.setDataBits(QSerialPort::Data8) &&
+      port_.setParity(QSerialPort::NoParity) && port_.setStopBits(QSerialPort::OneStop) &&
+      port_.setFlowControl(QSerialPort::NoFlowControl);
+  if (!configured) Close();
+  return configured;
+}
+
+void SerialLink::Close() {
+  collector_.Cancel();
+  if (!port_.isOpen() || closing_) return;
+  // The port reports the errors of a line that is gone while it closes.
+  closing_ = true;
+  // Dropping what is unsent first keeps the close from waiting for a
+  // line that no longer drains.
+  port_.clear(QSerialPort::AllDirections);
+  port_.close();
+  closing_ = false;
+}
+
+void SerialLink::SetReceiver(Receiver receiver) { collector_.SetReceiver(std::move(receiver)); }
+
+void SerialLink::SendFrame(ByteSpan frame) { Write(frame); }
+
+void SerialLink::SendImageRemainder(ByteSpan bytes) { Write(bytes); }
+
+void SerialLink::Write(ByteSpan bytes) {
+  if (!port_.isOpen() || bytes.empty()) return;
+  const auto size = static_cast<qint64>(bytes.size());
+  if (port_.write(reinterpret_cast<const char*>(bytes.data()), size) != size) Close();
+}
+
+void SerialLink::OnError(QSerialPort::SerialPortError error) {
+  // Opening reports its own failure; a time-out is no fault.
+  if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError ||
+      error == QSerialPort::OpenError || error == QSerialPort::DeviceNotFoundError ||
+      error == QSerialPort::PermissionError) {
+    return;
+  }
+  Close();
+}
+
+std::size_t SerialLink::ReadQueued(std::span<std::uint8_t> into) {
+  if (!port_.isOpen()) return 0;
+  const qint64 count =
+      port_.read(reinterpret_cast<char*>(into.data()), static_cast<qint64>(into.size()));
+  if (count < 0) {
+    Close();
+    return 0;
+  }
+  return static_cast<std::size_t>(count);
+}
+
+bool SerialLink::HasQueued() const { return port_.isOpen() && port_.bytesAvailable() > 0; }
+
+}  // namespace korvel

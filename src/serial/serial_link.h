@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QSerialPort>
+
+#include "controller/receive_collector.h"
+#include "controller/transport.h"
+
+namespace korvel {
+
+// The serial port through Qt SerialPort. Received data arrives on the thread
+// that owns the link, so no reader thread is needed; a port that vanishes or
+// fails is closed at once, and the silence that follows ends the link.
+class SerialLink : public SerialPort, private ByteSource {
+ public:
+  // Names of the ports to list instead of the system's, separated by ':'.
+  static constexpr const char* kPortsVariable = "KORVEL_SERIAL_PORTS";
+
+  explicit SerialLink(Clock& clock);
+  ~SerialLink() override;
+
+  std::vector<std::string> ListPorts() override;
+  bool Open(const std::string& portName) override;
+  void Close() override;
+  void SetReceiver(Receiver receiver) override;
+  bool isOpen() const { return port_.isOpen(); }
+  void SendFrame(ByteSpan frame) override;
+  void SendImageRemainder(ByteSpan bytes) override;
+
+ private:
+  void Write(ByteSpan bytes);
+  void OnError(QSerialPort::SerialPortError error);
+  std::size_t ReadQueued(std::span<std::uint8_t> into) override;
+  bool HasQueued() const override;
+
+  QSerialPort port_;
+  ReceiveCollector collector_;
+  bool closing_ = false;
+};
+
+}  // namespace korvel

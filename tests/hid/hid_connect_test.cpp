@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "hid/hid_link.h"
+#include "model/settings_image.h"
+#include "sim/hid_reports.h"
+#include "sim/processor_engine.h"
+#include "support/fake_hid_bus.h"
+#include "support/link_fixture.h"
+#include "support/processor_rig.h"
+#include "support/usb_attachment.h"
+
+namespace korvel {
+namespace {
+
+const HidDeviceInfo kProcessor{"/dev/hidraw3", 0x0483, 0x5750, "DSPSERIALSUSB02", "0000001"};
+
+// The link against the simulated processor behind a fake HID device: output
+// reports become frames for the processor at the moment they are written,
+// and its replies come back as input reports as the clock moves on.
+class UsbProcessorRig : public LinkFixture {
+ protected:
+  UsbProcessorRig() {
+    bus.onWrite = [this](const std::string&, std::span<const std::uint8_t> report) {
+      const Bytes bytes = fromHost.Take(report);
+      if (!bytes.empty()) lastFrame = HexText(bytes);
+      engine.Receive(bytes, clock.Now());
+      ScheduleReplies();
+    };
+    usb.Start();
+  }
+
+  void PlugProcessor() {
+    bus.devices = {kProcessor};
+    clock.AdvanceBy(1s);
+  }
+
+  // Clicks connect and waits until the status reply has been shown and the
+  // first poll has gone out.
+  bool ConnectToProcessor() {
+    link.OnConnectButton();
+    return clock.AdvanceUntil([&] { return ui.selections.size() == 2; }, 5s) &&
+           clock.AdvanceUntil([&] { return LastFrameWritten() == kPoll; }, 1s);
+  }
+
+  // The frame the processor took from the last output report.
+  std::string LastFrameWritten() const { return lastFrame; }
+
+  FakeHidBus bus;
+  HidLink usb{bus, clock, ui};
+  UsbAttachment attachment{link, usb};
+  sim::ProcessorEngine engine;
+  sim::OutputReportReader fromHost;
+  sim::InputReportFramer toHost;
+  std::string lastFrame;
+
+ private:
+  void ScheduleReplies() {
+    const auto due = engine.NextDue();
+    if (!due || (scheduled_ && *scheduled_ <= *due)) return;
+    scheduled_ = *due;
+    clock.Schedule(*due, [this, at = *due] {
+      if (scheduled_ != at) return;  // superseded by an earlier one
+      scheduled_.reset();
+      for (const auto& report : toHost.Feed(engine.TakeDue(clock.Now())))
+        bus.Deliver(kProcessor.path, report);
+      ScheduleReplies();
+    });
+  }
+
+  std::optional<Microseconds> scheduled_;
+};
+
+TEST_F(UsbProcessorRig, ConnectsOverUsbWithTheSameExchange) {
+  engine.settings().gainIndex[3] = 101;
+  engine.SetActivePreset(4);
+  PlugProcessor();
+  ASSERT_TRUE(ConnectToProcessor());
+  EXPECT_EQ(link.portNumber(), 100);
+  EXPECT_EQ(ui.caption, "Connect");
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(serial.opens, 0);
+  EXPECT_EQ(settings.gainIndex[3], 101);
+  EXPECT_EQ(ui.selectedPreset, 3);
+  ASSERT_EQ(ui.presetList.size(), 20u);
+  // Every frame went out as one 65-byte report with report id 0.
+  for (const auto& written : bus.written) {
+    ASSERT_EQ(written.report.size(), 65u);
+    EXPECT_EQ(written.report[0], 0x00);
+  }
+  // And polling goes on over USB without a word.
+  clock.AdvanceBy(5s);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ui.caption, "Connect");
+}
+
+TEST_F(UsbProcessorRig, EditsReachTheProcessor) {
+  PlugProcessor();
+  ASSERT_TRUE(ConnectToProcessor());
+  settings.gainIndex[1] = 77;
+  link.BuildAndRaise(ChannelSettingsSlot(1));
+  clock.AdvanceBy(1s);
+  EXPECT_EQ(engine.settings().gainIndex[1], 77);
+}
+
+TEST_F(UsbProcessorRig, AcknowledgementWithoutDataIsReassembled) {
+  PlugProcessor();
+  ASSERT_TRUE(ConnectToProcessor());
+  const int refreshes = ui.refreshes;
+  link.SendCopyCommand(CopyKind::Outputs, 0, 2);
+  clock.AdvanceBy(1s);
+  // Two reports: the header, then one with only the checksum and AA.
+  EXPECT_EQ(ui.refreshes, refreshes + 1);
+}
+
+TEST_F(UsbProcessorRig, ImageWritesReachTheProcessor) {
+  PlugProcessor();
+  ASSERT_TRUE(ConnectToProcessor());
+  DspSettings slotSettings;
+  slotSettings.bandQIndex[12] = 33;
+  ASSERT_TRUE(link.WriteSettingsImage(EncodeSettingsImage(slotSettings), 6));
+  DspSettings current;
+  current.lpfFreqIndex[4] = 90;
+  ASSERT_TRUE(link.WriteSettingsImage(EncodeSettingsImage(current), 0));
+  clock.AdvanceBy(1s);
+  EXPECT_EQ(engine.PresetSettings(6).bandQIndex[12], 33);
+  EXPECT_EQ(engine.settings().lpfFreqIndex[4], 90);
+}
+
+TEST_F(UsbProcessorRig, RemovalWhileConnectedInterrupts) {
+  PlugProcessor();
+  ASSERT_TRUE(ConnectToProcessor());
+  clock.AdvanceBy(3s);
+  bus.Unplug(kProcessor.path, {0, "hid_read_timeout: unexpected poll error (device disconnected)"});
+  const Microseconds removedAt = clock.Now();
+  EXPECT_EQ(ui.history.back(),
+            "READ ERROR: hid_read_timeout: unexpected poll error (device disconnected) (0)");
+  clock.AdvanceBy(5s);
+  ASSERT_EQ(ui.messages, std::vector<std::string>{"interrupt."});
+  // The first unanswered poll is at most 500 ms away; 2 s after it, plus
+  // the Disconnect action's 50 ms pause.
+  EXPECT_GE(ui.messageTimes[0] - removedAt, 2050ms);
+  EXPECT_LE(ui.messageTimes[0] - removedAt, 2550ms);
+  EXPECT_EQ(ui.caption, "Disconnect");
+  EXPECT_EQ(ui.usbHidCaption, "已移除设备.");
+  EXPECT_FALSE(usb.DeviceSelected());
+  EXPECT_FALSE(bus.IsOpen(kProcessor.path));
+}
+
+TEST_F(UsbProcessorRig, PluggedInAgainItConnectsAgain) {
+  PlugProcessor();
+  ASSERT_TRUE(ConnectToProcessor());
+  bus.Unplug(kProcessor.path, {5, "Input/output error"});
+  clock.AdvanceBy(5s);
+  ASSERT_EQ(ui.messages, std::vector<std::string>{"interrupt."});
+  ui.selections.clear();
+  engine.Disconnect();
+  PlugProcessor();
+  EXPECT_TRUE(usb.DeviceSelected());
+  ASSERT_TRUE(ConnectToProcessor());
+  EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(UsbProcessorRig, ADeviceArrivingWhileConnectedOverSerialTakesOver) {
+  EnginePeer peer{engine};
+  serial.peer = &peer;
+  link.OnConnectButton();
+  ASSERT_TRUE(clock.AdvanceUntil([&] { return ui.selections.size() == 2; }, 5s));
+  PlugProcessor();
+  const Microseconds pluggedAt = clock.Now();
+  clock.AdvanceBy(5s);
+  EXPECT_TRUE(SentSince(pluggedAt).empty());
+  EXPECT_EQ(LastFrameWritten(), kPoll);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ui.caption, "Connect");
+}
+
+TEST_F(UsbProcessorRig, AnImageAfterAFailedConnectDoesNotBringTheLinkUp) {
+  engine.faults().extraDelay = 900ms;  // answers after the 800 ms deadline
+  PlugProcessor();
+  link.OnConnectButton();
+  ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.messages.empty(); }, 2s));
+  ASSERT_EQ(ui.caption, "Disconnect");
+  // The device stays open, so the late image still reaches the link.
+  clock.AdvanceBy(10s);
+  EXPECT_EQ(ui.refreshes, 1);
+  EXPECT_FALSE(link.linkReady());
+  EXPECT_EQ(ui.lamp, kLampNoLink);
+  EXPECT_EQ(ui.messages, std::vector<std::string>{"overtime,please try again."});
+  EXPECT_NE(LastFrameWritten(), kPoll) << "no poll behind a button that reads Disconnect";
+}
+
+TEST_F(UsbProcessorRig, WithoutADeviceTheSerialPortIsUsed) {
+  clock.AdvanceBy(1s);
+  link.OnConnectButton();
+  clock.AdvanceBy(200ms);
+  EXPECT_EQ(serial.opens, 1);
+  EXPECT_EQ(SentSince(0us), std::vector<std::string>{std::string(kCurrentSettingsRequest)});
+  EXPECT_TRUE(bus.written.empty());
+}
+
+}  // namespace
+}  // namespace korvel

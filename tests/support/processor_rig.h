@@ -1,0 +1,55 @@
+#pragma once
+
+#include "sim/processor_engine.h"
+#include "support/link_fixture.h"
+
+namespace korvel {
+
+// Joins a simulated line to the in-process processor: what is written
+// reaches it at that virtual moment, and its replies come back at the
+// 9600 baud pace as the clock moves on.
+class EnginePeer : public SerialPeer {
+ public:
+  explicit EnginePeer(sim::ProcessorEngine& engine) : engine_(engine) {}
+  void Receive(ByteSpan bytes, Microseconds now) override { engine_.Receive(bytes, now); }
+  std::vector<std::uint8_t> TakeDue(Microseconds now) override { return engine_.TakeDue(now); }
+  std::optional<Microseconds> NextDue() const override { return engine_.NextDue(); }
+
+ private:
+  sim::ProcessorEngine& engine_;
+};
+
+// The link against the simulated processor at the true pace.
+class ProcessorRig : public LinkFixture {
+ protected:
+  sim::ProcessorEngine engine;
+  EnginePeer peer{engine};
+
+  ProcessorRig() { serial.peer = &peer; }
+
+  // Clicks connect and waits until the status reply has been shown and the
+  // first poll has gone out: the send chain is idle then.
+  bool ConnectToProcessor() {
+    link.OnConnectButton();
+    // The names select the first entry, the status reply the active one.
+    return clock.AdvanceUntil([&] { return ui.selections.size() == 2; }, 5s) &&
+           clock.AdvanceUntil([&] { return serial.sent.back().text == kPoll; }, 1s);
+  }
+
+  // The send slots of the parameter writes sent since the time, in order.
+  std::vector<int> ParameterSlotsSentSince(Microseconds since) const {
+    std::vector<int> slots;
+    for (const std::string& text : SentSince(since)) {
+      if (text.size() != 40 || text.substr(8, 2) != "A1") continue;
+      const int channel = *HexToInt(text.substr(12, 2));
+      const int group = *HexToInt(text.substr(14, 2));
+      for (int slot = kFirstParameterSlot; slot <= kLastParameterSlot; ++slot) {
+        const SlotTarget target = ParameterSlotTarget(slot);
+        if (target.channel == channel && target.groupByte == group) slots.push_back(slot);
+      }
+    }
+    return slots;
+  }
+};
+
+}  // namespace korvel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "clock/clock.h"
+#include "controller/ui.h"
+
+namespace korvel {
+
+// Keeps what the link showed, as a person would see it.
+class RecordingUi : public Ui {
+ public:
+  explicit RecordingUi(const Clock& clock) : clock_(clock) {}
+
+  std::vector<std::string> messages;
+  std::vector<Microseconds> messageTimes;
+  std::string caption = "Disconnect";
+  bool overlayShown = false;
+  int busyProgress = 0;
+  std::map<Panel, bool> panelEnabled{
+      {Panel::Graph, true}, {Panel::ConnectionBar, true}, {Panel::Routing, true}};
+  Rgb lamp{255, 0, 0};
+  int refreshes = 0;
+  int editorHides = 0;
+  int crossoverResets = 0;
+  std::vector<std::string> presetList;
+  int selectedPreset = -1;
+  std::vector<int> selections;
+  std::vector<std::string> history;
+  std::string usbHidCaption;
+
+  void ShowMessage(std::string_view text) override {
+    messages.emplace_back(text);
+    messageTimes.push_back(clock_.Now());
+  }
+  void HideEditorWindow() override { ++editorHides; }
+  void ShowBusyOverlay(bool shown) override { overlayShown = shown; }
+  void SetBusyProgress(int percent) override { busyProgress = percent; }
+  void SetPanelEnabled(Panel panel, bool enabled) override { panelEnabled[panel] = enabled; }
+  void SetConnectCaption(std::string_view text) override { caption = text; }
+  void SetLampColour(Rgb colour) override { lamp = colour; }
+  void RefreshViews() override { ++refreshes; }
+  void SetPresetList(const std::vector<std::string>& entries) override {
+    presetList = entries;
+    selectedPreset = -1;
+  }
+  void SelectPreset(int index) override {
+    selectedPreset = index;
+    selections.push_back(index);
+  }
+  void ResetCrossoverSelection() override { ++crossoverResets; }
+  void AddToHistory(std::string_view line) override { history.emplace_back(line); }
+  void SetUsbHidCaption(std::string_view text) override { usbHidCaption = text; }
+
+  bool AllPanelsEnabled() const {
+    for (const auto& [panel, enabled] : panelEnabled) {
+      if (!enabled) return false;
+    }
+    return true;
+  }
+
+ private:
+  const Clock& clock_;
+};
+
+}  // namespace korvel

@@ -59,6 +59,12 @@ std::optional<long> Count(const std::vector<std::string>& words, long fallback, 
   return value;
 }
 
+// A reply that says what a cleared delay let go.
+std::string WithReleased(std::string reply, std::size_t heldBytes) {
+  if (heldBytes == 0) return reply;
+  return reply + "; " + std::to_string(heldBytes) + " held bytes go out now";
+}
+
 std::string Show(ProcessorEngine& engine) {
   std::ostringstream out;
   out << "active preset " << engine.activePreset() << "\n";
@@ -102,9 +108,8 @@ CommandResult RunConsoleCommand(std::string_view line, ProcessorEngine& engine,
   if (command == "shortpoll") return noArguments([&] { faults.longPoll = false; }, "short poll");
   if (command == "normal") {
     if (words.size() != 1) return {command + " takes no argument"};
-    const std::size_t held = engine.ClearFaults(now);
-    if (held == 0) return {"no faults"};
-    return {"no faults; " + std::to_string(held) + " held bytes go out now"};
+    faults = Faults{};
+    return {WithReleased("no faults", engine.ReleaseHeld(now))};
   }
   if (command == "only") {
     std::bitset<kRequestKindCount> answered;
@@ -133,6 +138,7 @@ CommandResult RunConsoleCommand(std::string_view line, ProcessorEngine& engine,
       return {"the next reply is cut short"};
     }
     faults.extraDelay = std::chrono::milliseconds(*count);
+    if (*count == 0) return {WithReleased("replies not delayed", engine.ReleaseHeld(now))};
     return {"replies delayed"};
   }
   return {"unknown command: " + command + " (try help)"};

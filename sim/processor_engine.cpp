@@ -114,11 +114,6 @@ void ProcessorEngine::SetActivePreset(int slot) {
   Changed();
 }
 
-std::size_t ProcessorEngine::ClearFaults(std::chrono::microseconds now) {
-  faults_ = Faults{};
-  return output_.ReleaseHeld(now);
-}
-
 bool ProcessorEngine::SendGarbage(std::size_t count, std::chrono::microseconds now) {
   Bytes garbage(count);
   for (auto& byte : garbage) {

@@ -102,9 +102,9 @@ class ProcessorEngine {
   void SetActivePreset(int slot);
 
   Faults& faults() { return faults_; }
-  // Clears every fault; what a delay held back goes out from `now` on.
-  // Returns how many bytes were held.
-  std::size_t ClearFaults(std::chrono::microseconds now);
+  // What a delay held back goes out from `now` on, as when the delay is
+  // cleared; returns how many bytes were held.
+  std::size_t ReleaseHeld(std::chrono::microseconds now) { return output_.ReleaseHeld(now); }
   // Queues `count` bytes that are no frame (never A5) after what is pending;
   // false, with nothing queued, when they do not fit in the output.
   bool SendGarbage(std::size_t count, std::chrono::microseconds now);

@@ -90,7 +90,9 @@ int main(int argc, char** argv) {
   for (const auto& command : Commands()) {
     if (all.empty() || all[0] != command.name) continue;
     try {
-      return command.run(Arguments(all.begin() + 1, all.end()));
+      const int status = command.run(Arguments(all.begin() + 1, all.end()));
+      CloseStandardOutput();
+      return status;
     } catch (const UsageError& error) {
       if (*error.what()) std::cerr << "korvelctl: " << error.what() << "\n";
       break;

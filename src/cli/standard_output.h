@@ -9,4 +9,8 @@ namespace korvel {
 // pipe), so a failed write is never taken for success.
 void WriteStandardOutput(std::string_view text);
 
+// Closes standard output at the end, where a file system may still report
+// a failed write. Throws std::runtime_error as above.
+void CloseStandardOutput();
+
 }  // namespace korvel

@@ -73,8 +73,8 @@ TEST_F(Console, ShowListsTheNamesWithTheirControlBytesEscaped) {
   EXPECT_NE(shown.find("3: \\x1b]0;owned\\x07\xc3\xa9t\xc3\xa9\n"), std::string::npos) << shown;
 }
 
-// A reply held back by a delay goes out as soon as the faults are cleared,
-// and new replies no longer queue behind it.
+// A reply held back by a delay goes out as soon as the delay is cleared
+// (with every fault, or alone), and new replies no longer queue behind it.
 TEST_F(Console, NormalReleasesWhatADelayHolds) {
   Run("delay 10000");
   engine.Receive(PollRequest(), now);
@@ -85,6 +85,11 @@ TEST_F(Console, NormalReleasesWhatADelayHolds) {
   EXPECT_LE(*engine.NextDue(), now);
   EXPECT_EQ(engine.TakeDue(now).size(), 20u);
   EXPECT_EQ(Run("normal"), "no faults");
+
+  Run("delay 10000");
+  engine.Receive(PollRequest(), now);
+  EXPECT_EQ(Run("delay 0"), "replies not delayed; 20 held bytes go out now");
+  EXPECT_EQ(engine.TakeDue(now).size(), 20u);
 }
 
 TEST_F(Console, GarbageSaysWhenTheOutputHadNoRoom) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/import_rew_command.h"
 #include "cli/plot_command.h"
 #include "cli/preset_input.h"
 #include "cli/response_command.h"
@@ -21,8 +22,10 @@ namespace {
 using namespace korvel;
 
 int Show(const Arguments& args) {
-  const auto [json, path] = ParseJsonAndFile("show", args);
-  const auto records = ValueOrThrow(SettingsFromPresetFile(ValueOrThrow(ReadInput(path))));
+  const CommandLine line = ParseCommandLine("show", args, {"FILE"}, {}, {"--json"});
+  const bool json = line.Flag("--json");
+  const auto records =
+      ValueOrThrow(SettingsFromPresetFile(ValueOrThrow(ReadInput(line.operands[0]))));
   if (json) {
     nlohmann::json out = nlohmann::json::array();
     for (const auto& settings : records) out.push_back(SettingsToJson(settings));
@@ -45,14 +48,12 @@ int WritePresetLine(const DspSettings& settings) {
 }
 
 int Encode(const Arguments& args) {
-  if (args.size() != 1) throw UsageError("encode: one JSONFILE expected");
-  RefuseOption("encode", args[0]);
-  return WritePresetLine(
-      SettingsFromJsonText(ValueOrThrow(ReadInput(args[0])), InputName(args[0])));
+  const std::string path = ParseCommandLine("encode", args, {"JSONFILE"}, {}).operands[0];
+  return WritePresetLine(SettingsFromJsonText(ValueOrThrow(ReadInput(path)), InputName(path)));
 }
 
 int Default(const Arguments& args) {
-  if (!args.empty()) throw UsageError("default takes no argument");
+  ParseCommandLine("default", args, {}, {});
   return WritePresetLine(DspSettings());
 }
 
@@ -69,6 +70,11 @@ const std::vector<CommandEntry>& Commands() {
       {"default", "default                the preset line of the default settings", Default},
       {"response", "response [--json] FILE the level of every channel at each plot column",
        Response},
+      {"import-rew",
+       "import-rew FILTERS.txt --channel NAME [--into PRESET] -o OUT\n"
+       "                         the filters of a room-measurement filter-settings\n"
+       "                         file in NAME's eight bands of a preset file",
+       ImportRew},
       {"plot",
        "plot FILE -o OUT.png [--channel NAME]\n"
        "                         the response graph; NAME In 1 .. Out 4 draws one\n"

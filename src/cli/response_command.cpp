@@ -34,8 +34,9 @@ std::string Fixed3(double value) {
 }  // namespace
 
 int Response(const Arguments& args) {
-  const auto [json, path] = ParseJsonAndFile("response", args);
-  const PresetGraph graph = PresetGraphFromFile(path);
+  const CommandLine line = ParseCommandLine("response", args, {"FILE"}, {}, {"--json"});
+  const bool json = line.Flag("--json");
+  const PresetGraph graph = PresetGraphFromFile(line.operands[0]);
   const GraphGeometry& geometry = graph.curves.Geometry();
 
   if (json) {

@@ -12,14 +12,14 @@ namespace {
 
 // The preset line on standard output is byte for byte a single-preset file.
 TEST_F(Korvelctl, DefaultIsTheEncodedDefaultModel) {
-  const Result r = Run("default");
+  const Outcome r = Run("default");
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, EncodeSettingsImage(DspSettings()) + "\r\n");
 }
 
 TEST_F(Korvelctl, ShowReadsWhatTheProgramWouldHold) {
   const std::string file = Write("default.txt", EncodeSettingsImage(DspSettings()) + "\r\n");
-  const Result r = Run("show " + file);
+  const Outcome r = Run("show " + file);
   EXPECT_EQ(r.exitCode, 0) << r.err;
   for (const char* line : {"In 1: gain 0.0 dB, delay 0.000 ms, not muted, Pol+\n",
                            "  HPF 19.7 Hz 12db-Bworth, LPF 20100.0 Hz 12db-Bworth\n",
@@ -35,10 +35,10 @@ TEST_F(Korvelctl, ShowReadsWhatTheProgramWouldHold) {
   s.bandFreqIndex[4] = 243;       // shown as 240 once limited
   s.mixSource[1] = 0;             // shown as routed from In 1
   std::string text = EncodeSettingsImage(s);
-  const Result shown = Run("show -", text);
+  const Outcome shown = Run("show -", text);
   EXPECT_NE(shown.out.find("  Band 4: 198.0 Hz, 6.0 dB, Q 1.0, LS\n"), std::string::npos);
   EXPECT_NE(shown.out.find("  Band 5: 20100.0 Hz"), std::string::npos);
-  const Result json = Run("show --json -", text);
+  const Outcome json = Run("show --json -", text);
   const auto object = nlohmann::json::parse(json.out);
   EXPECT_EQ(object["bandFreqIndex"][4], 240);
   EXPECT_EQ(object["mixSource"][1], 1);
@@ -52,9 +52,9 @@ TEST_F(Korvelctl, JsonAndEncodeAreInverse) {
   s.limiterRatio[3] = 8;
   s.mixSource[3] = 0;
   const std::string line = EncodeSettingsImage(s);
-  const Result json = Run("show --json -", line);
+  const Outcome json = Run("show --json -", line);
   const std::string jsonFile = Write("s.json", json.out);
-  const Result encoded = Run("encode " + jsonFile);
+  const Outcome encoded = Run("encode " + jsonFile);
   EXPECT_EQ(encoded.exitCode, 0) << encoded.err;
   EXPECT_EQ(encoded.out, line + "\r\n");
 }
@@ -66,11 +66,11 @@ TEST_F(Korvelctl, GroupFileShowsTwentyRecords) {
     s.gainIndex[0] = k;
     group += EncodeSettingsImage(s) + "\r\n";
   }
-  const Result json = Run("show --json -", group);
+  const Outcome json = Run("show --json -", group);
   const auto array = nlohmann::json::parse(json.out);
   ASSERT_EQ(array.size(), 20u);
   EXPECT_EQ(array[19]["gainIndex"][0], 19);
-  const Result text = Run("show -", group);
+  const Outcome text = Run("show -", group);
   EXPECT_NE(text.out.find("Preset 20\nIn 1: gain -10.1 dB"), std::string::npos);
 }
 
@@ -129,7 +129,7 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
       {"default with file", "default x", "", 2, "usage"},
   };
   for (const auto& c : cases) {
-    const Result r = Run(c.args, c.input);
+    const Outcome r = Run(c.args, c.input);
     EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ": " << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << ": " << r.err;
     if (c.exitCode == 1) {

@@ -1,0 +1,79 @@
+#include "ui/form_layout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+
+#include "ui/spin_buttons.h"
+
+namespace korvel {
+
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QWidget* NewWidget(QWidget& parent, const ControlSpec& spec) {
+  switch (spec.kind) {
+    case ControlKind::Area:
+      return new QFrame(&parent);
+    case ControlKind::GroupBox:
+      return new QGroupBox(Text(spec.caption), &parent);
+    case ControlKind::Label: {
+      auto* label = new QLabel(Text(spec.caption), &parent);
+      label->setTextFormat(Qt::PlainText);
+      return label;
+    }
+    case ControlKind::Button:
+      return new QPushButton(Text(spec.caption), &parent);
+    case ControlKind::CheckBox:
+      return new QCheckBox(&parent);
+    case ControlKind::List: {
+      auto* list = new QComboBox(&parent);
+      list->setEditable(false);
+      return list;
+    }
+    case ControlKind::Edit: {
+      auto* edit = new QLineEdit(Text(spec.caption), &parent);
+      edit->setAlignment(Qt::AlignCenter);
+      return edit;
+    }
+    case ControlKind::SpinButtons:
+      return new SpinButtons(&parent);
+    case ControlKind::Slider:
+      return new QSlider(Qt::Vertical, &parent);
+    case ControlKind::ProgressBar: {
+      auto* bar = new QProgressBar(&parent);
+      bar->setRange(0, 100);
+      bar->setValue(0);
+      bar->setTextVisible(false);
+      return bar;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QRect Offset(QRect rect, int dx, int dy) { return rect.translated(dx, dy); }
+
+QWidget* CreateControl(QWidget& parent, const ControlSpec& spec) {
+  QWidget* widget = NewWidget(parent, spec);
+  widget->setObjectName(Text(spec.objectName));
+  widget->setGeometry(spec.rect);
+  ApplyStyle(*widget, spec.style);
+  return widget;
+}
+
+void CreateControls(QWidget& parent, std::span<const ControlSpec> specs) {
+  for (const ControlSpec& spec : specs) CreateControl(parent, spec);
+}
+
+}  // namespace korvel

@@ -5,6 +5,7 @@
 
 #include "cli/korvelctl_runner.h"
 #include "cli/settings_json.h"
+#include "model/program_version.h"
 #include "model/settings_image.h"
 
 namespace korvel {
@@ -123,10 +124,11 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
       {"word fits", "encode -", wideOk.dump(), 0, ""},
       {"word too big", "encode -", wideTooBig.dump(), 1, "bandShelfGainIndex"},
       {"negative", "encode -", negative.dump(), 1, "hpfType"},
-      {"no command", "", "", 2, "usage"},
-      {"unknown", "frobnicate", "", 2, "usage"},
-      {"show without file", "show", "", 2, "usage"},
-      {"default with file", "default x", "", 2, "usage"},
+      {"no command", "", "", 2, "korvelctl: missing command\n"},
+      {"unknown", "frobnicate", "", 2, "korvelctl: unknown command 'frobnicate'\n"},
+      {"show without file", "show", "", 2, "korvelctl: show: FILE missing\n"},
+      {"default with file", "default x", "", 2, "korvelctl: default: unexpected 'x'\n"},
+      {"option without value", "plot - -o", "", 2, "korvelctl: plot: '-o' needs a value\n"},
   };
   for (const auto& c : cases) {
     const Outcome r = Run(c.args, c.input);
@@ -136,7 +138,27 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
       EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.name << ": one line";
     }
     EXPECT_EQ(r.err.find("exception"), std::string::npos) << c.name << ": in our words";
+    if (c.exitCode == 2) {
+      EXPECT_TRUE(r.err.ends_with("Try 'korvelctl --help' for more information.\n")) << r.err;
+    }
   }
+}
+
+TEST_F(Korvelctl, HelpAndVersionAsGnuProgramsGiveThem) {
+  const Outcome help = Run("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: korvelctl COMMAND [ARGUMENT]...\n")) << help.out;
+  for (const char* part : {"  diff [--json] A B", "  import-rew FILTERS.txt", "Exit status:\n",
+                           "--version  output version information and exit"}) {
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(Run("show --help").out, help.out) << "anywhere on the line";
+  const Outcome version = Run("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(version.out.starts_with("korvelctl (Korvel PC Controller) " +
+                                      std::string(kProgramVersion) + "\n"))
+      << version.out;
+  EXPECT_EQ(RunShell(std::string(KORVELCTL) + " --help", "", "/dev/full").exitCode, 1);
 }
 
 }  // namespace

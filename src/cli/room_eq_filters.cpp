@@ -85,7 +85,7 @@ Result<RoomEqFilters> ParseRoomEqFilters(std::string_view text) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.starts_with(kEqualiserWord)) {
       const auto words = Words(line.substr(kEqualiserWord.size()));
-      parsed.equaliser = words.empty() ? "" : words[0];
+      parsed.equaliser = words.empty() ? "" : words[0];  // "Generic"
       continue;
     }
     std::string_view rest;

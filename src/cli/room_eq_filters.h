@@ -24,7 +24,7 @@ struct RoomEqFilter {
 };
 
 struct RoomEqFilters {
-  std::string equaliser;  // after "Equaliser:", as bytes
+  std::optional<std::string> equaliser;  // after "Equaliser:", as bytes
   std::vector<RoomEqFilter> filters;
 };
 

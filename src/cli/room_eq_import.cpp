@@ -57,7 +57,7 @@ Mapped Classify(const RoomEqFilter& filter) {
     mapped.bandType = type == "PK" ? kPeakingBand : shelf == "LS" ? kLowShelfBand : kHighShelfBand;
     if (type != "PK" && slope != " 6dB") {
       mapped.why = slope.empty() ? "a shelf without a slope, taken as the 6 dB shelf"
-                                 : "a" + PrintableText(slope) + " shelf, taken as the 6 dB shelf";
+                                 : PrintableText(type) + ", taken as the 6 dB shelf";
     }
     return mapped;
   }
@@ -138,9 +138,9 @@ void PlaceCrossover(const Mapped& mapped, int channel, DspSettings& settings,
 Result<std::vector<std::string>> ImportRoomEqFilters(const RoomEqFilters& filters, int channel,
                                                      DspSettings& settings) {
   std::vector<std::string> report;
-  if (filters.equaliser != "Generic") {
+  if (filters.equaliser && *filters.equaliser != "Generic") {
     report.push_back("warning: the filters were made for the \"" +
-                     PrintableText(filters.equaliser) + "\" equaliser, not \"Generic\"");
+                     PrintableText(*filters.equaliser) + "\" equaliser, not \"Generic\"");
   }
   std::vector<Mapped> mapped;
   for (const RoomEqFilter& filter : filters.filters) {

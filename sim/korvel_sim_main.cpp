@@ -107,7 +107,8 @@ void Say(std::string_view text) {
   std::string lines;
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    lines += (start ? "\n" : "") + korvel::PrintableText(text.substr(start, end - start));
+    if (start) lines += '\n';
+    lines += korvel::PrintableText(text.substr(start, end - start));
     start = end + 1;
   }
   std::fprintf(stderr, "korvel-sim: %s\n", lines.c_str());

@@ -49,7 +49,7 @@ CommandLine ParseCommandLine(const std::string& command, const Arguments& args,
   CommandLine line;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
-    const std::string shown = "'" + PrintableText(word) + "'";
+    const std::string shown = std::string("'").append(PrintableText(word)).append("'");
     if (among(valueOptions, word)) {
       if (i + 1 == args.size()) refuse(shown + " needs a value");
       if (!line.values.emplace(word, args[++i]).second) refuse(shown + " given twice");

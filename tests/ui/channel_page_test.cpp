@@ -44,6 +44,20 @@ TEST_F(ChannelPageTest, EnteringAndLeavingWithoutTypingOnlySelectsTheBand) {
   EXPECT_TRUE(view.calls.empty());
 }
 
+TEST_F(ChannelPageTest, LeavingTheWindowLeavesTheField) {
+  QWidget other;
+  other.show();
+  Type("RzEdit13", "500");
+  QApplication::setActiveWindow(&other);
+  EXPECT_EQ(Text("RzEdit13"), "500.0");
+  EXPECT_EQ(raised, std::vector<int>{BandSlot(16)});
+  // Meanwhile a drag writes the field; coming back remembers that text.
+  Edit("RzEdit13").setText("1000");
+  QApplication::setActiveWindow(&window);
+  Leave("RzEdit13");
+  EXPECT_EQ(raised, std::vector<int>{BandSlot(16)});
+}
+
 TEST_F(ChannelPageTest, GainEntriesAreClampedOrUndone) {
   Type("RzEdit37", "-");
   Leave("RzEdit37");

@@ -66,6 +66,17 @@ TEST_F(GraphDragTest, PastTheEdgesThePointSlidesAlongThem) {
   EXPECT_EQ(settings.bandPeqGainIndex[0], 0);
 }
 
+TEST_F(GraphDragTest, AMoveWithNoButtonHeldEndsADragWhoseReleaseWasLost) {
+  Press(kBand1);
+  MoveTo({300, 60});
+  QMouseEvent hover(QEvent::MouseMove, QPointF(500, 120), view.graph.mapToGlobal(QPointF(500, 120)),
+                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&view.graph, &hover);
+  MoveTo({600, 150});
+  EXPECT_EQ(raised, std::vector<int>{BandSlot(0)});
+  EXPECT_EQ(Cursor(), Qt::ArrowCursor);
+}
+
 TEST_F(GraphDragTest, OverlappingPointsGrabTheLowerBand) {
   settings.bandFreqIndex[1] = 2;  // band 2 right beside band 1
   window.RefreshBandsAndCrossovers();

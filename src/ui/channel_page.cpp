@@ -149,7 +149,7 @@ void ChannelPage::AddNumericField(QWidget& parent, int editNumber, FieldId field
       CreateControl(parent, {spinName, ControlKind::SpinButtons, SpinRect(rect)}));
   controls.spin->setAccessibleName(controls.edit->accessibleName());
   controls.spin->onStep = [this, field, edit = controls.edit](int direction) {
-    edit->setText(QString::fromStdString(editor_.Spin(field, direction)));
+    edit->setText(QString::fromStdString(editor_.Spin(field, direction, edit->hasFocus())));
   };
 }
 

@@ -106,6 +106,14 @@ TEST_F(ChannelPageTest, SpinButtonsStopAtTheRangeEnds) {
   EXPECT_EQ(Text("RzEdit63"), "36.0");
   EXPECT_EQ(raised, (std::vector<int>{BandSlot(17), BandSlot(18), BandSlot(18)}));
   EXPECT_EQ(session.graph().selectedBand, 18);
+
+  // Spinning the field being typed in: the spin counts, the typing not.
+  raised.clear();
+  Type("RzEdit13", "500");
+  Spin("RzEdit13", "up");
+  EXPECT_EQ(Text("RzEdit13"), "20.3");
+  Leave("RzEdit13");
+  EXPECT_EQ(raised, std::vector<int>{BandSlot(16)});
 }
 
 TEST_F(ChannelPageTest, ShelfTypesHaveNoQAndTheirOwnGain) {

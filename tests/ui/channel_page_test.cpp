@@ -80,6 +80,12 @@ TEST_F(ChannelPageTest, KeysAFieldDoesNotTakeDoNotAppear) {
   Type("RzEdit76", "-8e0");  // HPF
   EXPECT_EQ(Text("RzEdit76"), "80");
 
+  // The context menu taking the focus for its "Paste" is no focus exit.
+  Type("RzEdit16", "4");
+  QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+  QApplication::sendEvent(&Edit("RzEdit16"), &toMenu);
+  EXPECT_EQ(Text("RzEdit16"), "4");
+
   // Pasted text passes the filter and is judged when it is committed.
   QApplication::clipboard()->setText("1e3");
   Type("RzEdit14", "");

@@ -10,7 +10,6 @@ inline constexpr int kOutputCount = 4;
 inline constexpr int kBandsPerChannel = 8;
 inline constexpr int kBandCount = kChannelCount * kBandsPerChannel;
 
-// The delay sliders' ranges, in 0.021 ms steps.
 inline constexpr int kMaxInputDelaySteps = 8191;
 inline constexpr int kMaxOutputDelaySteps = 1440;
 

@@ -63,11 +63,11 @@ int Run(QApplication& app) {
   QApplication::setApplicationDisplayName(QStringLiteral("Korvel PC Controller"));
   QApplication::setDesktopFileName(QString::fromLatin1(kProgram));
 
+  QtClock clock;
   DspSettings settings;
   QtDialogs dialogs;
-  ProgramWindows windows(settings, dialogs);
+  ProgramWindows windows(settings, dialogs, clock);
 
-  QtClock clock;
   SerialLink serial(clock);
   LinkController link(settings, clock, serial, windows.ui());
   HidApiBus hidBus;

@@ -54,12 +54,7 @@ class MainWindow : public QWidget, public EditingView {
   void SetGraphCaption(std::string_view caption) override;
   void SetLegendEnabled(bool enabled) override;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
-  void FitOuterSize();
-
   EditingSession session_;
   std::unique_ptr<ConnectionBar> connectionBar_;
   std::unique_ptr<GraphPanel> graphPanel_;

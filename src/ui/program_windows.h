@@ -7,6 +7,7 @@
 
 namespace korvel {
 
+class Clock;
 class Dialogs;
 class LinkController;
 
@@ -15,7 +16,8 @@ class LinkController;
 // link: the connect button, the channel copy and every edit's send slot.
 class ProgramWindows {
  public:
-  ProgramWindows(DspSettings& settings, Dialogs& dialogs);
+  // clock: what the editor window's own timer runs on.
+  ProgramWindows(DspSettings& settings, Dialogs& dialogs, Clock& clock);
 
   // The link the windows drive; it must outlive them or be attached again.
   void AttachLink(LinkController& link);

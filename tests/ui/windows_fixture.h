@@ -98,7 +98,7 @@ class WindowsRig : public ::testing::Test {
   sim::ProcessorEngine engine;
   EnginePeer peer{engine};
   ScriptedDialogs dialogs;
-  ProgramWindows windows{settings, dialogs};
+  ProgramWindows windows{settings, dialogs, clock};
   LinkController link{settings, clock, serial, windows.ui()};
 };
 

@@ -68,10 +68,22 @@ MainWindow::MainWindow(DspSettings& settings, EditingSession::RaiseSlot raise, i
 
 MainWindow::~MainWindow() = default;
 
+QWidget& MainWindow::Area(Panel panel) {
+  switch (panel) {
+    case Panel::Graph:
+      return graphPanel_->panel();
+    case Panel::ConnectionBar:
+      return connectionBar_->panel();
+    case Panel::Routing:
+      break;
+  }
+  return routingPanel_;
+}
+
 void MainWindow::SetAreasEnabled(bool enabled) {
-  graphPanel_->panel().setEnabled(enabled);
-  connectionBar_->panel().setEnabled(enabled);
-  routingPanel_.setEnabled(enabled);
+  for (Panel panel : {Panel::Graph, Panel::ConnectionBar, Panel::Routing}) {
+    Area(panel).setEnabled(enabled);
+  }
 }
 
 void MainWindow::AddToHistory(QString line) {

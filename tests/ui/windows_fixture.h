@@ -11,28 +11,14 @@
 
 #include "controller/link_controller.h"
 #include "support/engine_peer.h"
-#include "ui/dialogs.h"
 #include "ui/form_layout.h"
 #include "ui/graph_panel.h"
 #include "ui/program_windows.h"
+#include "ui/scripted_dialogs.h"
 
 namespace korvel {
 
 using namespace std::chrono_literals;
-
-// Message boxes that record what they were asked and answer as told.
-class ScriptedDialogs : public Dialogs {
- public:
-  std::vector<std::string> messages;
-  std::vector<std::pair<std::string, std::string>> questions;
-  bool answerYes = false;
-
-  void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-  bool AskYesNo(std::string_view title, std::string_view question) override {
-    questions.emplace_back(title, question);
-    return answerYes;
-  }
-};
 
 // The program's real windows (offscreen), linked on simulated time to the
 // in-process simulated processor at the true pace.

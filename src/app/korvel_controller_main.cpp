@@ -60,7 +60,6 @@ bool RefuseArguments(const QStringList& arguments) {
 }
 
 int Run(QApplication& app) {
-  QApplication::setApplicationDisplayName(QStringLiteral("Korvel PC Controller"));
   QApplication::setDesktopFileName(QString::fromLatin1(kProgram));
 
   QtClock clock;

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
@@ -60,7 +61,11 @@ MainWindow::MainWindow(DspSettings& settings, EditingSession::RaiseSlot raise, i
   RedrawRoutingDiagram();
   QRect outer(QPoint(), kOuterSize);
   if (const QScreen* desktop = QGuiApplication::primaryScreen()) {
-    outer.moveCenter(desktop->availableGeometry().center());
+    // Centred; on a desktop too small for it, the title bar stays reachable.
+    const QRect available = desktop->availableGeometry();
+    outer.moveCenter(available.center());
+    outer.moveTopLeft({std::max(outer.left(), available.left()),
+                       std::max(outer.top(), available.top())});
   }
   KeepOuterGeometry(*this, outer);
   settings.ResetToDefaults();

@@ -6,12 +6,9 @@
 #include <cstring>
 #include <optional>
 
+#include "app/link_stack.h"
 #include "app/program_version.h"
 #include "clock/qt_clock.h"
-#include "controller/link_controller.h"
-#include "hid/hid_api_bus.h"
-#include "hid/hid_link.h"
-#include "serial/serial_link.h"
 #include "ui/dialogs.h"
 #include "ui/program_windows.h"
 
@@ -62,19 +59,16 @@ bool RefuseArguments(const QStringList& arguments) {
 int Run(QApplication& app) {
   QApplication::setDesktopFileName(QString::fromLatin1(kProgram));
 
-  QtClock clock;
+  // The editor window's own timer runs on a clock of its own.
+  QtClock editorClock;
   DspSettings settings;
   QtDialogs dialogs;
-  ProgramWindows windows(settings, dialogs, clock);
-
-  SerialLink serial(clock);
-  LinkController link(settings, clock, serial, windows.ui());
-  HidApiBus hidBus;
-  HidLink usb(hidBus, clock, windows.ui(), link);
-  windows.AttachLink(link);
+  ProgramWindows windows(settings, dialogs, editorClock);
+  LinkStack link(settings, windows.ui());
+  windows.AttachLink(link.controller());
 
   windows.main().show();
-  usb.Start();
+  link.Start();
   return app.exec();
 }
 

@@ -2,7 +2,7 @@
 
 namespace korvel {
 
-// A colour as the windows are specified in: red, green, blue, 0..255 each.
+// A colour as the windows show it, 0..255 per component.
 struct Rgb {
   int red;
   int green;

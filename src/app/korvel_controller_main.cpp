@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "app/first_paint_report.h"
 #include "app/link_stack.h"
 #include "app/program_version.h"
 #include "clock/qt_clock.h"
@@ -67,6 +68,7 @@ int Run(QApplication& app) {
   LinkStack link(settings, windows.ui());
   windows.AttachLink(link.controller());
 
+  ReportFirstPaint(windows.main());
   windows.main().show();
   link.Start();
   return app.exec();

@@ -218,6 +218,11 @@ TEST_F(MainWindowTest, EqOpensTheChannelPageAndClosingReturnsToShowAll) {
   EXPECT_EQ(ToRgb(PlotPixel(500, 86)), kChannelColours[4]);
   EXPECT_EQ(ToRgb(PlotPixel(500, 87)), kPlotBackground);
   EXPECT_EQ(ToRgb(PlotPixel(500, 85)), kChannelColours[4]) << "pen width 2";
+
+  Click("RzButton93");  // Out 3 XOver: the same as its EQ
+  EXPECT_EQ(Find<QLabel>("AALabel56").text(), "Out 3");
+  EXPECT_EQ(windows.session().graph().selectedBand, 32);
+  EXPECT_TRUE(NothingRaised());
 }
 
 TEST_F(MainWindowTest, CopyAsksFirstAndTheAcknowledgementRefreshesTheStrip) {

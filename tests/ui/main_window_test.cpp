@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include "eq/graph_colours.h"
 #include "ui/channel_strip.h"
@@ -185,6 +186,16 @@ TEST_F(MainWindowTest, RoutingChangeRedrawsTheDiagram) {
   // The widget shows the picture.
   RoutingDiagram& diagram = windows.main().routingDiagram();
   EXPECT_EQ(diagram.grab().toImage().convertToFormat(QImage::Format_RGB32), diagram.picture());
+}
+
+// Every USB write adds a line, two a second for as long as the program runs.
+TEST_F(MainWindowTest, UsbHistoryKeepsItsNewestLinesSelected) {
+  for (int i = 0; i <= 5000; ++i) windows.ui().AddToHistory("W " + std::to_string(i));
+  auto& history = Find<QListWidget>("HistoryListBox");
+  EXPECT_EQ(history.count(), 5000);
+  EXPECT_EQ(history.item(0)->text(), "W 1");
+  EXPECT_EQ(history.currentItem()->text(), "W 5000");
+  EXPECT_FALSE(history.isVisible());
 }
 
 TEST_F(MainWindowTest, LegendShowsAndHidesCurvesUntilTheEditorIsShown) {

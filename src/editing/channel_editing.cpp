@@ -1,10 +1,13 @@
 #include "editing/channel_editing.h"
 
 #include "editing/numeric_field.h"
+#include "model/value_lists.h"
 
 namespace korvel {
 
-bool QFieldEnabled(const DspSettings& settings, int band) { return settings.bandType[band] == 0; }
+bool QFieldEnabled(const DspSettings& settings, int band) {
+  return settings.bandType[band] == kPeakingBand;
+}
 
 std::string QFieldText(const DspSettings& settings, int band) {
   if (!QFieldEnabled(settings, band)) return {};

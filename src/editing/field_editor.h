@@ -28,8 +28,10 @@ class FieldEditor {
   std::string CommitOnEnter(FieldId field, std::string_view text);
 
   // One table step down (-1) or up (+1); nothing is stored, sent or
-  // redrawn at the end of the range. Returns what the field shows.
-  std::string Spin(FieldId field, int direction);
+  // redrawn at the end of the range. Returns what the field shows. A field
+  // spun while it holds the focus remembers the new text, so leaving it
+  // does not send the same value again.
+  std::string Spin(FieldId field, int direction, bool focused = false);
 
   const std::string& rememberedText() const { return rememberedText_; }
   bool rememberNext() const { return rememberNext_; }

@@ -30,7 +30,13 @@ void GraphWidget::mousePressEvent(QMouseEvent* event) {
 
 void GraphWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!mouse_) return;
-  mouse_->Move(event->position().toPoint());
+  // No button held: a release this widget never saw (another window took
+  // the mouse) ends what the press began.
+  if (event->buttons() == Qt::NoButton) {
+    mouse_->Release();
+  } else {
+    mouse_->Move(event->position().toPoint());
+  }
   ShowCursor(event->position().toPoint());
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <string>
 
 #include "editing/channel_editing.h"
@@ -148,8 +149,11 @@ void ChannelPage::AddNumericField(QWidget& parent, int editNumber, FieldId field
   controls.spin = static_cast<SpinButtons*>(
       CreateControl(parent, {spinName, ControlKind::SpinButtons, SpinRect(rect)}));
   controls.spin->setAccessibleName(controls.edit->accessibleName());
+  for (QToolButton* arrow : controls.spin->findChildren<QToolButton*>()) {
+    arrow->setAccessibleName(controls.edit->accessibleName() + ' ' + arrow->objectName());
+  }
   controls.spin->onStep = [this, field, edit = controls.edit](int direction) {
-    edit->setText(QString::fromStdString(editor_.Spin(field, direction)));
+    edit->setText(QString::fromStdString(editor_.Spin(field, direction, edit->hasFocus())));
   };
 }
 

@@ -8,8 +8,8 @@
 
 namespace korvel {
 
-// The page colour of the editor window and the group boxes its pages
-// repeat per channel.
+// Where the editor pages put the group boxes they repeat per channel, and
+// what they name them by.
 inline constexpr int kEditorGroupTop = 8;
 inline constexpr int kEditorGroupHeight = 265;
 

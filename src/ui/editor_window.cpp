@@ -11,6 +11,7 @@
 
 #include "clock/qt_clock.h"
 #include "editing/editing_session.h"
+#include "eq/graph_widget.h"
 #include "model/value_lists.h"
 #include "ui/channel_page.h"
 #include "ui/control_styles.h"
@@ -118,7 +119,12 @@ EditorWindow::EditorWindow(EditingSession& session, std::unique_ptr<Clock> ownCl
   KeepOuterGeometry(*this, kOuterGeometry);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+  // The fields' focus-out as they go, and the plot's mouse, must not reach
+  // the editing parts already torn down.
+  delete fieldEvents_;
+  if (graph_) graph_->SetMouseHandler(nullptr);
+}
 
 void EditorWindow::CreatePages() {
   pages_ = new QTabWidget(this);
@@ -253,6 +259,7 @@ void EditorWindow::AttachGraph(GraphWidget& graph) {
     channelPages_[dragged.band / kBandsPerChannel]->ShowDraggedBand(dragged);
   });
   graph.SetMouseHandler(graphDrag_.get());
+  graph_ = &graph;
 }
 
 }  // namespace korvel

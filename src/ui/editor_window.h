@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -93,6 +94,7 @@ class EditorWindow : public QDialog {
   QGroupBox* progressBox_ = nullptr;
   QProgressBar* progressBar_ = nullptr;
   std::unique_ptr<GraphMouseHandler> graphDrag_;
+  QPointer<GraphWidget> graph_;
 };
 
 }  // namespace korvel

@@ -10,10 +10,12 @@ namespace korvel {
 
 namespace {
 
-// Focus that moves between controls, not the window losing or regaining
-// activation, nor a popup (the context menu) opening over the field.
-bool MovesBetweenControls(const QFocusEvent& event) {
-  return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+// The field's context menu (its "Paste") takes the focus for a moment: the
+// user has not left the field. Leaving the window is leaving the field, so
+// an entry is not left uncommitted behind a closed or inactive window, and
+// the text a drag wrote meanwhile is what is remembered on return.
+bool LeavesOrEntersTheField(const QFocusEvent& event) {
+  return event.reason() != Qt::PopupFocusReason;
 }
 
 void Show(QLineEdit& edit, const std::string& text) {
@@ -45,12 +47,12 @@ bool NumericFieldEvents::eventFilter(QObject* watched, QEvent* event) {
   auto& edit = *static_cast<QLineEdit*>(watched);
   switch (event->type()) {
     case QEvent::FocusIn:
-      if (MovesBetweenControls(*static_cast<QFocusEvent*>(event))) {
+      if (LeavesOrEntersTheField(*static_cast<QFocusEvent*>(event))) {
         editor_.FocusEntered(edit.text().toStdString());
       }
       return false;
     case QEvent::FocusOut:
-      if (MovesBetweenControls(*static_cast<QFocusEvent*>(event))) {
+      if (LeavesOrEntersTheField(*static_cast<QFocusEvent*>(event))) {
         Show(edit, editor_.CommitOnFocusExit(field, edit.text().toStdString()));
       }
       return false;

@@ -13,8 +13,7 @@ class FieldEditor;
 
 // Hands the user's events on the channel pages' numeric fields to the
 // field editor: a click selects the whole text; entering and leaving the
-// field (not the window: switching windows or opening the field's context
-// menu leaves the focus where it is); Enter commits and goes no further;
+// field (also with its window); Enter commits and goes no further;
 // characters the field does not take are dropped. Text pasted or dropped
 // into a field is judged when it is committed.
 class NumericFieldEvents : public QObject {

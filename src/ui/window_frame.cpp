@@ -1,17 +1,33 @@
 #include "ui/window_frame.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace korvel {
 
+QRect PlaceOnScreen(QRect outer, QRect available) {
+  outer.moveLeft(
+      std::max(available.left(), std::min(outer.left(), available.right() + 1 - outer.width())));
+  outer.moveTop(
+      std::max(available.top(), std::min(outer.top(), available.bottom() + 1 - outer.height())));
+  return outer;
+}
+
 namespace {
+
+QRect OnScreen(const QWidget& window, QRect outer) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  return screen ? PlaceOnScreen(outer, screen->availableGeometry()) : outer;
+}
 
 class OuterGeometryKeeper : public QObject {
  public:
   OuterGeometryKeeper(QWidget& window, QRect outer)
-      : QObject(&window), window_(window), outer_(outer) {
-    window.move(outer.topLeft());
+      : QObject(&window), window_(window), outer_(OnScreen(window, outer)) {
+    window.move(outer_.topLeft());
     Fit();
     window.installEventFilter(this);
   }

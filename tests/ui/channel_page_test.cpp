@@ -44,6 +44,20 @@ TEST_F(ChannelPageTest, EnteringAndLeavingWithoutTypingOnlySelectsTheBand) {
   EXPECT_TRUE(view.calls.empty());
 }
 
+TEST_F(ChannelPageTest, LeavingTheWindowLeavesTheField) {
+  QWidget other;
+  other.show();
+  Type("RzEdit13", "500");
+  QApplication::setActiveWindow(&other);
+  EXPECT_EQ(Text("RzEdit13"), "500.0");
+  EXPECT_EQ(raised, std::vector<int>{BandSlot(16)});
+  // Meanwhile a drag writes the field; coming back remembers that text.
+  Edit("RzEdit13").setText("1000");
+  QApplication::setActiveWindow(&window);
+  Leave("RzEdit13");
+  EXPECT_EQ(raised, std::vector<int>{BandSlot(16)});
+}
+
 TEST_F(ChannelPageTest, GainEntriesAreClampedOrUndone) {
   Type("RzEdit37", "-");
   Leave("RzEdit37");
@@ -65,6 +79,12 @@ TEST_F(ChannelPageTest, KeysAFieldDoesNotTakeDoNotAppear) {
   EXPECT_EQ(Text("RzEdit37"), "-3");
   Type("RzEdit76", "-8e0");  // HPF
   EXPECT_EQ(Text("RzEdit76"), "80");
+
+  // The context menu taking the focus for its "Paste" is no focus exit.
+  Type("RzEdit16", "4");
+  QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+  QApplication::sendEvent(&Edit("RzEdit16"), &toMenu);
+  EXPECT_EQ(Text("RzEdit16"), "4");
 
   // Pasted text passes the filter and is judged when it is committed.
   QApplication::clipboard()->setText("1e3");
@@ -92,6 +112,14 @@ TEST_F(ChannelPageTest, SpinButtonsStopAtTheRangeEnds) {
   EXPECT_EQ(Text("RzEdit63"), "36.0");
   EXPECT_EQ(raised, (std::vector<int>{BandSlot(17), BandSlot(18), BandSlot(18)}));
   EXPECT_EQ(session.graph().selectedBand, 18);
+
+  // Spinning the field being typed in: the spin counts, the typing not.
+  raised.clear();
+  Type("RzEdit13", "500");
+  Spin("RzEdit13", "up");
+  EXPECT_EQ(Text("RzEdit13"), "20.3");
+  Leave("RzEdit13");
+  EXPECT_EQ(raised, std::vector<int>{BandSlot(16)});
 }
 
 TEST_F(ChannelPageTest, ShelfTypesHaveNoQAndTheirOwnGain) {

@@ -16,19 +16,13 @@
 #include "editing/editing_session.h"
 #include "ui/editor_window.h"
 #include "ui/form_layout.h"
+#include "support/qt_application.h"
 #include "ui/rendering_view.h"
 
 namespace korvel {
 
-// The application object is made once and never destroyed: QTest's input
-// devices must not be torn down after Qt's own globals at exit.
 struct QtApplicationFirst {
-  QtApplicationFirst() {
-    static int argc = 1;
-    static char name[] = "editor_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-  }
+  QtApplicationFirst() { EnsureQtApplication<QApplication>(); }
 };
 
 // The editor window alone, over a session whose plot is drawn on a graph

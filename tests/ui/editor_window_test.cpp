@@ -2,6 +2,7 @@
 
 #include "protocol/message_catalogue.h"
 #include "ui/editor_fixture.h"
+#include "ui/window_frame.h"
 
 namespace korvel {
 namespace {
@@ -20,7 +21,8 @@ TEST_F(EditorWindowTest, IsTheHiddenDialogOnTheDelayPage) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(window.windowFlags() &
                (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-  EXPECT_EQ(window.pos(), QPoint(668, 339));
+  const QRect place{668, 339, 715, 364};
+  EXPECT_EQ(window.pos(), PlaceOnScreen(place, window.screen()->availableGeometry()).topLeft());
   EXPECT_EQ(window.size(), QSize(715, 364));  // no frame offscreen
   EXPECT_EQ(Pages().geometry(), QRect(7, 8, 682, 313));
   QStringList tabs;
@@ -37,7 +39,19 @@ TEST_F(EditorWindowTest, IsTheHiddenDialogOnTheDelayPage) {
   EXPECT_FALSE(Find<QComboBox>("RzComboBox53").isVisibleTo(&window));  // ratio
   EXPECT_EQ(Find<QSlider>("RzTrackBar7").accessibleName(), "Out 2 gain");
   EXPECT_EQ(Find<QLineEdit>("RzEdit15").accessibleName(), "Out 1 band 3 frequency");
+  EXPECT_EQ(Find<QWidget>("RzSpinButtons84").findChild<QWidget*>("up")->accessibleName(),
+            "Out 4 low-pass frequency up");
   EXPECT_EQ(Find<QComboBox>("RzComboBox5").accessibleName(), "Out 3 routing");
+}
+
+TEST(WindowPlace, MovesOntoAScreenTooSmallForIt) {
+  const QRect place{668, 339, 715, 364};
+  EXPECT_EQ(PlaceOnScreen(place, {0, 0, 1600, 1000}), place);
+  EXPECT_EQ(PlaceOnScreen(place, {0, 0, 1366, 768}), QRect(651, 339, 715, 364));
+  EXPECT_EQ(PlaceOnScreen(place, {0, 0, 1024, 600}), QRect(309, 236, 715, 364));
+  EXPECT_EQ(PlaceOnScreen(place, {0, 30, 640, 480}), QRect(0, 146, 715, 364));
+  EXPECT_EQ(PlaceOnScreen(place, {0, 30, 640, 300}), QRect(0, 30, 715, 364));
+  EXPECT_EQ(PlaceOnScreen(place, {1920, 0, 1920, 1080}), QRect(1920, 339, 715, 364));
 }
 
 TEST_F(EditorWindowTest, GainSliderShowsItsValueRedrawsShowAllAndRaisesTheChannel) {

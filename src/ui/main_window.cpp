@@ -1,10 +1,10 @@
 #include "ui/main_window.h"
 
 #include <QGuiApplication>
-#include <algorithm>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/channel_strip.h"
 #include "ui/connection_bar.h"
@@ -64,8 +64,8 @@ MainWindow::MainWindow(DspSettings& settings, EditingSession::RaiseSlot raise, i
     // Centred; on a desktop too small for it, the title bar stays reachable.
     const QRect available = desktop->availableGeometry();
     outer.moveCenter(available.center());
-    outer.moveTopLeft({std::max(outer.left(), available.left()),
-                       std::max(outer.top(), available.top())});
+    outer.moveTopLeft(
+        {std::max(outer.left(), available.left()), std::max(outer.top(), available.top())});
   }
   KeepOuterGeometry(*this, outer);
   settings.ResetToDefaults();

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -221,6 +222,14 @@ void EditorWindow::showEvent(QShowEvent* event) {
 void EditorWindow::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
   if (!event->spontaneous()) session_.EditorHidden();
+}
+
+void EditorWindow::keyPressEvent(QKeyEvent* event) {
+  // A dialog hides itself on Escape (Cmd+. on macOS); this window is closed
+  // by its close button only, and an Escape meant to abandon typing must
+  // not commit it.
+  if (event->matches(QKeySequence::Cancel)) return;
+  QDialog::keyPressEvent(event);
 }
 
 void EditorWindow::RefreshBandsAndCrossovers() {

@@ -58,6 +58,18 @@ TEST_F(ChannelPageTest, LeavingTheWindowLeavesTheField) {
   EXPECT_EQ(raised, std::vector<int>{BandSlot(16)});
 }
 
+// Escape is no key of the fields: it neither closes the window (which
+// would commit the typing and send it) nor changes the field.
+TEST_F(ChannelPageTest, EscapeInAFieldKeepsTheWindowAndSendsNothing) {
+  Type("RzEdit15", "5000");  // band 3
+  QTest::keyClick(&Edit("RzEdit15"), Qt::Key_Escape);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(Edit("RzEdit15").hasFocus());
+  EXPECT_EQ(Text("RzEdit15"), "5000");
+  EXPECT_TRUE(raised.empty());
+  EXPECT_EQ(settings.bandFreqIndex[18], 57);
+}
+
 TEST_F(ChannelPageTest, GainEntriesAreClampedOrUndone) {
   Type("RzEdit37", "-");
   Leave("RzEdit37");

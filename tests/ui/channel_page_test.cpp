@@ -20,6 +20,26 @@ struct ChannelPageTest : EditorFixture {
   }
 };
 
+// Out 1's page as laid out: the crossover in its group, the band rows in
+// the EQ panel (row 8 at y = 22 + 7 x 24), each spin pair beside its field.
+TEST_F(ChannelPageTest, ControlsSitWhereTheLayoutPutsThem) {
+  const std::vector<std::pair<std::string_view, QPoint>> places = {
+      {"RzEdit76", {62, 39}},           {"RzSpinButtons76", {138, 39}},
+      {"RzComboBox34", {62, 82}},       {"RzEdit78", {62, 125}},
+      {"RzSpinButtons78", {138, 125}},  {"RzComboBox36", {62, 168}},
+      {"RzEdit13", {39, 22}},           {"RzSpinButtons13", {100, 22}},
+      {"RzEdit37", {135, 22}},          {"RzSpinButtons37", {196, 22}},
+      {"RzEdit61", {231, 22}},          {"RzSpinButtons61", {292, 22}},
+      {"RzComboBox19", {327, 22}},      {"RzEdit98", {39, 190}},
+      {"RzSpinButtons98", {100, 190}},  {"RzSpinButtons100", {196, 190}},
+      {"RzSpinButtons102", {292, 190}}, {"RzComboBox64", {327, 190}},
+      {"RzButton16", {192, 216}},
+  };
+  for (const auto& [name, place] : places) {
+    EXPECT_EQ(Find<QWidget>(name).pos(), place) << name;
+  }
+}
+
 // Out 1: band b+1 frequency RzEdit(13+b), gain RzEdit(37+b), Q RzEdit(61+b).
 TEST_F(ChannelPageTest, EnterCommitsOnceAndTheFocusExitAfterItSendsNothing) {
   Type("RzEdit18", "25000");  // band 6

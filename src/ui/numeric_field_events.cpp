@@ -24,9 +24,14 @@ void Show(QLineEdit& edit, const std::string& text) {
 }
 
 // A typed character the field must not take: printable and not one of its
-// own. Shortcuts (Ctrl+V, Ctrl+A) and editing keys pass.
+// own. Shortcuts (Ctrl+V, Ctrl+A) and editing keys pass. Only Ctrl (Cmd on
+// macOS), alone or with Shift, makes a shortcut the line edit does not type;
+// with Alt or AltGr (Ctrl+Alt on Windows) a key types its character.
 bool DroppedCharacter(NumericField kind, const QKeyEvent& event) {
-  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+  if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    return false;
+  }
   const QString text = event.text();
   if (text.isEmpty() || !text.at(0).isPrint()) return false;
   if (text.size() != 1 || text.at(0).unicode() > 0x7f) return true;

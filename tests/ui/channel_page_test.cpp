@@ -111,6 +111,12 @@ TEST_F(ChannelPageTest, KeysAFieldDoesNotTakeDoNotAppear) {
   EXPECT_EQ(Text("RzEdit37"), "-3");
   Type("RzEdit76", "-8e0");  // HPF
   EXPECT_EQ(Text("RzEdit76"), "80");
+  // With Alt, or Ctrl+Alt (AltGr on Windows), a key still types its
+  // character into a line edit.
+  Type("RzEdit17", "7");
+  QTest::keyClick(&Edit("RzEdit17"), 'x', Qt::AltModifier);
+  QTest::keyClick(&Edit("RzEdit17"), '-', Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(Text("RzEdit17"), "7");
 
   // The context menu taking the focus for its "Paste" is no focus exit.
   Type("RzEdit16", "4");

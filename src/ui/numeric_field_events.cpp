@@ -69,6 +69,14 @@ bool NumericFieldEvents::eventFilter(QObject* watched, QEvent* event) {
       }
       return DroppedCharacter(field.kind, key);
     }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      // Dropped text is judged when the field is left, so only the field
+      // being edited takes it; elsewhere it would show a value never sent.
+      if (edit.hasFocus()) return false;
+      event->ignore();
+      return true;
     case QEvent::MouseButtonRelease:
       // The line edit places the cursor first; the click then selects all.
       watched->event(event);

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -135,6 +136,35 @@ TEST_F(ChannelPageTest, KeysAFieldDoesNotTakeDoNotAppear) {
   QTest::keyClick(&Edit("RzEdit15"), Qt::Key_V, Qt::ControlModifier);
   Leave("RzEdit15");
   EXPECT_EQ(Text("RzEdit15"), "102");
+}
+
+// Text dropped into a field is judged like pasted text. A drop into a field
+// without the focus would never be committed, the field showing a value
+// the model does not hold; it is refused.
+TEST_F(ChannelPageTest, DroppedTextIsCommittedLikeTypedText) {
+  const auto drop = [this](std::string_view name, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QLineEdit& edit = Edit(name);
+    const QPointF at = edit.rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &drop);
+  };
+  drop("RzEdit16", "5000");  // band 4, not focused
+  EXPECT_EQ(Text("RzEdit16"), "198");
+  QTest::mouseClick(&Edit("RzEdit16"), Qt::LeftButton);
+  Leave("RzEdit16");
+  EXPECT_TRUE(raised.empty());
+
+  Type("RzEdit17", "");  // band 5, focused and emptied
+  QTest::keyClick(&Edit("RzEdit17"), Qt::Key_Backspace);
+  drop("RzEdit17", "5000");
+  EXPECT_EQ(Text("RzEdit17"), "5000");
+  Leave("RzEdit17");
+  EXPECT_EQ(Text("RzEdit17"), "5040.0");
+  EXPECT_EQ(raised, std::vector<int>{BandSlot(20)});
 }
 
 TEST_F(ChannelPageTest, SpinButtonsStopAtTheRangeEnds) {

@@ -150,7 +150,10 @@ void EditorWindow::CreatePages() {
     channelPages_[channel] = page;
     pages_->addTab(page, Latin1(ChannelNames[channel]));
   }
+  // Hidden, and disabled too: Ctrl+Tab and the wheel on the tabs skip only
+  // disabled tabs.
   pages_->setTabVisible(kFirstChannelPage + kOut4, false);
+  pages_->setTabEnabled(kFirstChannelPage + kOut4, false);
   for (int page = 0; page < pages_->count(); ++page) {
     QWidget& widget = *pages_->widget(page);
     widget.setAttribute(Qt::WA_StyledBackground);

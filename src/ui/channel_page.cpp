@@ -154,7 +154,7 @@ void ChannelPage::AddNumericField(QWidget& parent, int editNumber, FieldId field
     arrow->setAccessibleName(controls.edit->accessibleName() + ' ' + arrow->objectName());
   }
   controls.spin->onStep = [this, field, edit = controls.edit](int direction) {
-    edit->setText(QString::fromStdString(editor_.Spin(field, direction, edit->hasFocus())));
+    edit->setText(QString::fromStdString(editor_.Spin(field, direction)));
   };
 }
 

@@ -43,6 +43,10 @@ bool DroppedCharacter(NumericField kind, const QKeyEvent& event) {
 void NumericFieldEvents::Attach(QLineEdit& edit, FieldId field) {
   fields_.insert(&edit, field);
   edit.installEventFilter(this);
+  // setText leaves the field unmodified; typing and pasting modify it.
+  connect(&edit, &QLineEdit::textChanged, this, [this, &edit](const QString& text) {
+    if (edit.hasFocus() && !edit.isModified()) editor_.FocusedFieldShows(text.toStdString());
+  });
 }
 
 bool NumericFieldEvents::eventFilter(QObject* watched, QEvent* event) {

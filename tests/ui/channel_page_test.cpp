@@ -91,6 +91,25 @@ TEST_F(ChannelPageTest, EscapeInAFieldKeepsTheWindowAndSendsNothing) {
   EXPECT_EQ(settings.bandFreqIndex[18], 57);
 }
 
+// A refresh (after a copy is acknowledged) may write the field being
+// edited. What the program wrote is no typing: leaving sends nothing, and a
+// Q field emptied and disabled by the shelf rule stays so.
+TEST_F(ChannelPageTest, TextTheProgramWritesIntoTheFocusedFieldIsNoTyping) {
+  QTest::mouseClick(&Edit("RzEdit15"), Qt::LeftButton);  // band 3 frequency
+  settings.bandFreqIndex[18] = 136;
+  window.RefreshBandsAndCrossovers();
+  EXPECT_EQ(Text("RzEdit15"), "1000.0");
+  Leave("RzEdit15");
+  EXPECT_TRUE(raised.empty());
+
+  QTest::mouseClick(&Edit("RzEdit64"), Qt::LeftButton);  // band 4 Q
+  settings.bandType[19] = 1;
+  window.RefreshBandsAndCrossovers();
+  EXPECT_EQ(Text("RzEdit64"), "");
+  EXPECT_FALSE(Edit("RzEdit64").isEnabled());
+  EXPECT_TRUE(raised.empty());
+}
+
 TEST_F(ChannelPageTest, GainEntriesAreClampedOrUndone) {
   Type("RzEdit37", "-");
   Leave("RzEdit37");

@@ -46,6 +46,18 @@ TEST_F(EditorWindowTest, IsTheHiddenDialogOnTheDelayPage) {
   EXPECT_EQ(Find<QComboBox>("RzComboBox5").accessibleName(), "Out 3 routing");
 }
 
+// No caption is cut: every label is as wide as its text, at the slider
+// ends too (the longest texts, 172.011 ms and -12.0 dB, shown).
+TEST_F(EditorWindowTest, EveryLabelShowsItsWholeText) {
+  settings.delaySteps[0] = 8191;
+  settings.gainIndex[0] = 0;
+  window.RefreshSliders();
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+        << label->text().toStdString();
+  }
+}
+
 TEST(WindowPlace, MovesOntoAScreenTooSmallForIt) {
   const QRect place{668, 339, 715, 364};
   EXPECT_EQ(PlaceOnScreen(place, {0, 0, 1600, 1000}), place);

@@ -12,10 +12,22 @@ namespace korvel {
 // The words after a command's name.
 using Arguments = std::vector<std::string>;
 
-// Thrown by a command whose arguments do not fit it: the usage is printed.
+// Thrown by a command whose arguments do not fit it: the reason, when there
+// is one, and the usage are printed.
 struct UsageError : std::runtime_error {
-  UsageError() : std::runtime_error("usage") {}
+  explicit UsageError(const std::string& reason = "") : std::runtime_error(reason) {}
 };
+
+// Throws UsageError "COMMAND: unknown option 'ARGUMENT'" when the argument
+// looks like an option ("-x", "--x"; "-" alone is standard input).
+void RefuseOption(const std::string& command, const std::string& argument);
+
+// The "[--json] FILE" of a command.
+struct JsonAndFile {
+  bool json = false;
+  std::string path;
+};
+JsonAndFile ParseJsonAndFile(const std::string& command, const Arguments& args);
 
 // The outer edge: the commands turn a failure into the one-line error that
 // korvelctl prints before it exits with 1.

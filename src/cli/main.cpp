@@ -12,45 +12,48 @@
 #include "cli/response_command.h"
 #include "cli/settings_json.h"
 #include "cli/settings_report.h"
+#include "cli/standard_output.h"
 #include "model/settings_image.h"
+#include "presets/preset_file.h"
 
 namespace {
 
 using namespace korvel;
 
 int Show(const Arguments& args) {
-  const bool json = !args.empty() && args[0] == "--json";
-  if (args.size() != (json ? 2u : 1u)) throw UsageError();
-  const auto records = ValueOrThrow(SettingsFromPresetFile(ValueOrThrow(ReadInput(args.back()))));
+  const auto [json, path] = ParseJsonAndFile("show", args);
+  const auto records = ValueOrThrow(SettingsFromPresetFile(ValueOrThrow(ReadInput(path))));
   if (json) {
     nlohmann::json out = nlohmann::json::array();
     for (const auto& settings : records) out.push_back(SettingsToJson(settings));
-    std::cout << (records.size() == 1 ? out[0] : out).dump(2) << "\n";
+    WriteStandardOutput((records.size() == 1 ? out[0] : out).dump(2) + "\n");
     return 0;
   }
+  std::string out;
   for (std::size_t k = 0; k < records.size(); ++k) {
-    if (records.size() > 1) std::cout << (k ? "\n" : "") << "Preset " << k + 1 << "\n";
-    std::cout << SettingsReport(records[k]);
+    if (records.size() > 1) out += (k ? "\nPreset " : "Preset ") + std::to_string(k + 1) + "\n";
+    out += SettingsReport(records[k]);
   }
+  WriteStandardOutput(out);
+  return 0;
+}
+
+// The preset line as the program saves it: a single-preset file.
+int WritePresetLine(const DspSettings& settings) {
+  WriteStandardOutput(FormatPresetFile({EncodeSettingsImage(settings)}));
   return 0;
 }
 
 int Encode(const Arguments& args) {
-  if (args.size() != 1) throw UsageError();
-  nlohmann::json object;
-  try {
-    object = nlohmann::json::parse(ValueOrThrow(ReadInput(args[0])));
-  } catch (const nlohmann::json::parse_error& error) {
-    throw std::runtime_error(std::string("not JSON: ") + error.what());
-  }
-  std::cout << EncodeSettingsImage(SettingsFromJson(object)) << "\n";
-  return 0;
+  if (args.size() != 1) throw UsageError("encode: one JSONFILE expected");
+  RefuseOption("encode", args[0]);
+  return WritePresetLine(
+      SettingsFromJsonText(ValueOrThrow(ReadInput(args[0])), InputName(args[0])));
 }
 
 int Default(const Arguments& args) {
-  if (!args.empty()) throw UsageError();
-  std::cout << EncodeSettingsImage(DspSettings()) << "\n";
-  return 0;
+  if (!args.empty()) throw UsageError("default takes no argument");
+  return WritePresetLine(DspSettings());
 }
 
 struct CommandEntry {
@@ -87,8 +90,11 @@ int main(int argc, char** argv) {
   for (const auto& command : Commands()) {
     if (all.empty() || all[0] != command.name) continue;
     try {
-      return command.run(Arguments(all.begin() + 1, all.end()));
-    } catch (const UsageError&) {
+      const int status = command.run(Arguments(all.begin() + 1, all.end()));
+      CloseStandardOutput();
+      return status;
+    } catch (const UsageError& error) {
+      if (*error.what()) std::cerr << "korvelctl: " << error.what() << "\n";
       break;
     } catch (const std::exception& error) {
       std::cerr << error.what() << "\n";

@@ -1,14 +1,16 @@
 #include "cli/plot_command.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "cli/output_file.h"
 #include "cli/preset_graph.h"
 #include "eq/graph_renderer.h"
+#include "model/printable_text.h"
 #include "model/value_lists.h"
 
 namespace korvel {
@@ -25,10 +27,12 @@ std::string NameKey(std::string_view name) {
 }
 
 int ChannelNamed(const std::string& name) {
+  std::string known;
   for (int c = 0; c < kChannelCount; ++c) {
     if (NameKey(ChannelNames[c]) == NameKey(name)) return c;
+    known += (c ? ", " : "") + std::string(ChannelNames[c]);
   }
-  throw UsageError();
+  throw UsageError("unknown channel '" + PrintableText(name) + "'; channels are " + known);
 }
 
 struct PlotRequest {
@@ -46,31 +50,40 @@ PlotRequest ParsePlotArguments(const Arguments& args) {
     } else if (args[i] == "--channel" && hasValue) {
       request.channel = ChannelNamed(args[++i]);
     } else if (request.input.empty()) {
+      RefuseOption("plot", args[i]);
       request.input = args[i];
     } else {
-      throw UsageError();
+      throw UsageError("plot: one FILE only");
     }
   }
-  if (request.input.empty() || request.output.empty()) throw UsageError();
+  if (request.input.empty()) throw UsageError("plot: FILE missing");
+  if (request.output.empty()) throw UsageError("plot: -o OUT.png missing");
   return request;
 }
 
 void SavePng(const QImage& image, const std::string& path) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-    throw std::runtime_error("cannot write " + path);
-  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) throw std::runtime_error("cannot encode the graph as PNG");
+  SaveOutputFile(path, png);
 }
+
+// A command-line tool prints its own messages only, not the toolkit's
+// (such as the warning about a missing XDG_RUNTIME_DIR).
+void QuietToolkitMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 }  // namespace
 
 int Plot(const Arguments& args) {
   const PlotRequest request = ParsePlotArguments(args);
+  RefuseInputAsOutput(request.output, {request.input});
   PresetGraph graph = PresetGraphFromFile(request.input);
 
   // Rendering text needs a GUI application, but never a screen: an on-screen
   // platform named by the environment would abort where there is no display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietToolkitMessages);
   int argc = 1;
   char name[] = "korvelctl";
   char* argv[] = {name, nullptr};

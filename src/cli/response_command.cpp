@@ -3,11 +3,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "cli/preset_graph.h"
+#include "cli/standard_output.h"
 #include "eq/graph_geometry.h"
 #include "model/value_lists.h"
 
@@ -34,9 +34,8 @@ std::string Fixed3(double value) {
 }  // namespace
 
 int Response(const Arguments& args) {
-  const bool json = !args.empty() && args[0] == "--json";
-  if (args.size() != (json ? 2u : 1u)) throw UsageError();
-  const PresetGraph graph = PresetGraphFromFile(args.back());
+  const auto [json, path] = ParseJsonAndFile("response", args);
+  const PresetGraph graph = PresetGraphFromFile(path);
   const GraphGeometry& geometry = graph.curves.Geometry();
 
   if (json) {
@@ -48,7 +47,7 @@ int Response(const Arguments& args) {
       }
       rows.push_back(std::move(row));
     }
-    std::cout << rows.dump(2) << "\n";
+    WriteStandardOutput(rows.dump(2) + "\n");
     return 0;
   }
 
@@ -62,7 +61,7 @@ int Response(const Arguments& args) {
     }
     out += "\n";
   }
-  std::cout << out;
+  WriteStandardOutput(out);
   return 0;
 }
 

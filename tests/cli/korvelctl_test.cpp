@@ -10,10 +10,11 @@
 namespace korvel {
 namespace {
 
+// The preset line on standard output is byte for byte a single-preset file.
 TEST_F(Korvelctl, DefaultIsTheEncodedDefaultModel) {
   const Result r = Run("default");
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, EncodeSettingsImage(DspSettings()) + "\n");
+  EXPECT_EQ(r.out, EncodeSettingsImage(DspSettings()) + "\r\n");
 }
 
 TEST_F(Korvelctl, ShowReadsWhatTheProgramWouldHold) {
@@ -55,7 +56,7 @@ TEST_F(Korvelctl, JsonAndEncodeAreInverse) {
   const std::string jsonFile = Write("s.json", json.out);
   const Result encoded = Run("encode " + jsonFile);
   EXPECT_EQ(encoded.exitCode, 0) << encoded.err;
-  EXPECT_EQ(encoded.out, line + "\n");
+  EXPECT_EQ(encoded.out, line + "\r\n");
 }
 
 TEST_F(Korvelctl, GroupFileShowsTwentyRecords) {
@@ -85,6 +86,10 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
   wideOk["delaySteps"][0] = 65535;
   auto wideTooBig = good;
   wideTooBig["bandShelfGainIndex"][0] = 65536;
+  auto marked = good;
+  marked["gainIndex"][3] = 12345;
+  std::string overflow = marked.dump();
+  overflow.replace(overflow.find("12345"), 5, "1e999");
   auto negative = good;
   negative["hpfType"][0] = -1;
   struct Case {
@@ -97,14 +102,27 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
       {"damaged", "show -", "A5A5", 1, "File damaged.\n"},
       {"trailing blank", "show -", EncodeSettingsImage(DspSettings()) + " ", 1, "File damaged.\n"},
       {"empty", "show --json -", "", 1, "File damaged.\n"},
-      {"missing file", "show /nonexistent/x", "", 1, "cannot read /nonexistent/x\n"},
+      {"missing file", "show /nonexistent/x", "", 1,
+       "cannot read /nonexistent/x: No such file or directory\n"},
+      {"directory", "show /", "", 1, "/ is a directory\n"},
+      {"endless", "show /dev/zero", "", 1, "/dev/zero is larger than 1 MiB"},
+      {"endless json", "encode /dev/zero", "", 1, "/dev/zero is larger than 1 MiB"},
+      {"control bytes in a name", "show \"$(printf '/no/\\033[2J')\"", "", 1,
+       "/no/\\x1b[2J: No such"},
+      {"number overflow", "encode -", overflow, 1,
+       "gainIndex[3]: 1e999 is not a number from 0 to 255\n"},
+      {"not json", "encode -", "{\n \"mute\": [1,", 1,
+       "standard input is not JSON (line 2, column "},
+      {"unknown channel", "plot - -o x.png --channel Out9", "", 2,
+       "unknown channel 'Out9'; channels are In 1, In 2, Out 1, Out 2, Out 3, Out 4\n"},
+      {"unknown option", "show --jsn -", "", 2, "show: unknown option '--jsn'"},
       {"missing key", "encode -", without.dump(), 1, "bandQIndex"},
       {"short array", "encode -", shortArray.dump(), 1, "mute"},
-      {"byte too big", "encode -", tooBig.dump(), 1, "gainIndex"},
+      {"byte too big", "encode -", tooBig.dump(), 1,
+       "gainIndex[2]: 256 is not a number from 0 to 255\n"},
       {"word fits", "encode -", wideOk.dump(), 0, ""},
       {"word too big", "encode -", wideTooBig.dump(), 1, "bandShelfGainIndex"},
       {"negative", "encode -", negative.dump(), 1, "hpfType"},
-      {"not json", "encode -", "{", 1, "not JSON"},
       {"no command", "", "", 2, "usage"},
       {"unknown", "frobnicate", "", 2, "usage"},
       {"show without file", "show", "", 2, "usage"},
@@ -117,6 +135,7 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
     if (c.exitCode == 1) {
       EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.name << ": one line";
     }
+    EXPECT_EQ(r.err.find("exception"), std::string::npos) << c.name << ": in our words";
   }
 }
 

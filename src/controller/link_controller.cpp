@@ -385,8 +385,17 @@ void LinkController::OnPresetNames(std::string namesReply) {
   presetNames_ = DecodePresetNames(namesReply);
   ui_.SetPresetList(PresetListEntries(presetNames_));
   ui_.SelectPreset(0);
+  if (presets_ != nullptr) presets_->OnPresetNamesReplaced();
   sendQueue_.RaiseStatusRequest();
   ResumePolling();
+}
+
+void LinkController::NotePresetStored(int presetSlot, std::string name) {
+  if (!IsPresetSlot(presetSlot)) return;
+  presetNames_[presetSlot - 1] = std::move(name);
+  ui_.SetPresetList(PresetListEntries(presetNames_));
+  activePreset_ = presetSlot;
+  ui_.SelectPreset(PresetListIndex(activePreset_));
 }
 
 }  // namespace korvel

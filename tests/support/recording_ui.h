@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,19 @@ class RecordingUi : public Ui {
   std::vector<int> selections;
   std::vector<std::string> history;
   std::string usbHidCaption;
+  bool progressBoxShown = false;
+  std::vector<int> progressPercents;  // every value the bar was set to
+  std::vector<std::string> questions;
+  bool answerYes = true;
+  // A dialog as it was offered: "save" or "open", its default name and label.
+  struct Dialog {
+    std::string kind, defaultName, filterLabel;
+    Microseconds time;
+  };
+  std::vector<Dialog> dialogs;
+  std::optional<std::string> saveFileName;  // the answer of every save dialog
+  std::optional<std::string> openFileName;  // and of every open dialog
+  std::string presetNameEdit;
 
   void ShowMessage(std::string_view text) override {
     messages.emplace_back(text);
@@ -53,6 +67,23 @@ class RecordingUi : public Ui {
   void ResetCrossoverSelection() override { ++crossoverResets; }
   void AddToHistory(std::string_view line) override { history.emplace_back(line); }
   void SetUsbHidCaption(std::string_view text) override { usbHidCaption = text; }
+  void ShowProgressBox(bool shown) override { progressBoxShown = shown; }
+  void SetProgressBoxPercent(int percent) override { progressPercents.push_back(percent); }
+  bool AskYesNo(std::string_view question) override {
+    questions.emplace_back(question);
+    return answerYes;
+  }
+  std::optional<std::string> AskSaveFileName(const FileDialog& dialog) override {
+    dialogs.push_back(
+        {"save", std::string(dialog.defaultName), std::string(dialog.filterLabel), clock_.Now()});
+    return saveFileName;
+  }
+  std::optional<std::string> AskOpenFileName(const FileDialog& dialog) override {
+    dialogs.push_back(
+        {"open", std::string(dialog.defaultName), std::string(dialog.filterLabel), clock_.Now()});
+    return openFileName;
+  }
+  void SetPresetNameEdit(std::string_view name) override { presetNameEdit = name; }
 
   bool AllPanelsEnabled() const {
     for (const auto& [panel, enabled] : panelEnabled) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/device_commands.h"
 #include "cli/plot_command.h"
 #include "cli/preset_input.h"
 #include "cli/response_command.h"
@@ -74,6 +75,23 @@ const std::vector<CommandEntry>& Commands() {
        "                         the response graph; NAME In 1 .. Out 4 draws one\n"
        "                         channel with its EQ points",
        Plot},
+      {"status", "status [--json]        the active preset and the 20 preset names", Status},
+      {"pull", "pull [--group] FILE    the current settings (--group: the 20 presets) into FILE",
+       Pull},
+      {"push", "push [--group] FILE    FILE into the current settings (--group: the 20 presets)",
+       Push},
+      {"recall", "recall N               preset N becomes the current settings", Recall},
+      {"store", "store N NAME           the current settings into preset N, named NAME", Store},
+      {"set",
+       "set CHANNEL FIELD VALUE...\n"
+       "                         one parameter of a channel (In 1 .. Out 4):\n"
+       "                           gain DB | delay MS | mute on|off | polarity normal|inverted\n"
+       "                           band 1..8 [freq HZ] [gain DB] [q Q] [type PEQ|LS|HS]\n"
+       "                           hpf|lpf [HZ] [TYPE]  (TYPE 12db-Bworth .. 48db-Bessel)\n"
+       "                           routing In 1|In 2|In 1+In 2 (Out 4 also OFF)\n"
+       "                           limiter [threshold DB] [attack MS] [release 2X..32X]\n"
+       "                                   [ratio 1.2:1..inf:1]",
+       Set},
   };
   return commands;
 }
@@ -81,6 +99,11 @@ const std::vector<CommandEntry>& Commands() {
 void PrintUsage() {
   std::cerr << "usage: korvelctl COMMAND ...  (FILE \"-\" reads standard input)\n";
   for (const auto& command : Commands()) std::cerr << "  korvelctl " << command.usage << "\n";
+  std::cerr << "status .. set reach the processor, and take --port PATH and --usb: over USB\n"
+               "while its device is plugged in, else over the serial port PATH, else the\n"
+               "last of the ports KORVEL_SERIAL_PORTS (or the system) lists; --usb: USB only.\n"
+               "Exit status: 0 done, 1 failed (the message says why), 2 wrong usage,\n"
+               "3 no port or the processor did not answer.\n";
 }
 
 }  // namespace

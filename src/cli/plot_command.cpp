@@ -2,38 +2,17 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
-#include <cctype>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "cli/channel_name.h"
 #include "cli/output_file.h"
 #include "cli/preset_graph.h"
 #include "eq/graph_renderer.h"
-#include "model/printable_text.h"
-#include "model/value_lists.h"
 
 namespace korvel {
 
 namespace {
-
-// Upper-case letters and digits only: "in1", "IN 1" and "In 1" are one name.
-std::string NameKey(std::string_view name) {
-  std::string key;
-  for (char c : name) {
-    if (c != ' ') key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return key;
-}
-
-int ChannelNamed(const std::string& name) {
-  std::string known;
-  for (int c = 0; c < kChannelCount; ++c) {
-    if (NameKey(ChannelNames[c]) == NameKey(name)) return c;
-    known += (c ? ", " : "") + std::string(ChannelNames[c]);
-  }
-  throw UsageError("unknown channel '" + PrintableText(name) + "'; channels are " + known);
-}
 
 struct PlotRequest {
   std::string input;

@@ -1,0 +1,231 @@
+#include "cli/device_commands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "cli/device_session.h"
+#include "cli/parameter_setting.h"
+#include "cli/standard_output.h"
+#include "model/decimal_text.h"
+#include "model/printable_text.h"
+#include "preset_exchanges/preset_messages.h"
+#include "protocol/message_catalogue.h"
+
+namespace korvel {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Every exchange ends itself within 21 s (a group load); this only guards it.
+constexpr Milliseconds kExchangeLimit{60s};
+// The processor acknowledges a store at once.
+constexpr Milliseconds kStoreAcknowledgementLimit{3s};
+constexpr std::size_t kLongestPresetName = kPresetNameBytes - 1;
+
+// Runs a command on the processor: a failure is told in its message and
+// ends with its exit status.
+int OnProcessor(const std::function<void()>& command) {
+  try {
+    command();
+    return 0;
+  } catch (const DeviceFailure& failure) {
+    std::cerr << failure.what() << "\n";
+    return failure.exitStatus;
+  }
+}
+
+int PresetSlotArgument(const std::string& command, const std::string& word) {
+  const auto number = ParseDecimal(word);
+  if (!number || !IsPresetSlot(static_cast<int>(*number)) || *number != static_cast<int>(*number)) {
+    throw UsageError(command + ": N is a preset slot 1..20, not '" + PrintableText(word) + "'");
+  }
+  return static_cast<int>(*number);
+}
+
+// The name edit's rules: printable ASCII, blanks around it trimmed, at most
+// 19 characters, so the name field always ends in a zero byte.
+std::string PresetNameArgument(const std::string& name) {
+  for (const char c : name) {
+    if (c < ' ' || c > '~') {
+      throw UsageError("store: NAME may hold printable ASCII characters only, not '" +
+                       PrintableText(name) + "'");
+    }
+  }
+  const auto first = name.find_first_not_of(' ');
+  const std::string trimmed =
+      first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(' ') - first + 1);
+  if (trimmed.size() > kLongestPresetName) {
+    throw UsageError("store: NAME has " + std::to_string(trimmed.size()) +
+                     " characters; at most 19 fit");
+  }
+  return trimmed;
+}
+
+// "[--group] FILE" of pull and push.
+struct GroupAndFile {
+  bool group = false;
+  std::string path;
+};
+
+GroupAndFile ParseGroupAndFile(const std::string& command, const Arguments& words) {
+  GroupAndFile parsed;
+  for (const std::string& word : words) {
+    if (word == "--group" && !parsed.group) {
+      parsed.group = true;
+      continue;
+    }
+    RefuseOption(command, word);
+    if (!parsed.path.empty()) throw UsageError(command + ": one FILE only");
+    parsed.path = word;
+  }
+  if (parsed.path.empty()) throw UsageError(command + ": FILE missing");
+  if (parsed.path == "-") throw UsageError(command + ": FILE must name a file");
+  return parsed;
+}
+
+bool NothingToSend(const LinkController& link) {
+  if (link.slotInFlight() != 0) return false;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (link.sendQueue().IsRaised(slot)) return false;
+  }
+  return true;
+}
+
+std::string StatusText(const DeviceSession& session, const PresetNames& names, int active) {
+  std::string out =
+      "Active preset: " + (session.statusKnown() ? std::to_string(active) : "?") + "\n";
+  for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
+    const bool marked = session.statusKnown() && slot == active;
+    const std::string& name = names[slot - 1];
+    out += std::string(marked ? "* " : "  ") + (slot < 10 ? " " : "") + std::to_string(slot) +
+           (name.empty() ? "" : "  " + PrintableLatin1(name)) + "\n";
+  }
+  return out;
+}
+
+std::string StatusJson(const DeviceSession& session, const PresetNames& names, int active) {
+  using Json = nlohmann::ordered_json;
+  Json presets = Json::array();
+  for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
+    presets.push_back({{"slot", slot}, {"name", PrintableLatin1(names[slot - 1])}});
+  }
+  const Json out = {{"activePreset", session.statusKnown() ? Json(active) : Json()},
+                    {"presets", presets}};
+  return out.dump(2) + "\n";
+}
+
+}  // namespace
+
+int Status(const Arguments& args) {
+  DeviceOptions options;
+  bool json = false;
+  for (const std::string& word : TakeDeviceOptions("status", args, options)) {
+    if (word != "--json" || json)
+      throw UsageError("status: unexpected '" + PrintableText(word) + "'");
+    json = true;
+  }
+  return OnProcessor([&] {
+    DeviceSession session(options);
+    session.Connect();
+    const LinkController& link = session.link();
+    const std::string out = json ? StatusJson(session, link.presetNames(), link.activePreset())
+                                 : StatusText(session, link.presetNames(), link.activePreset());
+    session.Finish();
+    WriteStandardOutput(out);
+  });
+}
+
+int Pull(const Arguments& args) {
+  DeviceOptions options;
+  const GroupAndFile file = ParseGroupAndFile("pull", TakeDeviceOptions("pull", args, options));
+  return OnProcessor([&] {
+    // Not found out only after the processor has been read.
+    if (!QFileInfo(QString::fromStdString(file.path)).absoluteDir().exists()) {
+      throw DeviceFailure(
+          "The file was not saved: the folder of " + PrintableText(file.path) + " does not exist.",
+          kExitFailed);
+    }
+    DeviceSession session(options);
+    session.console().AnswerFileDialogs(file.path);
+    session.console().LabelProgress("pull --group");
+    session.Connect();
+    PresetExchanges& presets = session.presets();
+    session.Run([&] { file.group ? presets.OnGroupSaveButton() : presets.OnSingleStoreButton(); },
+                [&] { return !presets.busy(); }, kExchangeLimit, std::string(kOvertimeMessage));
+    session.Finish();
+  });
+}
+
+int Push(const Arguments& args) {
+  DeviceOptions options;
+  const GroupAndFile file = ParseGroupAndFile("push", TakeDeviceOptions("push", args, options));
+  return OnProcessor([&] {
+    DeviceSession session(options);
+    session.CheckPresetFile(file.path, file.group ? PresetFileKind::Group : PresetFileKind::Single);
+    session.console().LabelProgress(file.group ? "push --group" : "push");
+    session.Connect();
+    PresetExchanges& presets = session.presets();
+    session.Run([&] { file.group ? presets.OnGroupLoadButton() : presets.OnSingleLoadButton(); },
+                [&] { return !presets.busy(); }, kExchangeLimit, std::string(kOvertimeMessage));
+    session.Finish();
+  });
+}
+
+int Recall(const Arguments& args) {
+  DeviceOptions options;
+  const Arguments words = TakeDeviceOptions("recall", args, options);
+  if (words.size() != 1) throw UsageError("recall: one preset slot N expected");
+  const int slot = PresetSlotArgument("recall", words[0]);
+  return OnProcessor([&] {
+    DeviceSession session(options);
+    session.console().LabelProgress("recall");
+    session.Connect();
+    PresetExchanges& presets = session.presets();
+    session.Run([&] { presets.OnRecallButton(slot - 1); }, [&] { return !presets.busy(); },
+                kExchangeLimit, std::string(kOvertimeMessage));
+    session.Finish();
+  });
+}
+
+int Store(const Arguments& args) {
+  DeviceOptions options;
+  const Arguments words = TakeDeviceOptions("store", args, options);
+  if (words.size() != 2) throw UsageError("store: a preset slot N and a NAME expected");
+  const int slot = PresetSlotArgument("store", words[0]);
+  const std::string name = PresetNameArgument(words[1]);
+  return OnProcessor([&] {
+    DeviceSession session(options);
+    session.Connect();
+    session.Run([&] { session.presets().OnStoreButton(slot - 1, name); },
+                [&] { return session.storeConfirmed(); }, kStoreAcknowledgementLimit,
+                "The processor did not acknowledge the store.");
+    session.Finish();
+    WriteStandardOutput(std::string(kStoredMessage) + "\n");
+  });
+}
+
+int Set(const Arguments& args) {
+  DeviceOptions options;
+  const ParameterSetting setting = ParseParameterSetting(TakeDeviceOptions("set", args, options));
+  return OnProcessor([&] {
+    DeviceSession session(options);
+    session.Connect();
+    LinkController& link = session.link();
+    std::string done;
+    try {
+      done = ApplyParameterSetting(setting, session.editing(),
+                                   [&](int slot) { link.BuildAndRaise(slot); });
+    } catch (const std::runtime_error& refused) {
+      throw DeviceFailure(std::string("set: ") + refused.what(), kExitFailed);
+    }
+    session.Run([] {}, [&] { return NothingToSend(link); }, kExchangeLimit,
+                std::string(kInterruptMessage));
+    session.Finish();
+    WriteStandardOutput(done + "\n");
+  });
+}
+
+}  // namespace korvel

@@ -141,10 +141,19 @@ bool DeviceSession::PumpUntil(const std::function<bool()>& done, Milliseconds li
   const Microseconds end = clock.Now() + limit;
   for (;;) {
     TakeMessages();
+    // The program would notice only at the next poll, after the exchange.
+    if (SerialPortLost()) {
+      progress_.End();
+      throw DeviceFailure(std::string(kInterruptMessage), kExitNoProcessor);
+    }
     if (done()) return true;
     if (clock.Now() >= end) return false;
     clock.WaitPumping(kPumpStep);
   }
+}
+
+bool DeviceSession::SerialPortLost() {
+  return link().linkReady() && !stack_->usb().DeviceSelected() && !stack_->serial().isOpen();
 }
 
 void DeviceSession::TakeMessages() {

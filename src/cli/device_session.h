@@ -86,6 +86,8 @@ class DeviceSession {
   // DeviceFailure for a message the program showed meanwhile.
   bool PumpUntil(const std::function<bool()>& done, Milliseconds limit);
   void TakeMessages();
+  // The serial port in use has closed itself: the line is gone.
+  bool SerialPortLost();
 
   int argc_ = 1;
   char name_[10] = "korvelctl";

@@ -269,6 +269,27 @@ TEST_F(KorvelctlOnProcessor, FailuresAreToldInTheProgramsWords) {
   EXPECT_EQ(run.out, "");
 }
 
+TEST_F(KorvelctlOnProcessor, APortThatVanishesEndsAnExchangeAtOnce) {
+  StartSimulator();
+  std::vector<std::string> records(kGroupRecords, EncodeSettingsImage(DspSettings()));
+  WriteFile(Path("group.txt"), FormatPresetFile(records));
+  QProcess korvelctl;
+  korvelctl.setReadChannel(QProcess::StandardError);
+  korvelctl.start(KORVELCTL_PATH,
+                  {"push", "--group", QString::fromStdString(Path("group.txt")), "--port", pty_});
+  QByteArray err;
+  while (!err.contains("push --group: 10 %")) {
+    ASSERT_TRUE(korvelctl.waitForReadyRead(10000)) << err.toStdString();
+    err += korvelctl.readAllStandardError();
+  }
+  sim_.kill();
+  ASSERT_TRUE(korvelctl.waitForFinished(30000));
+  err += korvelctl.readAllStandardError();
+  EXPECT_EQ(korvelctl.exitCode(), 3);
+  EXPECT_TRUE(err.endsWith("\ninterrupt.\n")) << err.toStdString();
+  EXPECT_FALSE(err.contains("100 %")) << "the slots left were not written: " << err.toStdString();
+}
+
 TEST_F(KorvelctlOnProcessor, ADamagedFileSendsNothing) {
   processor_.settings() = Numbered(1);
   StartSimulator();

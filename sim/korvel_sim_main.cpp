@@ -12,8 +12,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "model/printable_text.h"
+#include "model/program_version.h"
 #include "sim/console_commands.h"
 #include "sim/factory_presets.h"
 #include "sim/processor_engine.h"
@@ -25,12 +28,21 @@ namespace {
 using korvel::sim::ProcessorEngine;
 using std::chrono::microseconds;
 
-constexpr std::string_view kUsage =
-    "usage: korvel-sim [--fast] [--state FILE]\n"
-    "  Serves the simulated processor on a pseudo-terminal and prints its path\n"
-    "  as the first line. Reads commands on standard input (type help).\n"
-    "  --fast        answer at once instead of at 9600 baud\n"
-    "  --state FILE  keep settings, presets and names in FILE across runs\n";
+constexpr std::string_view kHelp =
+    "Usage: korvel-sim [OPTION]...\n"
+    "Serve a simulated Korvel processor on a pseudo-terminal: its path is the first\n"
+    "line of standard output, frames are logged on standard error, and commands\n"
+    "typed on standard input make it misbehave (type help).\n"
+    "\n"
+    "      --fast        answer at once instead of at 9600 baud\n"
+    "      --state FILE  keep settings, presets and names in FILE across runs\n"
+    "      --help        display this help and exit\n"
+    "      --version     output version information and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  0  stopped by quit or a signal\n"
+    "  1  failure (no pseudo-terminal, an unusable state file, changes not saved)\n"
+    "  2  wrong usage\n";
 
 constexpr int kIdlePollMilliseconds = 20;  // while no host has the port open
 constexpr std::size_t kMaxCommandLine = 1024;
@@ -42,7 +54,8 @@ struct Arguments {
   std::optional<std::string> statePath;
 };
 
-std::optional<Arguments> Parse(int argc, char** argv) {
+// The options, or the reason they are wrong.
+std::variant<Arguments, std::string> Parse(int argc, char** argv) {
   Arguments arguments;
   for (int i = 1; i < argc; ++i) {
     const std::string_view word = argv[i];
@@ -50,11 +63,35 @@ std::optional<Arguments> Parse(int argc, char** argv) {
       arguments.fast = true;
     } else if (word == "--state" && i + 1 < argc) {
       arguments.statePath = argv[++i];
+    } else if (word == "--state") {
+      return "'--state' needs a value";
     } else {
-      return std::nullopt;
+      return (word.starts_with('-') ? "unknown option '" : "unexpected '") +
+             korvel::PrintableText(word) + "'";
     }
   }
   return arguments;
+}
+
+// --help and --version, anywhere on the line, as GNU programs take them.
+std::optional<int> Inform(int argc, char** argv) {
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  const auto given = [&](std::string_view option) {
+    return std::find(words.begin(), words.end(), option) != words.end();
+  };
+  std::string text;
+  if (given("--help")) {
+    text = kHelp;
+  } else if (given("--version")) {
+    text = korvel::VersionText("korvel-sim");
+  } else {
+    return std::nullopt;
+  }
+  if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "korvel-sim: cannot write standard output: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return 0;
 }
 
 const auto kStart = std::chrono::steady_clock::now();
@@ -70,7 +107,8 @@ void Say(std::string_view text) {
   std::string lines;
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    lines += (start ? "\n" : "") + korvel::PrintableText(text.substr(start, end - start));
+    if (start) lines += '\n';
+    lines += korvel::PrintableText(text.substr(start, end - start));
     start = end + 1;
   }
   std::fprintf(stderr, "korvel-sim: %s\n", lines.c_str());
@@ -233,11 +271,14 @@ void OnStopSignal(int) { stopRequested = 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto arguments = Parse(argc, argv);
-  if (!arguments) {
-    std::fputs(kUsage.data(), stderr);
+  if (const auto informed = Inform(argc, argv)) return *informed;
+  auto parsed = Parse(argc, argv);
+  if (const auto* wrong = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "korvel-sim: %s\nTry 'korvel-sim --help' for more information.\n",
+                 wrong->c_str());
     return 2;
   }
+  auto* arguments = &std::get<Arguments>(parsed);
   ProcessorEngine engine({.fast = arguments->fast, .log = LogLine});
   if (arguments->statePath) {
     // Resolved once, so every save replaces the link's target, not the link.

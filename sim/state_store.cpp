@@ -40,11 +40,18 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
+// "NAME", then "NAME.1", "NAME.2", ...
+std::string Numbered(const std::string& name, int n) {
+  std::string numbered = name;
+  if (n > 0) numbered.append(".").append(std::to_string(n));
+  return numbered;
+}
+
 // A new file beside `path`, never one that is there already (a link planted
 // there would otherwise be followed and its target overwritten).
 int CreateTemporary(const std::string& path, std::string& temporary) {
   for (int attempt = 0;; ++attempt) {
-    temporary = path + ".tmp" + (attempt ? "." + std::to_string(attempt) : "");
+    temporary = Numbered(path + ".tmp", attempt);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST || attempt == kMostNamesTried) return fd;
   }
@@ -76,7 +83,7 @@ Result<std::string> ReadStart(const std::string& path) {
 // PATH.damaged.1, ...; a hard link claims the name, so none is overwritten.
 Result<std::string> KeepDamaged(const std::string& path) {
   for (int n = 0; n < kMostNamesTried; ++n) {
-    const std::string kept = path + ".damaged" + (n ? "." + std::to_string(n) : "");
+    const std::string kept = Numbered(path + ".damaged", n);
     if (::link(path.c_str(), kept.c_str()) == 0) {
       ::unlink(path.c_str());
       return kept;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,16 +22,35 @@ struct UsageError : std::runtime_error {
   explicit UsageError(const std::string& reason = "") : std::runtime_error(reason) {}
 };
 
-// Throws UsageError "COMMAND: unknown option 'ARGUMENT'" when the argument
-// looks like an option ("-x", "--x"; "-" alone is standard input).
-void RefuseOption(const std::string& command, const std::string& argument);
+// A name as people type it, compared without case and blanks: "in1",
+// "IN 1" and "In 1" are one name.
+std::string NameKey(std::string_view name);
 
-// The "[--json] FILE" of a command.
-struct JsonAndFile {
-  bool json = false;
-  std::string path;
+// The channel a person names: "In 1", "in1", "OUT 2"...; nothing for any
+// other name.
+std::optional<int> FindChannel(std::string_view name);
+
+// The same; throws UsageError listing the channels for any other name.
+int ChannelNamed(const std::string& name);
+
+// A command's words sorted out: the options that take a value ("-o OUT"),
+// the flags ("--json") and the operands in order ("-" alone is one).
+struct CommandLine {
+  std::map<std::string, std::string> values;
+  std::set<std::string> flags;
+  Arguments operands;
+
+  std::optional<std::string> Value(const std::string& option) const;
+  bool Flag(const std::string& flag) const { return flags.contains(flag); }
 };
-JsonAndFile ParseJsonAndFile(const std::string& command, const Arguments& args);
+
+// Throws UsageError "COMMAND: ..." for an unknown option, an option without
+// its value or given twice, and operands fewer or more than `operands`
+// (named in the message, as "FILE").
+CommandLine ParseCommandLine(const std::string& command, const Arguments& args,
+                             const std::vector<std::string>& operands,
+                             const std::vector<std::string>& valueOptions,
+                             const std::vector<std::string>& flagOptions = {});
 
 // The outer edge: the commands turn a failure into the one-line error that
 // korvelctl prints before it exits with 1.

@@ -64,26 +64,28 @@ std::string PresetNameArgument(const std::string& name) {
   return trimmed;
 }
 
-// "[--group] FILE" of pull and push.
-struct GroupAndFile {
-  bool group = false;
-  std::string path;
+// A device command's words: its own flags and operands, and how it reaches
+// the processor (--port PATH, --usb).
+struct DeviceCommandLine {
+  CommandLine line;
+  DeviceOptions options;
 };
 
-GroupAndFile ParseGroupAndFile(const std::string& command, const Arguments& words) {
-  GroupAndFile parsed;
-  for (const std::string& word : words) {
-    if (word == "--group" && !parsed.group) {
-      parsed.group = true;
-      continue;
-    }
-    RefuseOption(command, word);
-    if (!parsed.path.empty()) throw UsageError(command + ": one FILE only");
-    parsed.path = word;
-  }
-  if (parsed.path.empty()) throw UsageError(command + ": FILE missing");
-  if (parsed.path == "-") throw UsageError(command + ": FILE must name a file");
+DeviceCommandLine ParseDeviceCommand(const std::string& command, const Arguments& args,
+                                     const std::vector<std::string>& operands,
+                                     std::vector<std::string> flags = {}) {
+  flags.push_back("--usb");
+  DeviceCommandLine parsed{ParseCommandLine(command, args, operands, {"--port"}, flags), {}};
+  parsed.options.port = parsed.line.Value("--port").value_or("");
+  parsed.options.usb = parsed.line.Flag("--usb");
   return parsed;
+}
+
+// The FILE of pull and push, which the exchanges read or replace whole.
+std::string PresetFileArgument(const std::string& command, const CommandLine& line) {
+  const std::string& path = line.operands[0];
+  if (path == "-") throw UsageError(command + ": FILE must name a file");
+  return path;
 }
 
 bool NothingToSend(const LinkController& link) {
@@ -120,13 +122,8 @@ std::string StatusJson(const DeviceSession& session, const PresetNames& names, i
 }  // namespace
 
 int Status(const Arguments& args) {
-  DeviceOptions options;
-  bool json = false;
-  for (const std::string& word : TakeDeviceOptions("status", args, options)) {
-    if (word != "--json" || json)
-      throw UsageError("status: unexpected '" + PrintableText(word) + "'");
-    json = true;
-  }
+  const auto [line, options] = ParseDeviceCommand("status", args, {}, {"--json"});
+  const bool json = line.Flag("--json");
   return OnProcessor([&] {
     DeviceSession session(options);
     session.Connect();
@@ -139,46 +136,46 @@ int Status(const Arguments& args) {
 }
 
 int Pull(const Arguments& args) {
-  DeviceOptions options;
-  const GroupAndFile file = ParseGroupAndFile("pull", TakeDeviceOptions("pull", args, options));
+  const auto [line, options] = ParseDeviceCommand("pull", args, {"FILE"}, {"--group"});
+  const std::string path = PresetFileArgument("pull", line);
+  const bool group = line.Flag("--group");
   return OnProcessor([&] {
     // Not found out only after the processor has been read.
-    if (!QFileInfo(QString::fromStdString(file.path)).absoluteDir().exists()) {
+    if (!QFileInfo(QString::fromStdString(path)).absoluteDir().exists()) {
       throw DeviceFailure(
-          "The file was not saved: the folder of " + PrintableText(file.path) + " does not exist.",
+          "The file was not saved: the folder of " + PrintableText(path) + " does not exist.",
           kExitFailed);
     }
     DeviceSession session(options);
-    session.console().AnswerFileDialogs(file.path);
+    session.console().AnswerFileDialogs(path);
     session.console().LabelProgress("pull --group");
     session.Connect();
     PresetExchanges& presets = session.presets();
-    session.Run([&] { file.group ? presets.OnGroupSaveButton() : presets.OnSingleStoreButton(); },
+    session.Run([&] { group ? presets.OnGroupSaveButton() : presets.OnSingleStoreButton(); },
                 [&] { return !presets.busy(); }, kExchangeLimit, std::string(kOvertimeMessage));
     session.Finish();
   });
 }
 
 int Push(const Arguments& args) {
-  DeviceOptions options;
-  const GroupAndFile file = ParseGroupAndFile("push", TakeDeviceOptions("push", args, options));
+  const auto [line, options] = ParseDeviceCommand("push", args, {"FILE"}, {"--group"});
+  const std::string path = PresetFileArgument("push", line);
+  const bool group = line.Flag("--group");
   return OnProcessor([&] {
     DeviceSession session(options);
-    session.CheckPresetFile(file.path, file.group ? PresetFileKind::Group : PresetFileKind::Single);
-    session.console().LabelProgress(file.group ? "push --group" : "push");
+    session.CheckPresetFile(path, group ? PresetFileKind::Group : PresetFileKind::Single);
+    session.console().LabelProgress(group ? "push --group" : "push");
     session.Connect();
     PresetExchanges& presets = session.presets();
-    session.Run([&] { file.group ? presets.OnGroupLoadButton() : presets.OnSingleLoadButton(); },
+    session.Run([&] { group ? presets.OnGroupLoadButton() : presets.OnSingleLoadButton(); },
                 [&] { return !presets.busy(); }, kExchangeLimit, std::string(kOvertimeMessage));
     session.Finish();
   });
 }
 
 int Recall(const Arguments& args) {
-  DeviceOptions options;
-  const Arguments words = TakeDeviceOptions("recall", args, options);
-  if (words.size() != 1) throw UsageError("recall: one preset slot N expected");
-  const int slot = PresetSlotArgument("recall", words[0]);
+  const auto [line, options] = ParseDeviceCommand("recall", args, {"N"});
+  const int slot = PresetSlotArgument("recall", line.operands[0]);
   return OnProcessor([&] {
     DeviceSession session(options);
     session.console().LabelProgress("recall");
@@ -191,11 +188,9 @@ int Recall(const Arguments& args) {
 }
 
 int Store(const Arguments& args) {
-  DeviceOptions options;
-  const Arguments words = TakeDeviceOptions("store", args, options);
-  if (words.size() != 2) throw UsageError("store: a preset slot N and a NAME expected");
-  const int slot = PresetSlotArgument("store", words[0]);
-  const std::string name = PresetNameArgument(words[1]);
+  const auto [line, options] = ParseDeviceCommand("store", args, {"N", "NAME"});
+  const int slot = PresetSlotArgument("store", line.operands[0]);
+  const std::string name = PresetNameArgument(line.operands[1]);
   return OnProcessor([&] {
     DeviceSession session(options);
     session.Connect();
@@ -208,6 +203,7 @@ int Store(const Arguments& args) {
 }
 
 int Set(const Arguments& args) {
+  // Values may start with '-' (a gain of -3.5): only --port and --usb are options.
   DeviceOptions options;
   const ParameterSetting setting = ParseParameterSetting(TakeDeviceOptions("set", args, options));
   return OnProcessor([&] {

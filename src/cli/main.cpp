@@ -1,5 +1,6 @@
 // korvelctl: the command-line companion of the controller, for preset files.
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <stdexcept>
@@ -8,12 +9,16 @@
 
 #include "cli/command.h"
 #include "cli/device_commands.h"
+#include "cli/diff_command.h"
+#include "cli/import_rew_command.h"
 #include "cli/plot_command.h"
 #include "cli/preset_input.h"
 #include "cli/response_command.h"
 #include "cli/settings_json.h"
 #include "cli/settings_report.h"
 #include "cli/standard_output.h"
+#include "model/printable_text.h"
+#include "model/program_version.h"
 #include "model/settings_image.h"
 #include "presets/preset_file.h"
 
@@ -22,8 +27,10 @@ namespace {
 using namespace korvel;
 
 int Show(const Arguments& args) {
-  const auto [json, path] = ParseJsonAndFile("show", args);
-  const auto records = ValueOrThrow(SettingsFromPresetFile(ValueOrThrow(ReadInput(path))));
+  const CommandLine line = ParseCommandLine("show", args, {"FILE"}, {}, {"--json"});
+  const bool json = line.Flag("--json");
+  const auto records =
+      ValueOrThrow(SettingsFromPresetFile(ValueOrThrow(ReadInput(line.operands[0]))));
   if (json) {
     nlohmann::json out = nlohmann::json::array();
     for (const auto& settings : records) out.push_back(SettingsToJson(settings));
@@ -46,14 +53,12 @@ int WritePresetLine(const DspSettings& settings) {
 }
 
 int Encode(const Arguments& args) {
-  if (args.size() != 1) throw UsageError("encode: one JSONFILE expected");
-  RefuseOption("encode", args[0]);
-  return WritePresetLine(
-      SettingsFromJsonText(ValueOrThrow(ReadInput(args[0])), InputName(args[0])));
+  const std::string path = ParseCommandLine("encode", args, {"JSONFILE"}, {}).operands[0];
+  return WritePresetLine(SettingsFromJsonText(ValueOrThrow(ReadInput(path)), InputName(path)));
 }
 
 int Default(const Arguments& args) {
-  if (!args.empty()) throw UsageError("default takes no argument");
+  ParseCommandLine("default", args, {}, {});
   return WritePresetLine(DspSettings());
 }
 
@@ -61,6 +66,7 @@ struct CommandEntry {
   std::string name;
   std::string usage;
   std::function<int(const Arguments&)> run;
+  int troubleExit = 1;  // the exit status of a failure
 };
 
 const std::vector<CommandEntry>& Commands() {
@@ -68,6 +74,7 @@ const std::vector<CommandEntry>& Commands() {
       {"show", "show [--json] FILE     the settings of a preset file", Show},
       {"encode", "encode JSONFILE        the preset line of JSON settings", Encode},
       {"default", "default                the preset line of the default settings", Default},
+      {"diff", "diff [--json] A B      the settings that differ between two preset files", Diff, 2},
       {"response", "response [--json] FILE the level of every channel at each plot column",
        Response},
       {"plot",
@@ -75,6 +82,11 @@ const std::vector<CommandEntry>& Commands() {
        "                         the response graph; NAME In 1 .. Out 4 draws one\n"
        "                         channel with its EQ points",
        Plot},
+      {"import-rew",
+       "import-rew FILTERS.txt --channel NAME [--into PRESET] -o OUT\n"
+       "                         the filters of a room-measurement filter-settings\n"
+       "                         file in NAME's eight bands of a preset file",
+       ImportRew},
       {"status", "status [--json]        the active preset and the 20 preset names", Status},
       {"pull", "pull [--group] FILE    the current settings (--group: the 20 presets) into FILE",
        Pull},
@@ -96,34 +108,73 @@ const std::vector<CommandEntry>& Commands() {
   return commands;
 }
 
-void PrintUsage() {
-  std::cerr << "usage: korvelctl COMMAND ...  (FILE \"-\" reads standard input)\n";
-  for (const auto& command : Commands()) std::cerr << "  korvelctl " << command.usage << "\n";
-  std::cerr << "status .. set reach the processor, and take --port PATH and --usb: over USB\n"
-               "while its device is plugged in, else over the serial port PATH, else the\n"
-               "last of the ports KORVEL_SERIAL_PORTS (or the system) lists; --usb: USB only.\n"
-               "Exit status: 0 done, 1 failed (the message says why), 2 wrong usage,\n"
-               "3 no port or the processor did not answer.\n";
+std::string Help() {
+  std::string text =
+      "Usage: korvelctl COMMAND [ARGUMENT]...\n"
+      "Work on the preset files of the Korvel PC Controller without the windows.\n"
+      "\n"
+      "Commands:\n";
+  for (const auto& command : Commands()) text += "  " + command.usage + "\n";
+  text +=
+      "\n"
+      "A FILE of \"-\" reads standard input. Preset lines are written as a\n"
+      "single-preset file: 1128 hexadecimal characters and CR LF.\n"
+      "\n"
+      "status, pull, push, recall, store and set work on the processor, as the\n"
+      "program does: over USB while its device is plugged in, else over the\n"
+      "serial port; with progress on standard error for the long exchanges.\n"
+      "      --port PATH  the serial port to use (else the last one that\n"
+      "                   KORVEL_SERIAL_PORTS, or else the system, lists)\n"
+      "      --usb        over USB only\n"
+      "\n"
+      "      --help     display this help and exit\n"
+      "      --version  output version information and exit\n"
+      "\n"
+      "Exit status:\n"
+      "  0  success; for diff, the files hold the same settings\n"
+      "  1  failure (a damaged or unreadable file, a failed write); for diff, the\n"
+      "     files differ\n"
+      "  2  wrong usage; for diff, any trouble\n"
+      "  3  no port (or it is in use), or the processor did not answer in time\n";
+  return text;
+}
+
+// Wrong usage, as GNU programs report it.
+int UsageFailure(const std::string& reason) {
+  if (!reason.empty()) std::cerr << "korvelctl: " << reason << "\n";
+  std::cerr << "Try 'korvelctl --help' for more information.\n";
+  return 2;
+}
+
+int Finish(const std::function<int()>& run, int troubleExit) {
+  try {
+    const int status = run();
+    CloseStandardOutput();
+    return status;
+  } catch (const UsageError& error) {
+    return UsageFailure(error.what());
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << "\n";
+    return troubleExit;
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const Arguments all(argv + 1, argv + argc);
-  for (const auto& command : Commands()) {
-    if (all.empty() || all[0] != command.name) continue;
-    try {
-      const int status = command.run(Arguments(all.begin() + 1, all.end()));
-      CloseStandardOutput();
-      return status;
-    } catch (const UsageError& error) {
-      if (*error.what()) std::cerr << "korvelctl: " << error.what() << "\n";
-      break;
-    } catch (const std::exception& error) {
-      std::cerr << error.what() << "\n";
-      return 1;
-    }
+  const auto any = [&](const char* word) {
+    return std::find(all.begin(), all.end(), word) != all.end();
+  };
+  if (any("--help")) return Finish([] { return WriteStandardOutput(Help()), 0; }, 1);
+  if (any("--version")) {
+    return Finish([] { return WriteStandardOutput(VersionText("korvelctl")), 0; }, 1);
   }
-  PrintUsage();
-  return 2;
+  if (all.empty()) return UsageFailure("missing command");
+  for (const auto& command : Commands()) {
+    if (all[0] != command.name) continue;
+    const Arguments args(all.begin() + 1, all.end());
+    return Finish([&] { return command.run(args); }, command.troubleExit);
+  }
+  return UsageFailure("unknown command '" + PrintableText(all[0]) + "'");
 }

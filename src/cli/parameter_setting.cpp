@@ -5,7 +5,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "cli/channel_name.h"
 #include "model/decimal_text.h"
 #include "model/printable_text.h"
 #include "model/value_lists.h"
@@ -52,7 +51,7 @@ std::string Number(const std::string& what, const std::string& word) {
 template <std::size_t N>
 std::optional<int> FindInList(const std::array<std::string_view, N>& list, std::string_view word) {
   for (std::size_t i = 0; i < N; ++i) {
-    if (WordKey(list[i]) == WordKey(word)) return static_cast<int>(i);
+    if (NameKey(list[i]) == NameKey(word)) return static_cast<int>(i);
   }
   return std::nullopt;
 }
@@ -73,16 +72,16 @@ int InList(const std::array<std::string_view, N>& list, const std::string& what,
 
 bool Switch(const std::string& what, const std::string& word, std::string_view on,
             std::string_view off) {
-  const std::string key = WordKey(word);
-  if (key == WordKey(on)) return true;
-  if (key == WordKey(off)) return false;
+  const std::string key = NameKey(word);
+  if (key == NameKey(on)) return true;
+  if (key == NameKey(off)) return false;
   throw UsageError("set: " + what + " is " + std::string(on) + " or " + std::string(off) +
                    ", not " + Quoted(word));
 }
 
 // "LS 6dB" and "HS 6dB", as the editor lists them, are LS and HS.
 int BandType(const std::string& word) {
-  std::string key = WordKey(word);
+  std::string key = NameKey(word);
   if (key.size() > 3 && key.ends_with("6DB")) key.resize(key.size() - 3);
   return InList(BandTypeNames, "band type", key);
 }
@@ -121,7 +120,7 @@ int LimiterAttack(const std::string& word) {
 
 // Out 1 .. Out 3 take In 1, In 2 or both; Out 4 may also be unrouted.
 int RoutingSource(int channel, const std::string& words) {
-  const std::string key = WordKey(words);
+  const std::string key = NameKey(words);
   int source = -1;
   if (key == "OFF") source = kUnrouted;
   if (key == "A" || key == "IN1" || key == "INA") source = kRoutedFromIn1;
@@ -145,9 +144,9 @@ void ReadPairs(Words& words, std::initializer_list<std::string_view> keys, TakeP
   do {
     const std::string& key = words.Take(known);
     bool isKnown = false;
-    for (std::string_view k : keys) isKnown = isKnown || WordKey(k) == WordKey(key);
+    for (std::string_view k : keys) isKnown = isKnown || NameKey(k) == NameKey(key);
     if (!isKnown) throw UsageError("set: " + Quoted(key) + " is none of " + known);
-    if (!takePair(WordKey(key), words.Take("value of " + key))) {
+    if (!takePair(NameKey(key), words.Take("value of " + key))) {
       throw UsageError("set: " + Quoted(key) + " given twice");
     }
   } while (!words.empty());
@@ -285,7 +284,7 @@ ParameterSetting ParseParameterSetting(const Arguments& args) {
   }
 
   Words words(args, first);
-  const std::string field = WordKey(words.Take("FIELD"));
+  const std::string field = NameKey(words.Take("FIELD"));
   if (field == "GAIN") {
     setting.kind = Kind::Gain;
     setting.number = Number("gain", words.Take("gain in dB"));

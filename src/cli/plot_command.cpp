@@ -2,43 +2,16 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
-#include <optional>
 #include <string>
 
-#include "cli/channel_name.h"
 #include "cli/output_file.h"
 #include "cli/preset_graph.h"
 #include "eq/graph_renderer.h"
+#include "model/value_lists.h"
 
 namespace korvel {
 
 namespace {
-
-struct PlotRequest {
-  std::string input;
-  std::string output;
-  std::optional<int> channel;
-};
-
-PlotRequest ParsePlotArguments(const Arguments& args) {
-  PlotRequest request;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const bool hasValue = i + 1 < args.size();
-    if (args[i] == "-o" && hasValue) {
-      request.output = args[++i];
-    } else if (args[i] == "--channel" && hasValue) {
-      request.channel = ChannelNamed(args[++i]);
-    } else if (request.input.empty()) {
-      RefuseOption("plot", args[i]);
-      request.input = args[i];
-    } else {
-      throw UsageError("plot: one FILE only");
-    }
-  }
-  if (request.input.empty()) throw UsageError("plot: FILE missing");
-  if (request.output.empty()) throw UsageError("plot: -o OUT.png missing");
-  return request;
-}
 
 void SavePng(const QImage& image, const std::string& path) {
   QByteArray png;
@@ -52,12 +25,19 @@ void SavePng(const QImage& image, const std::string& path) {
 // (such as the warning about a missing XDG_RUNTIME_DIR).
 void QuietToolkitMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+constexpr int kShowAll = -1;  // no --channel: every channel
+
 }  // namespace
 
 int Plot(const Arguments& args) {
-  const PlotRequest request = ParsePlotArguments(args);
-  RefuseInputAsOutput(request.output, {request.input});
-  PresetGraph graph = PresetGraphFromFile(request.input);
+  const CommandLine line = ParseCommandLine("plot", args, {"FILE"}, {"-o", "--channel"});
+  const std::string& input = line.operands[0];
+  const auto output = line.Value("-o");
+  if (!output) throw UsageError("plot: -o OUT.png missing");
+  const auto channelName = line.Value("--channel");
+  const int channel = channelName ? ChannelNamed(*channelName) : kShowAll;
+  RefuseInputAsOutput(*output, {input});
+  PresetGraph graph = PresetGraphFromFile(input);
 
   // Rendering text needs a GUI application, but never a screen: an on-screen
   // platform named by the environment would abort where there is no display.
@@ -70,15 +50,15 @@ int Plot(const Arguments& args) {
 
   GraphRenderer renderer;
   const GraphScene scene{graph.settings, graph.curves, graph.state};
-  if (request.channel) {
+  if (channel != kShowAll) {
     // As with the editor window open on that channel.
     graph.state.mode = GraphMode::Channel;
-    graph.state.selectedBand = BandIndexOf(*request.channel, 0);
-    renderer.RedrawChannel(*request.channel, scene);
+    graph.state.selectedBand = BandIndexOf(channel, 0);
+    renderer.RedrawChannel(channel, scene);
   } else {
     renderer.RedrawShowAll(scene);
   }
-  SavePng(renderer.Plot(), request.output);
+  SavePng(renderer.Plot(), *output);
   return 0;
 }
 

@@ -34,8 +34,9 @@ std::string Fixed3(double value) {
 }  // namespace
 
 int Response(const Arguments& args) {
-  const auto [json, path] = ParseJsonAndFile("response", args);
-  const PresetGraph graph = PresetGraphFromFile(path);
+  const CommandLine line = ParseCommandLine("response", args, {"FILE"}, {}, {"--json"});
+  const bool json = line.Flag("--json");
+  const PresetGraph graph = PresetGraphFromFile(line.operands[0]);
   const GraphGeometry& geometry = graph.curves.Geometry();
 
   if (json) {
@@ -52,12 +53,12 @@ int Response(const Arguments& args) {
   }
 
   std::string out = "column,frequency_hz";
-  for (int c = 0; c < kChannelCount; ++c) out += "," + LevelKey(c);
+  for (int c = 0; c < kChannelCount; ++c) out.append(",").append(LevelKey(c));
   out += "\n";
   for (int t = geometry.FirstColumn(); t <= geometry.LastColumn(); ++t) {
-    out += std::to_string(t) + "," + Fixed3(ColumnFrequency(geometry, t));
+    out.append(std::to_string(t)).append(",").append(Fixed3(ColumnFrequency(geometry, t)));
     for (int c = 0; c < kChannelCount; ++c) {
-      out += "," + Fixed3(graph.curves.ChannelLevelAt(c, t, graph.settings));
+      out.append(",").append(Fixed3(graph.curves.ChannelLevelAt(c, t, graph.settings)));
     }
     out += "\n";
   }

@@ -33,12 +33,12 @@ TEST_F(Korvelctl, DeviceCommandsRefuseWrongWordsWithoutConnecting) {
       "set out1 band 3 q x",
   };
   for (const char* args : kCases) {
-    const Result r = RunShell(noPort + KORVELCTL + " " + args);
+    const Outcome r = RunShell(noPort + KORVELCTL + " " + args);
     EXPECT_EQ(r.exitCode, 2) << args << ": " << r.err;
-    EXPECT_NE(r.err.find("usage: korvelctl"), std::string::npos) << args;
+    EXPECT_NE(r.err.find("Try 'korvelctl --help'"), std::string::npos) << args;
   }
   // Only printable ASCII counts; blanks around a name of 19 are trimmed.
-  const Result trimmed = RunShell(noPort + KORVELCTL + " store 3 '  nineteen characters  '");
+  const Outcome trimmed = RunShell(noPort + KORVELCTL + " store 3 '  nineteen characters  '");
   EXPECT_EQ(trimmed.exitCode, 3) << trimmed.err;
   EXPECT_EQ(trimmed.err, "No port or in use.\n");
 }

@@ -27,7 +27,7 @@ TEST_F(KorvelctlOutput, AFullStandardOutputIsAFailure) {
   for (const std::string& args :
        std::vector<std::string>{"default", "show " + Preset(), "show --json " + Preset(),
                                 "response " + Preset(), "encode " + json}) {
-    const Result r = RunShell(std::string(KORVELCTL) + " " + args, "", "/dev/full");
+    const Outcome r = RunShell(std::string(KORVELCTL) + " " + args, "", "/dev/full");
     EXPECT_EQ(r.exitCode, 1) << args;
     EXPECT_EQ(r.err, "cannot write standard output: No space left on device\n") << args;
   }
@@ -40,7 +40,7 @@ TEST_F(KorvelctlOutput, AFailedPlotLeavesTheOldFileAsItWas) {
   const std::string preset = Preset();
   const std::string plot = std::string(KORVELCTL) + " plot " + preset + " -o ";
   const std::string old = Write("g.png", "old\n");
-  const Result limited = RunShell("bash -c \"trap '' XFSZ; ulimit -f 2; " + plot + old + "\"");
+  const Outcome limited = RunShell("bash -c \"trap '' XFSZ; ulimit -f 2; " + plot + old + "\"");
   EXPECT_EQ(limited.exitCode, 1);
   EXPECT_EQ(limited.err, "cannot write " + old + ": File too large\n");
   EXPECT_EQ(ReadFile(old), "old\n");
@@ -51,7 +51,7 @@ TEST_F(KorvelctlOutput, AFailedPlotLeavesTheOldFileAsItWas) {
     GTEST_SKIP() << "no tmpfs can be mounted here (not root)";
   }
   std::ofstream(tiny / "g.png") << "old\n";
-  const Result full = RunShell(plot + (tiny / "g.png").string());
+  const Outcome full = RunShell(plot + (tiny / "g.png").string());
   EXPECT_EQ(full.exitCode, 1);
   EXPECT_EQ(full.err, "cannot write " + (tiny / "g.png").string() + ": No space left on device\n");
   EXPECT_EQ(ReadFile(tiny / "g.png"), "old\n");
@@ -62,7 +62,7 @@ TEST_F(KorvelctlOutput, AFailedPlotLeavesTheOldFileAsItWas) {
 
 TEST_F(KorvelctlOutput, AnOutputThatCannotBeMadeSaysWhy) {
   const std::string preset = Preset();
-  const Result r = Run("plot " + preset + " -o " + preset + "/g.png");
+  const Outcome r = Run("plot " + preset + " -o " + preset + "/g.png");
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "cannot write " + preset + "/g.png: Not a directory\n");
 }
@@ -82,20 +82,20 @@ TEST_F(KorvelctlOutput, TheInputIsNeverTheOutput) {
       {"plot " + preset + " -o " + (dir / "." / "p.txt").string(), ""},
   };
   for (const auto& c : cases) {
-    const Result r = Run(c.args);
+    const Outcome r = Run(c.args);
     EXPECT_EQ(r.exitCode, 1) << c.args;
     EXPECT_NE(r.err.find("is the input"), std::string::npos) << c.args << ": " << r.err;
     EXPECT_EQ(ReadFile(preset), before) << c.args;
   }
-  const Result piped =
+  const Outcome piped =
       RunShell("bash -c '" + std::string(KORVELCTL) + " plot - -o " + preset + " <" + preset + "'");
   EXPECT_EQ(piped.exitCode, 1) << piped.err;
   EXPECT_EQ(ReadFile(preset), before);
 }
 
 TEST_F(KorvelctlOutput, PlotPrintsNoneOfTheToolkitsMessages) {
-  const Result r = RunShell("env -u XDG_RUNTIME_DIR " + std::string(KORVELCTL) + " plot " +
-                            Preset() + " -o " + (dir / "g.png").string());
+  const Outcome r = RunShell("env -u XDG_RUNTIME_DIR " + std::string(KORVELCTL) + " plot " +
+                             Preset() + " -o " + (dir / "g.png").string());
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, "");
 }

@@ -11,7 +11,7 @@
 
 namespace korvel {
 
-struct Result {
+struct Outcome {
   int exitCode;
   std::string out;
   std::string err;
@@ -34,13 +34,13 @@ class Korvelctl : public testing::Test {
     return (dir / name).string();
   }
 
-  Result Run(const std::string& args, const std::string& input = "") {
+  Outcome Run(const std::string& args, const std::string& input = "") {
     return RunShell(std::string(KORVELCTL) + " " + args, input);
   }
 
   // Standard output goes to `out`, read back unless it is elsewhere.
-  Result RunShell(const std::string& commandLine, const std::string& input = "",
-                  const std::string& out = "") {
+  Outcome RunShell(const std::string& commandLine, const std::string& input = "",
+                   const std::string& out = "") {
     const std::string in = Write("stdin", input);
     const std::string command = commandLine + " <" + in + " >" +
                                 (out.empty() ? (dir / "out").string() : out) + " 2>" +

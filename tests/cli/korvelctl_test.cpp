@@ -5,6 +5,7 @@
 
 #include "cli/korvelctl_runner.h"
 #include "cli/settings_json.h"
+#include "model/program_version.h"
 #include "model/settings_image.h"
 
 namespace korvel {
@@ -12,14 +13,14 @@ namespace {
 
 // The preset line on standard output is byte for byte a single-preset file.
 TEST_F(Korvelctl, DefaultIsTheEncodedDefaultModel) {
-  const Result r = Run("default");
+  const Outcome r = Run("default");
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, EncodeSettingsImage(DspSettings()) + "\r\n");
 }
 
 TEST_F(Korvelctl, ShowReadsWhatTheProgramWouldHold) {
   const std::string file = Write("default.txt", EncodeSettingsImage(DspSettings()) + "\r\n");
-  const Result r = Run("show " + file);
+  const Outcome r = Run("show " + file);
   EXPECT_EQ(r.exitCode, 0) << r.err;
   for (const char* line : {"In 1: gain 0.0 dB, delay 0.000 ms, not muted, Pol+\n",
                            "  HPF 19.7 Hz 12db-Bworth, LPF 20100.0 Hz 12db-Bworth\n",
@@ -35,10 +36,10 @@ TEST_F(Korvelctl, ShowReadsWhatTheProgramWouldHold) {
   s.bandFreqIndex[4] = 243;       // shown as 240 once limited
   s.mixSource[1] = 0;             // shown as routed from In 1
   std::string text = EncodeSettingsImage(s);
-  const Result shown = Run("show -", text);
+  const Outcome shown = Run("show -", text);
   EXPECT_NE(shown.out.find("  Band 4: 198.0 Hz, 6.0 dB, Q 1.0, LS\n"), std::string::npos);
   EXPECT_NE(shown.out.find("  Band 5: 20100.0 Hz"), std::string::npos);
-  const Result json = Run("show --json -", text);
+  const Outcome json = Run("show --json -", text);
   const auto object = nlohmann::json::parse(json.out);
   EXPECT_EQ(object["bandFreqIndex"][4], 240);
   EXPECT_EQ(object["mixSource"][1], 1);
@@ -52,9 +53,9 @@ TEST_F(Korvelctl, JsonAndEncodeAreInverse) {
   s.limiterRatio[3] = 8;
   s.mixSource[3] = 0;
   const std::string line = EncodeSettingsImage(s);
-  const Result json = Run("show --json -", line);
+  const Outcome json = Run("show --json -", line);
   const std::string jsonFile = Write("s.json", json.out);
-  const Result encoded = Run("encode " + jsonFile);
+  const Outcome encoded = Run("encode " + jsonFile);
   EXPECT_EQ(encoded.exitCode, 0) << encoded.err;
   EXPECT_EQ(encoded.out, line + "\r\n");
 }
@@ -66,11 +67,11 @@ TEST_F(Korvelctl, GroupFileShowsTwentyRecords) {
     s.gainIndex[0] = k;
     group += EncodeSettingsImage(s) + "\r\n";
   }
-  const Result json = Run("show --json -", group);
+  const Outcome json = Run("show --json -", group);
   const auto array = nlohmann::json::parse(json.out);
   ASSERT_EQ(array.size(), 20u);
   EXPECT_EQ(array[19]["gainIndex"][0], 19);
-  const Result text = Run("show -", group);
+  const Outcome text = Run("show -", group);
   EXPECT_NE(text.out.find("Preset 20\nIn 1: gain -10.1 dB"), std::string::npos);
 }
 
@@ -123,20 +124,41 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
       {"word fits", "encode -", wideOk.dump(), 0, ""},
       {"word too big", "encode -", wideTooBig.dump(), 1, "bandShelfGainIndex"},
       {"negative", "encode -", negative.dump(), 1, "hpfType"},
-      {"no command", "", "", 2, "usage"},
-      {"unknown", "frobnicate", "", 2, "usage"},
-      {"show without file", "show", "", 2, "usage"},
-      {"default with file", "default x", "", 2, "usage"},
+      {"no command", "", "", 2, "korvelctl: missing command\n"},
+      {"unknown", "frobnicate", "", 2, "korvelctl: unknown command 'frobnicate'\n"},
+      {"show without file", "show", "", 2, "korvelctl: show: FILE missing\n"},
+      {"default with file", "default x", "", 2, "korvelctl: default: unexpected 'x'\n"},
+      {"option without value", "plot - -o", "", 2, "korvelctl: plot: '-o' needs a value\n"},
   };
   for (const auto& c : cases) {
-    const Result r = Run(c.args, c.input);
+    const Outcome r = Run(c.args, c.input);
     EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ": " << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << ": " << r.err;
     if (c.exitCode == 1) {
       EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.name << ": one line";
     }
     EXPECT_EQ(r.err.find("exception"), std::string::npos) << c.name << ": in our words";
+    if (c.exitCode == 2) {
+      EXPECT_TRUE(r.err.ends_with("Try 'korvelctl --help' for more information.\n")) << r.err;
+    }
   }
+}
+
+TEST_F(Korvelctl, HelpAndVersionAsGnuProgramsGiveThem) {
+  const Outcome help = Run("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: korvelctl COMMAND [ARGUMENT]...\n")) << help.out;
+  for (const char* part : {"  diff [--json] A B", "  import-rew FILTERS.txt", "Exit status:\n",
+                           "--version  output version information and exit"}) {
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(Run("show --help").out, help.out) << "anywhere on the line";
+  const Outcome version = Run("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(version.out.starts_with("korvelctl (Korvel PC Controller) " +
+                                      std::string(kProgramVersion) + "\n"))
+      << version.out;
+  EXPECT_EQ(RunShell(std::string(KORVELCTL) + " --help", "", "/dev/full").exitCode, 1);
 }
 
 }  // namespace

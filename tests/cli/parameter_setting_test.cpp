@@ -43,7 +43,7 @@ TEST_F(ParameterSettingTest, SnapsToTheTablesAndRaisesTheParametersMessage) {
        "Out 2: gain 12.0 dB",
        {8},
        [](DspSettings& s) { s.gainIndex[3] = 240; }},
-      {{"In A", "gain", "0.04"}, "In 1: gain 0.0 dB", {1}, [](DspSettings&) {}},
+      {{"in 1", "gain", "0.04"}, "In 1: gain 0.0 dB", {1}, [](DspSettings&) {}},
       {{"in1", "band", "3", "freq", "1000", "gain", "-4", "q", "2.5", "type", "PEQ"},
        "In 1 band 3: 1000.0 Hz, -4.0 dB, Q 2.4, PEQ",
        {19},

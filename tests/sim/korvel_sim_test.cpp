@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/hex.h"
+#include "model/program_version.h"
 #include "protocol/message_catalogue.h"
 
 extern char** environ;
@@ -250,6 +251,32 @@ TEST_F(KorvelSim, ItsMessagesCarryNoControlBytes) {
   const std::string log = Log();
   EXPECT_NE(log.find("unknown command: \\x1b]0;owned\\x07"), std::string::npos) << log;
   EXPECT_EQ(log.find('\x1b'), std::string::npos);
+}
+
+TEST_F(KorvelSim, HelpVersionAndWrongUsageAsGnuProgramsGiveThem) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string firstLine;
+    int exitCode;
+    std::string log;
+  } cases[] = {
+      {{"--help"}, "Usage: korvel-sim [OPTION]...", 0, ""},
+      {{"--fast", "--version"},
+       "korvel-sim (Korvel PC Controller) " + std::string(kProgramVersion),
+       0,
+       ""},
+      {{"--fsat"},
+       "",
+       2,
+       "korvel-sim: unknown option '--fsat'\nTry 'korvel-sim --help' for more information.\n"},
+      {{"--state"}, "", 2, "korvel-sim: '--state' needs a value\n"},
+  };
+  for (const auto& c : cases) {
+    SimProcess sim(c.arguments, dir / "log");
+    EXPECT_EQ(sim.FirstLine(), c.firstLine) << c.arguments[0];
+    EXPECT_EQ(sim.Wait(), c.exitCode) << c.arguments[0];
+    EXPECT_TRUE(Log().starts_with(c.log)) << Log();
+  }
 }
 
 TEST_F(KorvelSim, ConsoleCommandsReachTheEngine) {

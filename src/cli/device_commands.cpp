@@ -88,6 +88,13 @@ std::string PresetFileArgument(const std::string& command, const CommandLine& li
   return path;
 }
 
+// Presses a preset exchange's button and waits until the exchange is over.
+void RunPresetExchange(DeviceSession& session, const std::function<void(PresetExchanges&)>& press) {
+  PresetExchanges& presets = session.presets();
+  session.Run([&] { press(presets); }, [&] { return !presets.busy(); }, kExchangeLimit,
+              std::string(kOvertimeMessage));
+}
+
 bool NothingToSend(const LinkController& link) {
   if (link.slotInFlight() != 0) return false;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
@@ -150,9 +157,9 @@ int Pull(const Arguments& args) {
     session.console().AnswerFileDialogs(path);
     session.console().LabelProgress("pull --group");
     session.Connect();
-    PresetExchanges& presets = session.presets();
-    session.Run([&] { group ? presets.OnGroupSaveButton() : presets.OnSingleStoreButton(); },
-                [&] { return !presets.busy(); }, kExchangeLimit, std::string(kOvertimeMessage));
+    RunPresetExchange(session, [&](PresetExchanges& presets) {
+      group ? presets.OnGroupSaveButton() : presets.OnSingleStoreButton();
+    });
     session.Finish();
   });
 }
@@ -166,9 +173,9 @@ int Push(const Arguments& args) {
     session.CheckPresetFile(path, group ? PresetFileKind::Group : PresetFileKind::Single);
     session.console().LabelProgress(group ? "push --group" : "push");
     session.Connect();
-    PresetExchanges& presets = session.presets();
-    session.Run([&] { group ? presets.OnGroupLoadButton() : presets.OnSingleLoadButton(); },
-                [&] { return !presets.busy(); }, kExchangeLimit, std::string(kOvertimeMessage));
+    RunPresetExchange(session, [&](PresetExchanges& presets) {
+      group ? presets.OnGroupLoadButton() : presets.OnSingleLoadButton();
+    });
     session.Finish();
   });
 }
@@ -180,9 +187,7 @@ int Recall(const Arguments& args) {
     DeviceSession session(options);
     session.console().LabelProgress("recall");
     session.Connect();
-    PresetExchanges& presets = session.presets();
-    session.Run([&] { presets.OnRecallButton(slot - 1); }, [&] { return !presets.busy(); },
-                kExchangeLimit, std::string(kOvertimeMessage));
+    RunPresetExchange(session, [&](PresetExchanges& presets) { presets.OnRecallButton(slot - 1); });
     session.Finish();
   });
 }

@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "editing/channel_editing.h"
+#include "editing/numeric_field.h"
 #include "model/decimal_text.h"
 #include "model/printable_text.h"
 #include "model/value_lists.h"
@@ -79,11 +81,10 @@ bool Switch(const std::string& what, const std::string& word, std::string_view o
                    ", not " + Quoted(word));
 }
 
-// "LS 6dB" and "HS 6dB", as the editor lists them, are LS and HS.
+// As the editor lists them ("LS 6dB"), or short ("LS").
 int BandType(const std::string& word) {
-  std::string key = NameKey(word);
-  if (key.size() > 3 && key.ends_with("6DB")) key.resize(key.size() - 3);
-  return InList(BandTypeNames, "band type", key);
+  if (const auto item = FindInList(kBandTypeItems, word)) return *item;
+  return InList(BandTypeNames, "band type", word);
 }
 
 // The list position whose value (as the list shows it) lies nearest, the
@@ -210,42 +211,50 @@ void RefuseInput(const ParameterSetting& setting, const std::string& field) {
   }
 }
 
-std::string TableValue(double value) { return FormatOneDecimal(value); }
+// A numeric field of the channel page, committed as typed text.
+void CommitField(DspSettings& settings, FieldId field, const std::optional<std::string>& text) {
+  if (text) SetFieldIndex(settings, field, FieldIndexFromText(field.kind, *text));
+}
 
 std::string ApplyBand(const ParameterSetting& setting, EditingSession& session) {
   DspSettings& settings = session.settings();
   const int band = BandIndexOf(setting.channel, setting.band);
-  const int type = setting.type.value_or(settings.bandType[band]);
-  if (setting.bandQ && type != kPeakingBand) {
+  // The type first: the gain given is the gain of the type the band ends with.
+  DspSettings typed = settings;
+  if (setting.type) typed.bandType[band] = *setting.type;
+  if (setting.bandQ && !QFieldEnabled(typed, band)) {
     throw std::runtime_error("band " + std::to_string(setting.band + 1) +
                              " is a shelf, which has no Q; give type PEQ to set one");
   }
-  // The type first: the gain given is the gain of the type the band ends with.
-  settings.bandType[band] = type;
-  if (setting.number) settings.bandFreqIndex[band] = FrequencyIndexFromText(*setting.number);
-  if (setting.bandGain) settings.SetActiveBandGain(band, EqGainIndexFromText(*setting.bandGain));
-  if (setting.bandQ) settings.bandQIndex[band] = QIndexFromText(*setting.bandQ);
+  if (setting.type) SetBandType(session, band, *setting.type);
+  CommitField(settings, {NumericField::BandFrequency, band}, setting.number);
+  CommitField(settings, {NumericField::BandGain, band}, setting.bandGain);
+  CommitField(settings, {NumericField::BandQ, band}, setting.bandQ);
   session.BandChanged(band);
 
-  std::string text = std::string(ChannelNames[setting.channel]) + " band " +
-                     std::to_string(setting.band + 1) + ": " +
-                     TableValue(FrequencyTable[settings.bandFreqIndex[band]]) + " Hz, " +
-                     TableValue(EqGainTable[settings.ActiveBandGain(band)]) + " dB, ";
-  if (type == kPeakingBand) text += "Q " + TableValue(QTable[settings.bandQIndex[band]]) + ", ";
-  return text + std::string(BandTypeNames[type]);
+  const std::string q = QFieldText(settings, band);
+  return std::string(ChannelNames[setting.channel]) + " band " + std::to_string(setting.band + 1) +
+         ": " + FieldText(settings, {NumericField::BandFrequency, band}) + " Hz, " +
+         FieldText(settings, {NumericField::BandGain, band}) + " dB, " +
+         (q.empty() ? "" : "Q " + q + ", ") + std::string(kBandTypeItems[settings.bandType[band]]);
 }
 
 std::string ApplyCrossover(const ParameterSetting& setting, EditingSession& session) {
   DspSettings& settings = session.settings();
   const int c = setting.channel;
   const bool high = setting.kind == Kind::HighPass;
-  auto& frequency = high ? settings.hpfFreqIndex : settings.lpfFreqIndex;
-  auto& type = high ? settings.hpfType : settings.lpfType;
-  if (setting.number) frequency[c] = FrequencyIndexFromText(*setting.number);
-  if (setting.type) type[c] = *setting.type;
-  session.CrossoverChanged(c, high ? CrossoverSide::HighPass : CrossoverSide::LowPass);
+  const CrossoverSide side = high ? CrossoverSide::HighPass : CrossoverSide::LowPass;
+  const FieldId frequency{high ? NumericField::HighPassFrequency : NumericField::LowPassFrequency,
+                          c};
+  CommitField(settings, frequency, setting.number);
+  if (setting.type) {
+    SetCrossoverType(session, c, side, *setting.type);
+  } else {
+    session.CrossoverChanged(c, side);
+  }
+  const int type = (high ? settings.hpfType : settings.lpfType)[c];
   return std::string(ChannelNames[c]) + (high ? ": HPF " : ": LPF ") +
-         TableValue(FrequencyTable[frequency[c]]) + " Hz " + ListText(CrossoverTypeNames, type[c]);
+         FieldText(settings, frequency) + " Hz " + ListText(CrossoverTypeNames, type);
 }
 
 std::string ApplyLimiter(const ParameterSetting& setting, EditingSession& session) {

@@ -46,7 +46,7 @@ TEST_F(ParameterSettingTest, SnapsToTheTablesAndRaisesTheParametersMessage) {
       {{"in 1", "gain", "0.04"}, "In 1: gain 0.0 dB", {1}, [](DspSettings&) {}},
       {{"in1", "band", "3", "freq", "1000", "gain", "-4", "q", "2.5", "type", "PEQ"},
        "In 1 band 3: 1000.0 Hz, -4.0 dB, Q 2.4, PEQ",
-       {19},
+       {19, 19},
        [&](DspSettings& s) {
          s.bandFreqIndex[in1Band3] = 136;
          s.bandPeqGainIndex[in1Band3] = 100;
@@ -54,8 +54,8 @@ TEST_F(ParameterSettingTest, SnapsToTheTablesAndRaisesTheParametersMessage) {
        }},
       // The type first, so the gain is the shelf's; the peaking gain stays.
       {{"in1", "band", "3", "gain", "30", "type", "LS 6dB"},
-       "In 1 band 3: 102.0 Hz, 12.0 dB, LS",
-       {19},
+       "In 1 band 3: 102.0 Hz, 12.0 dB, LS 6dB",
+       {19, 19},
        [&](DspSettings& s) {
          s.bandType[in1Band3] = kLowShelfBand;
          s.bandShelfGainIndex[in1Band3] = 180;

@@ -35,7 +35,7 @@ class DeviceConsole : public Ui {
   void SetPanelEnabled(Panel, bool) override {}
   void SetConnectCaption(std::string_view) override {}
   void SetLampColour(Rgb) override {}
-  void RefreshViews() override {}
+  void RefreshViews(RefreshCause) override {}
   void SetPresetList(const std::vector<std::string>&) override { selectionsSinceList_ = 0; }
   void SelectPreset(int) override { ++selectionsSinceList_; }
   void ResetCrossoverSelection() override {}
@@ -43,7 +43,7 @@ class DeviceConsole : public Ui {
   void SetUsbHidCaption(std::string_view) override {}
   void ShowProgressBox(bool shown) override;
   void SetProgressBoxPercent(int percent) override { progress_.Show(percent); }
-  bool AskYesNo(std::string_view) override { return true; }
+  bool AskYesNo(std::string_view, std::string_view) override { return true; }
   std::optional<std::string> AskSaveFileName(const FileDialog&) override { return path_; }
   std::optional<std::string> AskOpenFileName(const FileDialog&) override { return path_; }
   void SetPresetNameEdit(std::string_view) override {}

@@ -326,7 +326,7 @@ void LinkController::ApplySettingsImage(std::string_view imageText) {
   linkReady_ = false;
   ui_.HideEditorWindow();
   DecodeAndLimitSettingsImage(imageText, settings_);
-  ui_.RefreshViews();
+  ui_.RefreshViews(RefreshCause::SettingsImage);
   // Nothing edited before the image may undo it on the processor, neither
   // what is queued nor a slot already picked.
   sendQueue_.Clear();
@@ -346,7 +346,9 @@ void LinkController::OnStatusReply(int activePresetByte) {
   ui_.SelectPreset(PresetListIndex(activePreset_));
 }
 
-void LinkController::OnCopyAcknowledgement() { ui_.RefreshViews(); }
+void LinkController::OnCopyAcknowledgement() {
+  ui_.RefreshViews(RefreshCause::CopyAcknowledgement);
+}
 
 void LinkController::OnGenericAcknowledgement() {
   if (presets_ != nullptr) presets_->OnGenericAcknowledgement();

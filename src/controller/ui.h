@@ -17,6 +17,8 @@ enum class Panel {
   Routing,        // Panel29
 };
 
+enum class RefreshCause { SettingsImage, CopyAcknowledgement };
+
 // A standard file dialog: the file name it proposes and the one label of its
 // filter, which lists every file.
 struct FileDialog {
@@ -39,8 +41,9 @@ class Ui {
   virtual void SetConnectCaption(std::string_view caption) = 0;
   // AALabel43.
   virtual void SetLampColour(Rgb colour) = 0;
-  // Every view shows the model again.
-  virtual void RefreshViews() = 0;
+  // Every view shows the model again, after a settings image or after the
+  // processor acknowledged a channel copy the model already holds.
+  virtual void RefreshViews(RefreshCause cause) = 0;
   // The device preset list RzComboBox85: its entries, then the selected one
   // (-1 selects none).
   virtual void SetPresetList(const std::vector<std::string>& entries) = 0;
@@ -56,7 +59,7 @@ class Ui {
   virtual void ShowProgressBox(bool shown) = 0;
   virtual void SetProgressBoxPercent(int percent) = 0;
   // A Yes/No warning box with "No" as the default button; true for "Yes".
-  virtual bool AskYesNo(std::string_view question) = 0;
+  virtual bool AskYesNo(std::string_view title, std::string_view question) = 0;
   // The chosen file's path; nothing when the dialog was cancelled. The save
   // dialog asks before an existing file is replaced.
   virtual std::optional<std::string> AskSaveFileName(const FileDialog& dialog) = 0;

@@ -75,7 +75,7 @@ void DevicePresets::EndRecall() {
 
 void DevicePresets::OnStoreButton(int slotListIndex, std::string_view nameEdit) {
   if (!link_.linkReady() || !IsPresetSlot(slotListIndex + 1)) return;
-  if (!ui_.AskYesNo(kStoreQuestion)) return;
+  if (!ui_.AskYesNo(kStoreQuestionTitle, kStoreQuestion)) return;
   StorePreset(slotListIndex + 1, nameEdit);
 }
 

@@ -14,31 +14,38 @@ PresetExchanges::PresetExchanges(DspSettings& settings, LinkController& link, Cl
 PresetExchanges::~PresetExchanges() { link_.SetPresetReplies(nullptr); }
 
 bool PresetExchanges::busy() const {
-  return device_.recallPending() || single_.busy() || group_.busy();
+  return starting_ || device_.recallPending() || single_.busy() || group_.busy();
+}
+
+void PresetExchanges::Start(const std::function<void()>& exchange) {
+  if (busy()) return;
+  starting_ = true;
+  exchange();
+  starting_ = false;
 }
 
 void PresetExchanges::OnRecallButton(int presetListIndex) {
-  if (!busy()) device_.OnRecallButton(presetListIndex);
+  Start([&] { device_.OnRecallButton(presetListIndex); });
 }
 
 void PresetExchanges::OnStoreButton(int slotListIndex, std::string_view nameEdit) {
-  if (!busy()) device_.OnStoreButton(slotListIndex, nameEdit);
+  Start([&] { device_.OnStoreButton(slotListIndex, nameEdit); });
 }
 
 void PresetExchanges::OnSingleStoreButton() {
-  if (!busy()) single_.OnStoreButton();
+  Start([&] { single_.OnStoreButton(); });
 }
 
 void PresetExchanges::OnSingleLoadButton() {
-  if (!busy()) single_.OnLoadButton();
+  Start([&] { single_.OnLoadButton(); });
 }
 
 void PresetExchanges::OnGroupSaveButton() {
-  if (!busy()) group_.OnSaveButton();
+  Start([&] { group_.OnSaveButton(); });
 }
 
 void PresetExchanges::OnGroupLoadButton() {
-  if (!busy()) group_.OnLoadButton();
+  Start([&] { group_.OnLoadButton(); });
 }
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,8 @@
 namespace korvel {
 
 // The buttons of the Device and PC groups. One exchange runs at a time: a
-// button pressed while another one runs does nothing.
+// button pressed while another one runs, or while one is starting (its
+// first pauses keep the windows live), does nothing.
 class PresetExchanges : private PresetReplies {
  public:
   PresetExchanges(DspSettings& settings, LinkController& link, Clock& clock, Ui& ui,
@@ -36,6 +38,8 @@ class PresetExchanges : private PresetReplies {
   bool busy() const;
 
  private:
+  void Start(const std::function<void()>& exchange);
+
   // PresetReplies.
   void OnGenericAcknowledgement() override { device_.OnGenericAcknowledgement(); }
   bool CollectingGroup() const override { return group_.collectGroupPending(); }
@@ -45,6 +49,7 @@ class PresetExchanges : private PresetReplies {
   void OnPresetNamesReplaced() override { device_.OnPresetNamesReplaced(); }
 
   LinkController& link_;
+  bool starting_ = false;
   DevicePresets device_;
   SinglePresetFile single_;
   GroupPresetFile group_;

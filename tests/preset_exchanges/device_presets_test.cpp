@@ -21,8 +21,14 @@ TEST_F(DevicePresetsTest, RecallOfSlot20TakesItsImage) {
   ASSERT_TRUE(ConnectAndSettle());
   const Microseconds pressed = clock.Now();
   const std::size_t first = serial.sent.size();
+  // A second press during the first pause starts nothing more.
+  clock.Schedule(pressed + 10ms, [&] {
+    presets.OnRecallButton(0);
+    presets.OnStoreButton(0, "x");
+  });
   presets.OnRecallButton(19);
   EXPECT_EQ(ExchangeFramesFrom(first), std::vector<std::string>{"A5A5A500A214280000009EAA"});
+  EXPECT_TRUE(ui.questions.empty());
   EXPECT_EQ(serial.sent.back().time, pressed + 50ms);
   EXPECT_TRUE(ui.progressBoxShown);
   EXPECT_FALSE(ui.panelEnabled[Panel::ConnectionBar]);

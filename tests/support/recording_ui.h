@@ -24,6 +24,7 @@ class RecordingUi : public Ui {
       {Panel::Graph, true}, {Panel::ConnectionBar, true}, {Panel::Routing, true}};
   Rgb lamp{255, 0, 0};
   int refreshes = 0;
+  std::vector<RefreshCause> refreshCauses;
   int editorHides = 0;
   int crossoverResets = 0;
   std::vector<std::string> presetList;
@@ -55,7 +56,10 @@ class RecordingUi : public Ui {
   void SetPanelEnabled(Panel panel, bool enabled) override { panelEnabled[panel] = enabled; }
   void SetConnectCaption(std::string_view text) override { caption = text; }
   void SetLampColour(Rgb colour) override { lamp = colour; }
-  void RefreshViews() override { ++refreshes; }
+  void RefreshViews(RefreshCause cause) override {
+    ++refreshes;
+    refreshCauses.push_back(cause);
+  }
   void SetPresetList(const std::vector<std::string>& entries) override {
     presetList = entries;
     selectedPreset = -1;
@@ -69,7 +73,7 @@ class RecordingUi : public Ui {
   void SetUsbHidCaption(std::string_view text) override { usbHidCaption = text; }
   void ShowProgressBox(bool shown) override { progressBoxShown = shown; }
   void SetProgressBoxPercent(int percent) override { progressPercents.push_back(percent); }
-  bool AskYesNo(std::string_view question) override {
+  bool AskYesNo(std::string_view, std::string_view question) override {
     questions.emplace_back(question);
     return answerYes;
   }

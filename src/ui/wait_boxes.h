@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+namespace korvel {
+
+// The two boxes that cover the middle of the main window while the program
+// waits for the processor, hidden until used: the busy overlay RzGroupBox10
+// (connecting) and the progress box RzGroupBox6 (presets and files).
+class WaitBoxes {
+ public:
+  explicit WaitBoxes(QWidget& window);
+
+  void ShowBusyOverlay(bool shown);
+  void SetBusyProgress(int percent);
+  void ShowProgressBox(bool shown);
+  void SetProgress(int percent);
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace korvel

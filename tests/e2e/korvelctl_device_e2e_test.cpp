@@ -269,6 +269,19 @@ TEST_F(KorvelctlOnProcessor, FailuresAreToldInTheProgramsWords) {
   EXPECT_EQ(run.out, "");
 }
 
+TEST_F(KorvelctlOnProcessor, AStoreOrRecallLeftUnansweredFails) {
+  StartSimulator();
+  TellSimulator("only poll current names status", "answering only the kinds named");
+  Outcome run = Korvelctl({"store", "4", "Gig"});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(run.err, "The processor did not acknowledge the store.\n");
+  EXPECT_EQ(run.out, "");
+
+  run = Korvelctl({"recall", "2"});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_TRUE(run.err.ends_with("\novertime\xEF\xBC\x8Ctry again.\n")) << run.err;
+}
+
 TEST_F(KorvelctlOnProcessor, APortThatVanishesEndsAnExchangeAtOnce) {
   StartSimulator();
   std::vector<std::string> records(kGroupRecords, EncodeSettingsImage(DspSettings()));

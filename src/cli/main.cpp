@@ -111,7 +111,8 @@ const std::vector<CommandEntry>& Commands() {
 std::string Help() {
   std::string text =
       "Usage: korvelctl COMMAND [ARGUMENT]...\n"
-      "Work on the preset files of the Korvel PC Controller without the windows.\n"
+      "Work on the preset files and the processor of the Korvel PC Controller\n"
+      "without the windows.\n"
       "\n"
       "Commands:\n";
   for (const auto& command : Commands()) text += "  " + command.usage + "\n";

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cmath>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -39,7 +40,7 @@ int OnProcessor(const std::function<void()>& command) {
 
 int PresetSlotArgument(const std::string& command, const std::string& word) {
   const auto number = ParseDecimal(word);
-  if (!number || !IsPresetSlot(static_cast<int>(*number)) || *number != static_cast<int>(*number)) {
+  if (!number || *number < 1 || *number > kPresetSlotCount || *number != std::floor(*number)) {
     throw UsageError(command + ": N is a preset slot 1..20, not '" + PrintableText(word) + "'");
   }
   return static_cast<int>(*number);
@@ -79,6 +80,23 @@ DeviceCommandLine ParseDeviceCommand(const std::string& command, const Arguments
   parsed.options.port = parsed.line.Value("--port").value_or("");
   parsed.options.usb = parsed.line.Flag("--usb");
   return parsed;
+}
+
+// set's words without --port PATH and --usb, which it takes anywhere: its
+// values may start with '-' (a gain of -3.5), so no other word is an option.
+Arguments TakeDeviceOptions(const Arguments& words, DeviceOptions& options) {
+  Arguments rest;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i] == "--usb") {
+      options.usb = true;
+    } else if (words[i] == "--port") {
+      if (i + 1 == words.size()) throw UsageError("set: --port needs a PATH");
+      options.port = words[++i];
+    } else {
+      rest.push_back(words[i]);
+    }
+  }
+  return rest;
 }
 
 // The FILE of pull and push, which the exchanges read or replace whole.
@@ -208,9 +226,8 @@ int Store(const Arguments& args) {
 }
 
 int Set(const Arguments& args) {
-  // Values may start with '-' (a gain of -3.5): only --port and --usb are options.
   DeviceOptions options;
-  const ParameterSetting setting = ParseParameterSetting(TakeDeviceOptions("set", args, options));
+  const ParameterSetting setting = ParseParameterSetting(TakeDeviceOptions(args, options));
   return OnProcessor([&] {
     DeviceSession session(options);
     session.Connect();

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "cli/command.h"
 #include "model/printable_text.h"
 #include "preset_exchanges/preset_file_access.h"
 #include "preset_exchanges/preset_messages.h"
@@ -55,22 +56,6 @@ QByteArray PortListOf(const std::string& port) {
 }
 
 }  // namespace
-
-Arguments TakeDeviceOptions(const std::string& command, const Arguments& words,
-                            DeviceOptions& options) {
-  Arguments rest;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (words[i] == "--usb") {
-      options.usb = true;
-    } else if (words[i] == "--port") {
-      if (i + 1 == words.size()) throw UsageError(command + ": --port needs a PATH");
-      options.port = words[++i];
-    } else {
-      rest.push_back(words[i]);
-    }
-  }
-  return rest;
-}
 
 DeviceSession::DeviceSession(const DeviceOptions& options)
     : application_(argc_, argv_),

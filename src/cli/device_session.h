@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/link_stack.h"
-#include "cli/command.h"
 #include "cli/device_console.h"
 #include "cli/progress_line.h"
 #include "editing/editing_session.h"
@@ -26,11 +25,6 @@ struct DeviceOptions {
   std::string port;  // the one serial port to use; else the ports the program lists
   bool usb = false;  // only over USB, and only when the processor's device is there
 };
-
-// Takes --port PATH and --usb out of a device command's words and returns
-// the others.
-Arguments TakeDeviceOptions(const std::string& command, const Arguments& words,
-                            DeviceOptions& options);
 
 // A device command failed: what() is the message, in the program's words
 // where it has them.

@@ -24,6 +24,7 @@ TEST_F(Korvelctl, DeviceCommandsRefuseWrongWordsWithoutConnecting) {
       "recall 0",
       "recall 21",
       "recall 2.5",
+      "recall 1e300",
       "store 3",
       "store 3 'twenty characters ab'",
       "store 3 'tab\there'",

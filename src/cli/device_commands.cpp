@@ -173,7 +173,7 @@ int Pull(const Arguments& args) {
     }
     DeviceSession session(options);
     session.console().AnswerFileDialogs(path);
-    session.console().LabelProgress("pull --group");
+    session.console().LabelProgress(group ? "pull --group" : "pull");
     session.Connect();
     RunPresetExchange(session, [&](PresetExchanges& presets) {
       group ? presets.OnGroupSaveButton() : presets.OnSingleStoreButton();

@@ -6,8 +6,9 @@
 #include <cstring>
 #include <optional>
 
+#include "app/first_paint_report.h"
 #include "app/program.h"
-#include "app/program_version.h"
+#include "model/program_version.h"
 #include "ui/dialogs.h"
 
 namespace korvel {
@@ -20,7 +21,7 @@ void PrintHelp() {
       "Usage: %s [OPTION]...\n"
       "The desktop control program of the Korvel 2-in/4-out audio processor.\n"
       "\n"
-      "      --help     display this help and exit\n"
+      "  -h, --help     display this help and exit\n"
       "      --version  output version information and exit\n"
       "\n"
       "The processor is found on the last serial port the system lists, or over USB.\n"
@@ -33,12 +34,12 @@ void PrintHelp() {
 // for a display, so they work without one.
 std::optional<int> AnswerInformationalOption(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       PrintHelp();
       return 0;
     }
     if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("%s %s\n", kProgram, KORVEL_PROGRAM_VERSION);
+      std::fputs(VersionText(kProgram).c_str(), stdout);
       return 0;
     }
   }
@@ -55,11 +56,11 @@ bool RefuseArguments(const QStringList& arguments) {
 }
 
 int Run(QApplication& app) {
-  QApplication::setApplicationDisplayName(QStringLiteral("Korvel PC Controller"));
   QApplication::setDesktopFileName(QString::fromLatin1(kProgram));
 
   QtDialogs dialogs;
   Program program(dialogs);
+  ReportFirstPaint(program.windows().main());
   program.Start();
   return app.exec();
 }
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
   if (const auto status = korvel::AnswerInformationalOption(argc, argv)) return *status;
   QApplication app(argc, argv);
   app.setApplicationName(QString::fromLatin1(korvel::kProgram));
-  app.setApplicationVersion(QStringLiteral(KORVEL_PROGRAM_VERSION));
+  app.setApplicationVersion(QString::fromLatin1(
+      korvel::kProgramVersion.data(), static_cast<qsizetype>(korvel::kProgramVersion.size())));
   if (korvel::RefuseArguments(app.arguments())) return 2;
   return korvel::Run(app);
 }

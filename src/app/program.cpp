@@ -3,7 +3,7 @@
 namespace korvel {
 
 Program::Program(Dialogs& dialogs)
-    : windows_(settings_, dialogs),
+    : windows_(settings_, dialogs, editorClock_),
       link_(settings_, windows_.ui()),
       presets_(settings_, link_.controller(), link_.clock(), windows_.ui(), files_) {
   windows_.AttachLink(link_.controller());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/link_stack.h"
+#include "clock/qt_clock.h"
 #include "files/qt_file_store.h"
 #include "model/dsp_settings.h"
 #include "preset_exchanges/preset_exchanges.h"
@@ -28,6 +29,7 @@ class Program {
 
  private:
   DspSettings settings_;
+  QtClock editorClock_;  // the editor window's own timer
   ProgramWindows windows_;
   LinkStack link_;
   QtFileStore files_;

@@ -50,7 +50,7 @@ std::optional<std::string> AskFileName(const FileDialog& spec, QFileDialog::Acce
 }  // namespace
 
 void QtDialogs::ShowMessage(std::string_view text) {
-  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), Utf8Text(text),
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel PC Controller"), Utf8Text(text),
                   QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   ExecOverActiveWindow(box);

@@ -20,6 +20,7 @@ class GraphPanel {
 
   QFrame& panel() { return panel_; }
   const GraphRenderer& renderer() const { return *renderer_; }
+  GraphWidget& plot() { return *plot_; }
 
   void RedrawChannel(int channel, const GraphScene& scene);
   void RedrawShowAll(const GraphScene& scene);

@@ -4,8 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
-#include <QShowEvent>
-#include <QTimer>
+#include <algorithm>
 
 #include "ui/channel_strip.h"
 #include "ui/connection_bar.h"
@@ -15,6 +14,7 @@
 #include "ui/lower_groups.h"
 #include "ui/routing_diagram.h"
 #include "ui/wait_boxes.h"
+#include "ui/window_frame.h"
 
 namespace korvel {
 
@@ -24,9 +24,6 @@ constexpr ControlSpec kRoutingPanel{
     "Panel29", ControlKind::Area, {0, 370, 969, 319}, {}, ControlStyle::Area};
 // The window's outer size, frame included.
 constexpr QSize kOuterSize{985, 640};
-// The client size for the frame the layout was made for (4 pixels each side,
-// a 23-pixel title bar), used until the window system reports its own.
-constexpr QSize kAssumedFrame{8, 31};
 // The diagnostic list sits right of the visible part.
 constexpr QRect kHistoryRect{990, 8, 200, 600};
 // USB writes add two lines a second; the oldest go beyond this.
@@ -62,16 +59,36 @@ MainWindow::MainWindow(DspSettings& settings, EditingSession::RaiseSlot raise, i
   // A picture under the strip's buttons, which overlap its edges.
   routingDiagram_->lower();
   RedrawRoutingDiagram();
-  setFixedSize(kOuterSize - kAssumedFrame);
+  QRect outer(QPoint(), kOuterSize);
+  if (const QScreen* desktop = QGuiApplication::primaryScreen()) {
+    // Centred; on a desktop too small for it, the title bar stays reachable.
+    const QRect available = desktop->availableGeometry();
+    outer.moveCenter(available.center());
+    outer.moveTopLeft(
+        {std::max(outer.left(), available.left()), std::max(outer.top(), available.top())});
+  }
+  KeepOuterGeometry(*this, outer);
   settings.ResetToDefaults();
 }
 
 MainWindow::~MainWindow() = default;
 
+QWidget& MainWindow::Area(Panel panel) {
+  switch (panel) {
+    case Panel::Graph:
+      return graphPanel_->panel();
+    case Panel::ConnectionBar:
+      return connectionBar_->panel();
+    case Panel::Routing:
+      break;
+  }
+  return routingPanel_;
+}
+
 void MainWindow::SetAreasEnabled(bool enabled) {
-  graphPanel_->panel().setEnabled(enabled);
-  connectionBar_->panel().setEnabled(enabled);
-  routingPanel_.setEnabled(enabled);
+  for (Panel panel : {Panel::Graph, Panel::ConnectionBar, Panel::Routing}) {
+    Area(panel).setEnabled(enabled);
+  }
 }
 
 void MainWindow::AddToHistory(QString line) {
@@ -95,25 +112,5 @@ void MainWindow::RedrawRoutingDiagram() { routingDiagram_->Redraw(session_.setti
 void MainWindow::SetGraphCaption(std::string_view caption) { graphPanel_->SetCaption(caption); }
 
 void MainWindow::SetLegendEnabled(bool enabled) { connectionBar_->SetLegendEnabled(enabled); }
-
-void MainWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (event->spontaneous()) return;
-  // The window manager adds its frame only once the window is mapped.
-  QTimer::singleShot(0, this, [this] { FitOuterSize(); });
-}
-
-// The outer size holds the frame: the client area is what the frame leaves
-// of 985 x 640 (all of it with no window manager), and the window is
-// centred on the desktop by its outer size.
-void MainWindow::FitOuterSize() {
-  const QSize frame = frameGeometry().size() - geometry().size();
-  setFixedSize(kOuterSize - frame);
-  if (const QScreen* desktop = screen()) {
-    QRect outer(QPoint(), kOuterSize);
-    outer.moveCenter(desktop->availableGeometry().center());
-    move(outer.topLeft());
-  }
-}
 
 }  // namespace korvel

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "controller/ui.h"
 #include "editing/editing_session.h"
 #include "editing/editing_view.h"
 
@@ -40,6 +41,7 @@ class MainWindow : public QWidget, public EditingView {
   QWidget& routingPanel() { return routingPanel_; }
 
   // The three areas a wait disables: Panel25, Panel12, Panel29.
+  QWidget& Area(Panel panel);
   void SetAreasEnabled(bool enabled);
 
   // The USB diagnostic list HistoryListBox and the label lbl_usbhid, kept
@@ -54,12 +56,7 @@ class MainWindow : public QWidget, public EditingView {
   void SetGraphCaption(std::string_view caption) override;
   void SetLegendEnabled(bool enabled) override;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
-  void FitOuterSize();
-
   EditingSession session_;
   std::unique_ptr<ConnectionBar> connectionBar_;
   std::unique_ptr<GraphPanel> graphPanel_;

@@ -9,11 +9,12 @@
 #include "ui/channel_strip.h"
 #include "ui/connection_bar.h"
 #include "ui/dialogs.h"
+#include "ui/graph_panel.h"
 #include "ui/lower_groups.h"
 
 namespace korvel {
 
-ProgramWindows::ProgramWindows(DspSettings& settings, Dialogs& dialogs)
+ProgramWindows::ProgramWindows(DspSettings& settings, Dialogs& dialogs, Clock& clock)
     : settings_(settings),
       dialogs_(dialogs),
       main_(
@@ -22,8 +23,9 @@ ProgramWindows::ProgramWindows(DspSettings& settings, Dialogs& dialogs)
             if (link_ != nullptr) link_->BuildAndRaise(slot);
           },
           PicturePixelRatio()),
-      editor_(main_.session(), &main_),
+      editor_(main_.session(), clock, &main_),
       ui_(main_, editor_, dialogs) {
+  editor_.AttachGraph(main_.graphPanel().plot());
   editor_.setMainAreasEnabled = [this](bool enabled) { main_.SetAreasEnabled(enabled); };
   editor_.askYesNo = [this](std::string_view title, std::string_view question) {
     return dialogs_.AskYesNo(title, question);

@@ -7,6 +7,7 @@
 
 namespace korvel {
 
+class Clock;
 class Dialogs;
 class LinkController;
 class PresetExchanges;
@@ -16,7 +17,8 @@ class PresetExchanges;
 // link: the connect button, the channel copy and every edit's send slot.
 class ProgramWindows {
  public:
-  ProgramWindows(DspSettings& settings, Dialogs& dialogs);
+  // clock: what the editor window's own timer runs on.
+  ProgramWindows(DspSettings& settings, Dialogs& dialogs, Clock& clock);
 
   // The link the windows drive; it must outlive them or be attached again.
   void AttachLink(LinkController& link);

@@ -22,19 +22,7 @@ void QtUi::ShowBusyOverlay(bool shown) { main_.waitBoxes().ShowBusyOverlay(shown
 
 void QtUi::SetBusyProgress(int percent) { main_.waitBoxes().SetBusyProgress(percent); }
 
-void QtUi::SetPanelEnabled(Panel panel, bool enabled) {
-  switch (panel) {
-    case Panel::Graph:
-      main_.graphPanel().panel().setEnabled(enabled);
-      break;
-    case Panel::ConnectionBar:
-      main_.connectionBar().panel().setEnabled(enabled);
-      break;
-    case Panel::Routing:
-      main_.routingPanel().setEnabled(enabled);
-      break;
-  }
-}
+void QtUi::SetPanelEnabled(Panel panel, bool enabled) { main_.Area(panel).setEnabled(enabled); }
 
 void QtUi::SetConnectCaption(std::string_view caption) {
   main_.connectionBar().SetConnectCaption(caption);

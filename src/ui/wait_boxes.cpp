@@ -1,6 +1,5 @@
 #include "ui/wait_boxes.h"
 
-#include <QGroupBox>
 #include <QProgressBar>
 
 #include "ui/form_layout.h"
@@ -41,29 +40,22 @@ void Show(QWidget& box, bool shown) {
 
 }  // namespace
 
-WaitBoxes::WaitBoxes(QWidget& window) : window_(window) {
-  for (const WaitBox& spec : kBoxes) {
-    QWidget& box = *CreateControl(window_, spec.box);
-    CreateControl(box, spec.caption);
-    CreateControl(box, spec.bar);
+WaitBoxes::WaitBoxes(QWidget& window) {
+  Box* boxes[] = {&busy_, &progress_};
+  for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
+    QWidget& box = *CreateControl(window, kBoxes[i].box);
+    CreateControl(box, kBoxes[i].caption);
+    *boxes[i] = {&box, static_cast<QProgressBar*>(CreateControl(box, kBoxes[i].bar))};
     box.hide();
   }
 }
 
-void WaitBoxes::ShowBusyOverlay(bool shown) {
-  Show(Control<QGroupBox>(window_, "RzGroupBox10"), shown);
-}
+void WaitBoxes::ShowBusyOverlay(bool shown) { Show(*busy_.box, shown); }
 
-void WaitBoxes::SetBusyProgress(int percent) {
-  Control<QProgressBar>(window_, "RzProgressBar2").setValue(percent);
-}
+void WaitBoxes::SetBusyProgress(int percent) { busy_.bar->setValue(percent); }
 
-void WaitBoxes::ShowProgressBox(bool shown) {
-  Show(Control<QGroupBox>(window_, "RzGroupBox6"), shown);
-}
+void WaitBoxes::ShowProgressBox(bool shown) { Show(*progress_.box, shown); }
 
-void WaitBoxes::SetProgress(int percent) {
-  Control<QProgressBar>(window_, "RzGroupBox6Bar").setValue(percent);
-}
+void WaitBoxes::SetProgress(int percent) { progress_.bar->setValue(percent); }
 
 }  // namespace korvel

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QProgressBar;
+
 namespace korvel {
 
 // The two boxes that cover the middle of the main window while the program
@@ -17,7 +19,14 @@ class WaitBoxes {
   void SetProgress(int percent);
 
  private:
-  QWidget& window_;
+  // Held rather than looked up: the editor window, a child of the main
+  // window, has an RzGroupBox6 of its own.
+  struct Box {
+    QWidget* box;
+    QProgressBar* bar;
+  };
+  Box busy_;
+  Box progress_;
 };
 
 }  // namespace korvel

@@ -4,20 +4,20 @@
 // give the same file byte for byte.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "app/program.h"
-#include "support/scripted_dialogs.h"
+#include "e2e/simulator_fixture.h"
+#include "ui/scripted_dialogs.h"
 
 namespace korvel {
 namespace {
@@ -37,35 +37,15 @@ std::string Slurp(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-class PresetRoundTripEndToEnd : public ::testing::Test {
+class PresetRoundTripEndToEnd : public SimulatorEndToEnd {
  protected:
   void SetUp() override {
-    fs::create_directories(dir_);
-    sim_.setProgram(KORVEL_SIM_PATH);
-    sim_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    sim_.start();
-    ASSERT_TRUE(sim_.waitForStarted(5000));
-    ASSERT_TRUE(sim_.waitForReadyRead(5000));
-    qputenv(SerialLink::kPortsVariable, sim_.readLine().trimmed());
+    SimulatorEndToEnd::SetUp();
+    ASSERT_TRUE(dir_.isValid());
   }
+  fs::path Path(const char* name) const { return dir_.filePath(name).toStdString(); }
 
-  void TearDown() override {
-    qunsetenv(SerialLink::kPortsVariable);
-    sim_.write("quit\n");
-    if (!sim_.waitForFinished(3000)) sim_.kill();
-    fs::remove_all(dir_);
-  }
-
-  bool PumpUntil(Clock& clock, const std::function<bool()>& condition, Milliseconds limit) {
-    for (Milliseconds waited{0}; waited < limit; waited += 10ms) {
-      if (condition()) return true;
-      clock.WaitPumping(10ms);
-    }
-    return condition();
-  }
-
-  fs::path dir_ = fs::temp_directory_path() / ("round-trip-" + std::to_string(getpid()));
-  QProcess sim_;
+  QTemporaryDir dir_;
 };
 
 TEST_F(PresetRoundTripEndToEnd, GroupFileSavedLoadedAndSavedAgainIsTheSame) {
@@ -76,7 +56,6 @@ TEST_F(PresetRoundTripEndToEnd, GroupFileSavedLoadedAndSavedAgainIsTheSame) {
   program.Start();
   ProgramWindows& windows = program.windows();
   const DspSettings& settings = program.settings();
-  Clock& clock = program.link().clock();
   QWidget& main = windows.main();
   const auto click = [&](const char* button) {
     QTest::mouseClick(&Find<QPushButton>(main, button), Qt::LeftButton);
@@ -86,49 +65,44 @@ TEST_F(PresetRoundTripEndToEnd, GroupFileSavedLoadedAndSavedAgainIsTheSame) {
   const auto saveGroup = [&](const fs::path& path) {
     dialogs.fileName = path.string();
     click("RzButton107");
-    return PumpUntil(
-        clock, [&] { return fs::exists(path); }, 17s);
+    return PumpUntil([&] { return fs::exists(path); }, 17s);
   };
   // Recalls slot 5 and tells whether In 1 is muted in it.
   const auto slot5Muted = [&] {
     presetList.setCurrentIndex(4);
     click("RzButton104");
-    EXPECT_TRUE(PumpUntil(
-        clock, [&] { return !progressBox.isVisible(); }, 3s));
+    EXPECT_TRUE(PumpUntil([&] { return !progressBox.isVisible(); }, 3s));
     return settings.mute[0] == 1;
   };
 
   click("RzButton1");
-  ASSERT_TRUE(PumpUntil(
-      clock, [&] { return presetList.count() == 20; }, 5s));
-  clock.WaitPumping(1s);
-  ASSERT_TRUE(saveGroup(dir_ / "first"));
+  ASSERT_TRUE(PumpUntil([&] { return presetList.count() == 20; }, 5s));
+  clock_.WaitPumping(1s);
+  ASSERT_TRUE(saveGroup(Path("first")));
   const bool muted = slot5Muted();
 
   // Slot 5 takes the current settings with In 1's mute switched over.
   click("RzButton20");
-  clock.WaitPumping(1s);
+  clock_.WaitPumping(1s);
   Find<QComboBox>(main, "RzComboBox84").setCurrentIndex(4);
   Find<QLineEdit>(main, "edt1").setText("Changed");
   click("RzButton103");
-  clock.WaitPumping(1s);
+  clock_.WaitPumping(1s);
   ASSERT_NE(slot5Muted(), muted) << "slot 5 changed on the simulator";
 
-  dialogs.fileName = (dir_ / "first").string();
+  dialogs.fileName = Path("first").string();
   click("RzButton108");
-  ASSERT_TRUE(PumpUntil(
-      clock, [&] { return progressBox.isVisible(); }, 1s));
-  ASSERT_TRUE(PumpUntil(
-      clock, [&] { return !progressBox.isVisible(); }, 25s));
+  ASSERT_TRUE(PumpUntil([&] { return progressBox.isVisible(); }, 1s));
+  ASSERT_TRUE(PumpUntil([&] { return !progressBox.isVisible(); }, 25s));
   // The names asked again (an image carries none) come 0.4 s later.
-  clock.WaitPumping(1s);
+  clock_.WaitPumping(1s);
   EXPECT_EQ(presetList.itemText(4), "Pre5:Changed");
   EXPECT_EQ(slot5Muted(), muted) << "slot 5 as the file has it";
 
-  ASSERT_TRUE(saveGroup(dir_ / "second"));
-  const std::string first = Slurp(dir_ / "first");
+  ASSERT_TRUE(saveGroup(Path("second")));
+  const std::string first = Slurp(Path("first"));
   EXPECT_EQ(first.size(), 20u * 1130);
-  EXPECT_EQ(Slurp(dir_ / "second"), first);
+  EXPECT_EQ(Slurp(Path("second")), first);
   EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Successfully save."});
 }
 

@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include "eq/graph_colours.h"
 #include "ui/channel_strip.h"
@@ -105,13 +106,19 @@ TEST_F(MainWindowTest, ConnectingShowsTheBusyOverlayAndDisablesTheAreas) {
 }
 
 TEST_F(MainWindowTest, ShowsTheProcessorsSettingsAndPresetNames) {
-  engine.settings().mute[1] = 2;                      // only 1 is muted: grey
-  engine.settings().mute[4] = 1;                      // Out 3 muted: red
-  engine.settings().polarity[1] = 2;                  // anything but 0 shows "Pol-"
-  engine.settings().mixSource[1] = 0;                 // Out 2 "OFF" is shown, and drawn, as In 1
-  engine.settings().mixSource[2] = 2;                 // Out 3 from In 2: straight across
+  engine.settings().mute[1] = 2;       // only 1 is muted: grey
+  engine.settings().mute[4] = 1;       // Out 3 muted: red
+  engine.settings().polarity[1] = 2;   // anything but 0 shows "Pol-"
+  engine.settings().mixSource[1] = 0;  // Out 2 "OFF" is shown, and drawn, as In 1
+  engine.settings().mixSource[2] = 2;  // Out 3 from In 2: straight across
+  engine.settings().mixSource[3] = 0;  // Out 4 keeps its OFF after an image
+  engine.settings().delaySteps[2] = 1440;
+  constexpr int kLowShelfBand = BandIndexOf(3, 0);  // Out 2 band 1
+  engine.settings().bandType[kLowShelfBand] = 1;
+  engine.settings().bandPeqGainIndex[kLowShelfBand] = 150;
   engine.SetPreset(2, DspSettings{}, "Caf\xE9 <b>");  // Latin-1, shown as plain text
   ASSERT_TRUE(ConnectToProcessor());
+  EXPECT_TRUE(NothingRaised()) << "a refresh builds no message";
 
   EXPECT_EQ(ShownColour(Find("RzButton33")), kGrey);
   EXPECT_EQ(ShownColour(Find("RzButton88")), kRed);
@@ -119,7 +126,14 @@ TEST_F(MainWindowTest, ShowsTheProcessorsSettingsAndPresetNames) {
   EXPECT_EQ(Find<QPushButton>("RzButton34").text(), "Pol-");
   EXPECT_EQ(Find<QPushButton>("RzButton22").text(), "Pol+");
   EXPECT_EQ(settings.mixSource[1], 1);
+  EXPECT_EQ(settings.mixSource[3], 0);
+  EXPECT_EQ(Find<QComboBox>("RzComboBox4").currentText(), "In 1");
   EXPECT_EQ(DiagramMidway(63, 24), kOut2Aqua);
+  EXPECT_EQ(Find<QLabel>("AALabel17").text(), "30.240 ms");
+  // The Q rule: a shelf shows its own gain and no Q.
+  EXPECT_EQ(Find<QLineEdit>("RzEdit43").text(), "0.0");
+  EXPECT_EQ(Find<QLineEdit>("RzEdit67").text(), "");
+  EXPECT_FALSE(Find<QLineEdit>("RzEdit67").isEnabled());
   EXPECT_EQ(DiagramAt(69, 104), kOut3Magenta);
   EXPECT_EQ(DiagramMidway(104, 24), kRoutingBackground);
 
@@ -156,15 +170,32 @@ TEST_F(MainWindowTest, WhileDisconnectedTheStripChangesOnlyTheModel) {
 }
 
 TEST_F(MainWindowTest, RoutingChangeRedrawsTheDiagram) {
-  windows.session().SetRouting(2, 2);  // Out 3: "In 1+ In 2"
+  Click("RzButton87");  // Out 3 Mixer
+  auto& routing = Find<QComboBox>("RzComboBox5");
+  const auto choose = [&](int item) {
+    routing.setCurrentIndex(item);
+    emit routing.activated(item);  // as a user's choice
+  };
+  choose(2);  // "In 1+ In 2"
+  EXPECT_EQ(settings.mixSource[2], 3);
   EXPECT_EQ(DiagramMidway(104, 24), kOut3Magenta);
   EXPECT_EQ(DiagramAt(69, 104), kOut3Magenta);
-  windows.session().SetRouting(2, 1);  // Out 3: "In 2"
+  choose(1);  // "In 2"
   EXPECT_EQ(DiagramMidway(104, 24), kRoutingBackground);
   EXPECT_EQ(DiagramAt(69, 104), kOut3Magenta);
   // The widget shows the picture.
   RoutingDiagram& diagram = windows.main().routingDiagram();
   EXPECT_EQ(diagram.grab().toImage().convertToFormat(QImage::Format_RGB32), diagram.picture());
+}
+
+// Every USB write adds a line, two a second for as long as the program runs.
+TEST_F(MainWindowTest, UsbHistoryKeepsItsNewestLinesSelected) {
+  for (int i = 0; i <= 5000; ++i) windows.ui().AddToHistory("W " + std::to_string(i));
+  auto& history = Find<QListWidget>("HistoryListBox");
+  EXPECT_EQ(history.count(), 5000);
+  EXPECT_EQ(history.item(0)->text(), "W 1");
+  EXPECT_EQ(history.currentItem()->text(), "W 5000");
+  EXPECT_FALSE(history.isVisible());
 }
 
 TEST_F(MainWindowTest, LegendShowsAndHidesCurvesUntilTheEditorIsShown) {
@@ -198,6 +229,11 @@ TEST_F(MainWindowTest, EqOpensTheChannelPageAndClosingReturnsToShowAll) {
   EXPECT_EQ(ToRgb(PlotPixel(500, 86)), kChannelColours[4]);
   EXPECT_EQ(ToRgb(PlotPixel(500, 87)), kPlotBackground);
   EXPECT_EQ(ToRgb(PlotPixel(500, 85)), kChannelColours[4]) << "pen width 2";
+
+  Click("RzButton93");  // Out 3 XOver: the same as its EQ
+  EXPECT_EQ(Find<QLabel>("AALabel56").text(), "Out 3");
+  EXPECT_EQ(windows.session().graph().selectedBand, 32);
+  EXPECT_TRUE(NothingRaised());
 }
 
 TEST_F(MainWindowTest, CopyAsksFirstAndTheAcknowledgementRefreshesTheStrip) {
@@ -237,6 +273,27 @@ TEST_F(MainWindowTest, CopyAsksFirstAndTheAcknowledgementRefreshesTheStrip) {
   ASSERT_EQ(writes.size(), 1u) << "the copy message alone";
   EXPECT_EQ(writes[0].substr(12, 2), "24");
   EXPECT_EQ(writes[0].substr(20, 6), "010002") << "outputs, Out 1 to Out 3";
+}
+
+// A copy brings values the sliders cannot show: each slider pulls its value
+// into range and, the link being ready, queues its channel's message.
+TEST_F(MainWindowTest, CopyAcknowledgementPullsADelayIntoRangeAndSendsIt) {
+  engine.settings().mixSource[3] = 0;
+  ASSERT_TRUE(ConnectToProcessor());
+  dialogs.answerYes = true;
+  settings.delaySteps[2] = 2000;  // Out 1, beyond the output sliders' 1440
+  Find<QComboBox>("CopyOutputDestination").setCurrentIndex(1);
+  Click("CopyOutputOk");  // Out 1 to Out 2
+  EXPECT_EQ(settings.delaySteps[3], 2000);
+  ASSERT_TRUE(clock.AdvanceUntil([&] { return settings.delaySteps[3] == 1440; }, 1s));
+  EXPECT_EQ(settings.delaySteps[2], 1440);
+  EXPECT_EQ(Find<QLabel>("AALabel22").text(), "30.240 ms");
+  EXPECT_EQ(settings.mixSource[3], 1) << "after a copy Out 4's OFF becomes In 1 too";
+  EXPECT_TRUE(link.sendQueue().IsRaised(ChannelSettingsSlot(2)) ||
+              link.sendQueue().IsRaised(ChannelSettingsSlot(3)));
+  clock.AdvanceBy(2s);
+  EXPECT_EQ(engine.settings().delaySteps[3], 1440);
+  EXPECT_EQ(engine.settings().delaySteps[2], 1440);
 }
 
 TEST(MainWindowAtRatio2, DrawsTheRoutingDiagramAtTwiceTheResolution) {

@@ -11,11 +11,10 @@
 
 #include "controller/link_controller.h"
 #include "support/engine_peer.h"
-#include "support/scripted_dialogs.h"
-#include "ui/dialogs.h"
 #include "ui/form_layout.h"
 #include "ui/graph_panel.h"
 #include "ui/program_windows.h"
+#include "ui/scripted_dialogs.h"
 
 namespace korvel {
 
@@ -85,7 +84,7 @@ class WindowsRig : public ::testing::Test {
   sim::ProcessorEngine engine;
   EnginePeer peer{engine};
   ScriptedDialogs dialogs;
-  ProgramWindows windows{settings, dialogs};
+  ProgramWindows windows{settings, dialogs, clock};
   LinkController link{settings, clock, serial, windows.ui()};
 };
 

@@ -5,6 +5,8 @@ namespace korvel {
 bool CopyChannel(DspSettings& settings, const ChannelCopyActions& actions, CopyKind kind,
                  int source, int destination) {
   if (!actions.linkReady() || !actions.confirm() || source == destination) return false;
+  // The link may have dropped while the question was open.
+  if (!actions.linkReady()) return false;
   actions.send(kind, source, destination);
   if (kind == CopyKind::Inputs) {
     settings.CopyInputChannel(source, destination);

@@ -21,9 +21,10 @@ inline constexpr char kCopyQuestion[] = "Do you want to copy it?";
 
 // "OK" of one copy row, source and destination as list positions (In A/In B,
 // or Out 1..Out 3): nothing without a link, nothing unless the user says yes,
-// nothing for the same channel; else the processor is told by the copy
-// message alone and the model is copied the way the processor copies. The
-// views follow when the processor acknowledges it. True if it copied.
+// nothing for the same channel, nothing if the link dropped meanwhile;
+// else the processor is told by the copy message alone and the model is
+// copied the way the processor copies. The views follow when the processor
+// acknowledges it. True if it copied.
 bool CopyChannel(DspSettings& settings, const ChannelCopyActions& actions, CopyKind kind,
                  int source, int destination);
 

@@ -93,5 +93,19 @@ TEST_F(ChannelCopyTest, NothingWithoutALinkOrAYesOrForTheSameChannel) {
   EXPECT_EQ(settings, before);
 }
 
+// The link can drop while the question is open (the processor stops
+// answering): a yes then must not copy what the processor never hears of.
+TEST_F(ChannelCopyTest, NothingIfTheLinkDroppedWhileAsking) {
+  settings.mute[2] = 1;
+  const DspSettings before = settings;
+  actions.confirm = [this] {
+    ready = false;
+    return true;
+  };
+  EXPECT_FALSE(CopyChannel(settings, actions, CopyKind::Outputs, 0, 1));
+  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(settings, before);
+}
+
 }  // namespace
 }  // namespace korvel

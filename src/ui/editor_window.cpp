@@ -68,16 +68,13 @@ bool AskWithWarningBox(QWidget* parent, std::string_view title, std::string_view
 }
 
 QString PageStyleSheet() {
-  const auto rgb = [](QColor c) {
-    return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
-  };
   return QStringLiteral(
              "QTabWidget::pane { border: none; background-color: %1; }"
              "QTabBar::tab { height: %3px; padding: 0 8px; color: white;"
              " background-color: %2; border: 1px solid rgb(60, 60, 60); border-bottom: none;"
              " border-top-left-radius: 4px; border-top-right-radius: 4px; }"
              "QTabBar::tab:selected { background-color: %1; }")
-      .arg(rgb(kPageColour), rgb(kUnselectedTabColour))
+      .arg(CssColour(kPageColour), CssColour(kUnselectedTabColour))
       .arg(kTabHeight);
 }
 
@@ -108,10 +105,6 @@ EditorWindow::EditorWindow(EditingSession& session, std::unique_ptr<Clock> ownCl
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setModal(false);
-  setStyleSheet(QStringLiteral("#TForm5 { background-color: rgb(%1, %2, %3); }")
-                    .arg(kWindowColour.red())
-                    .arg(kWindowColour.green())
-                    .arg(kWindowColour.blue()));
   setFont(ArialPixels(12));
   fieldEvents_ = new NumericFieldEvents(fieldEditor_, this);
   CreatePages();
@@ -130,7 +123,6 @@ void EditorWindow::CreatePages() {
   pages_ = new QTabWidget(this);
   pages_->setObjectName("PageControl");
   pages_->setGeometry(kPageControl);
-  pages_->setStyleSheet(PageStyleSheet());
   pages_->setFont(ArialPixels(12));
   pages_->setUsesScrollButtons(false);
 
@@ -150,15 +142,17 @@ void EditorWindow::CreatePages() {
     pages_->addTab(page, Latin1(ChannelNames[channel]));
   }
   pages_->setTabVisible(kFirstChannelPage + kOut4, false);
+  // One sheet for the window, its page control and its pages.
+  QString sheet =
+      QStringLiteral("#TForm5 { background-color: %1; }").arg(CssColour(kWindowColour)) +
+      PageStyleSheet();
   for (int page = 0; page < pages_->count(); ++page) {
     QWidget& widget = *pages_->widget(page);
     widget.setAttribute(Qt::WA_StyledBackground);
-    widget.setStyleSheet(QStringLiteral("#%1 { background-color: rgb(%2, %3, %4); }")
-                             .arg(widget.objectName())
-                             .arg(kPageColour.red())
-                             .arg(kPageColour.green())
-                             .arg(kPageColour.blue()));
+    sheet += QStringLiteral("#%1 { background-color: %2; }")
+                 .arg(widget.objectName(), CssColour(kPageColour));
   }
+  setStyleSheet(sheet);
   pages_->setCurrentIndex(kDelayPage);
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) { PageChanged(index); });
 }

@@ -124,12 +124,19 @@ constexpr std::array kStyles = {
     ControlStyle::SilverLabel,  ControlStyle::GraphCaption, ControlStyle::WaitBox,
     ControlStyle::PageGroup,    ControlStyle::PageCaption};
 
+// The fonts are rules too: a list given a font of its own builds its
+// drop-down list at once instead of when it is first opened.
 QString BuildControlStyleSheet() {
-  QString sheet;
+  const QString font = QStringLiteral("font-family: Arial; font-size: %1px; ");
+  QString sheet = QStringLiteral("*[%1] { ").arg(QLatin1String(kStyleProperty)) +
+                  font.arg(PixelSize(ControlStyle::Plain)) + QStringLiteral("}");
   for (ControlStyle style : kStyles) {
     const QString selector =
         QStringLiteral("*[%1=\"%2\"]").arg(QLatin1String(kStyleProperty), StyleName(style));
     sheet += StyleRules(style, DefaultBackground(style)).arg(selector);
+    if (PixelSize(style) != PixelSize(ControlStyle::Plain)) {
+      sheet += selector + QStringLiteral(" { ") + font.arg(PixelSize(style)) + QStringLiteral("}");
+    }
   }
   return sheet;
 }
@@ -163,7 +170,6 @@ QFont ArialPixels(int pixels) {
 void ApplyStyle(QWidget& widget, ControlStyle style) {
   widget.setProperty(kStyleProperty, StyleName(style));
   widget.setProperty(kBackgroundProperty, DefaultBackground(style));
-  widget.setFont(ArialPixels(PixelSize(style)));
 }
 
 void StyleWindow(QWidget& window, ControlStyle style, const QString& windowRules) {

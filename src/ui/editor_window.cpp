@@ -106,6 +106,12 @@ EditorWindow::EditorWindow(EditingSession& session, std::unique_ptr<Clock> ownCl
                  Qt::WindowCloseButtonHint);
   setModal(false);
   setFont(ArialPixels(12));
+  // One sheet for the window, its page control and its pages, set before
+  // the controls: a style change reaching a list builds its drop-down list.
+  setStyleSheet(QStringLiteral("#TForm5 { background-color: %1; }").arg(CssColour(kWindowColour)) +
+                PageStyleSheet() +
+                QStringLiteral("#PageControl > QStackedWidget > QWidget { background-color: %1; }")
+                    .arg(CssColour(kPageColour)));
   fieldEvents_ = new NumericFieldEvents(fieldEditor_, this);
   CreatePages();
   CreateProgressBox();
@@ -126,33 +132,25 @@ void EditorWindow::CreatePages() {
   pages_->setFont(ArialPixels(12));
   pages_->setUsesScrollButtons(false);
 
-  mixerPage_ = new MixerPage(session_);
-  gainPage_ = CreateGainPage(session_);
-  delayPage_ = CreateDelayPage(session_);
-  limitersPage_ = new LimitersPage(session_);
+  mixerPage_ = new MixerPage(session_, pages_);
+  gainPage_ = CreateGainPage(session_, pages_);
+  delayPage_ = CreateDelayPage(session_, pages_);
+  limitersPage_ = new LimitersPage(session_, pages_);
   const std::array<QWidget*, kFirstChannelPage> functionPages = {mixerPage_, gainPage_, delayPage_,
                                                                  limitersPage_};
   for (int page = 0; page < kFirstChannelPage; ++page) {
     pages_->addTab(functionPages[page], Latin1(kFunctionTabs[page]));
   }
   for (int channel = 0; channel < kChannelCount; ++channel) {
-    auto* page = new ChannelPage(channel, session_, fieldEditor_, *fieldEvents_);
+    auto* page = new ChannelPage(channel, session_, fieldEditor_, *fieldEvents_, pages_);
     page->onReset = [this, channel] { AskToResetFilters(channel); };
     channelPages_[channel] = page;
     pages_->addTab(page, Latin1(ChannelNames[channel]));
   }
   pages_->setTabVisible(kFirstChannelPage + kOut4, false);
-  // One sheet for the window, its page control and its pages.
-  QString sheet =
-      QStringLiteral("#TForm5 { background-color: %1; }").arg(CssColour(kWindowColour)) +
-      PageStyleSheet();
   for (int page = 0; page < pages_->count(); ++page) {
-    QWidget& widget = *pages_->widget(page);
-    widget.setAttribute(Qt::WA_StyledBackground);
-    sheet += QStringLiteral("#%1 { background-color: %2; }")
-                 .arg(widget.objectName(), CssColour(kPageColour));
+    pages_->widget(page)->setAttribute(Qt::WA_StyledBackground);
   }
-  setStyleSheet(sheet);
   pages_->setCurrentIndex(kDelayPage);
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) { PageChanged(index); });
 }

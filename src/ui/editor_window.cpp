@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QShowEvent>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -131,18 +132,21 @@ void EditorWindow::CreatePages() {
   pages_->setGeometry(kPageControl);
   pages_->setFont(ArialPixels(12));
   pages_->setUsesScrollButtons(false);
+  // The pages are made where the page control keeps them: moved there, each
+  // list on them would build its drop-down list at once.
+  auto* stack = pages_->findChild<QStackedWidget*>();
 
-  mixerPage_ = new MixerPage(session_, pages_);
-  gainPage_ = CreateGainPage(session_, pages_);
-  delayPage_ = CreateDelayPage(session_, pages_);
-  limitersPage_ = new LimitersPage(session_, pages_);
+  mixerPage_ = new MixerPage(session_, stack);
+  gainPage_ = CreateGainPage(session_, stack);
+  delayPage_ = CreateDelayPage(session_, stack);
+  limitersPage_ = new LimitersPage(session_, stack);
   const std::array<QWidget*, kFirstChannelPage> functionPages = {mixerPage_, gainPage_, delayPage_,
                                                                  limitersPage_};
   for (int page = 0; page < kFirstChannelPage; ++page) {
     pages_->addTab(functionPages[page], Latin1(kFunctionTabs[page]));
   }
   for (int channel = 0; channel < kChannelCount; ++channel) {
-    auto* page = new ChannelPage(channel, session_, fieldEditor_, *fieldEvents_, pages_);
+    auto* page = new ChannelPage(channel, session_, fieldEditor_, *fieldEvents_, stack);
     page->onReset = [this, channel] { AskToResetFilters(channel); };
     channelPages_[channel] = page;
     pages_->addTab(page, Latin1(ChannelNames[channel]));

@@ -124,8 +124,8 @@ constexpr std::array kStyles = {
     ControlStyle::SilverLabel,  ControlStyle::GraphCaption, ControlStyle::WaitBox,
     ControlStyle::PageGroup,    ControlStyle::PageCaption};
 
-// The fonts are rules too: a list given a font of its own builds its
-// drop-down list at once instead of when it is first opened.
+// The fonts are rules too, taken when a control is first styled rather than
+// sent to each control as a change of font while it is being made.
 QString BuildControlStyleSheet() {
   const QString font = QStringLiteral("font-family: Arial; font-size: %1px; ");
   QString sheet = QStringLiteral("*[%1] { ").arg(QLatin1String(kStyleProperty)) +
@@ -172,9 +172,9 @@ void ApplyStyle(QWidget& widget, ControlStyle style) {
   widget.setProperty(kBackgroundProperty, DefaultBackground(style));
 }
 
-void StyleWindow(QWidget& window, ControlStyle style, const QString& windowRules) {
+void StyleWindow(QWidget& window, ControlStyle style) {
   ApplyStyle(window, style);
-  window.setStyleSheet(OwnStyleSheet(window, style, DefaultBackground(style)) + windowRules +
+  window.setStyleSheet(OwnStyleSheet(window, style, DefaultBackground(style)) +
                        BuildControlStyleSheet());
 }
 

@@ -108,7 +108,7 @@ EditorWindow::EditorWindow(EditingSession& session, std::unique_ptr<Clock> ownCl
   setModal(false);
   setFont(ArialPixels(12));
   // One sheet for the window, its page control and its pages, set before
-  // the controls: a style change reaching a list builds its drop-down list.
+  // the controls: set afterwards, it would restyle every control below it.
   setStyleSheet(QStringLiteral("#TForm5 { background-color: %1; }").arg(CssColour(kWindowColour)) +
                 PageStyleSheet() +
                 QStringLiteral("#PageControl > QStackedWidget > QWidget { background-color: %1; }")
@@ -132,8 +132,8 @@ void EditorWindow::CreatePages() {
   pages_->setGeometry(kPageControl);
   pages_->setFont(ArialPixels(12));
   pages_->setUsesScrollButtons(false);
-  // The pages are made where the page control keeps them: moved there, each
-  // list on them would build its drop-down list at once.
+  // The pages are made where the page control keeps them: moved there
+  // afterwards, every control on them would be restyled.
   auto* stack = pages_->findChild<QStackedWidget*>();
 
   mixerPage_ = new MixerPage(session_, stack);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 
 class QWidget;
 
@@ -35,7 +36,16 @@ inline constexpr QColor kUnselectedTabColour{100, 100, 100};
 // face (Liberation Sans) where Arial itself is not installed.
 QFont ArialPixels(int pixels);
 
+// A colour as style sheets write it: "rgb(r, g, b)".
+QString CssColour(QColor colour);
+
+// Marks a control with its look; the looks and their fonts are rules of the
+// style sheet of the window the control is in (StyleWindow).
 void ApplyStyle(QWidget& widget, ControlStyle style);
+
+// The style sheet of a window holding styled controls, and below it of its
+// dialogs: the window's own look and the rules of every look.
+void StyleWindow(QWidget& window, ControlStyle style);
 
 // A control's background colour, keeping the rest of its style (the strip's
 // mute buttons turn red and back).

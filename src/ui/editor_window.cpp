@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QShowEvent>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -69,16 +70,13 @@ bool AskWithWarningBox(QWidget* parent, std::string_view title, std::string_view
 }
 
 QString PageStyleSheet() {
-  const auto rgb = [](QColor c) {
-    return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
-  };
   return QStringLiteral(
              "QTabWidget::pane { border: none; background-color: %1; }"
              "QTabBar::tab { height: %3px; padding: 0 8px; color: white;"
              " background-color: %2; border: 1px solid rgb(60, 60, 60); border-bottom: none;"
              " border-top-left-radius: 4px; border-top-right-radius: 4px; }"
              "QTabBar::tab:selected { background-color: %1; }")
-      .arg(rgb(kPageColour), rgb(kUnselectedTabColour))
+      .arg(CssColour(kPageColour), CssColour(kUnselectedTabColour))
       .arg(kTabHeight);
 }
 
@@ -109,11 +107,13 @@ EditorWindow::EditorWindow(EditingSession& session, std::unique_ptr<Clock> ownCl
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setModal(false);
-  setStyleSheet(QStringLiteral("#TForm5 { background-color: rgb(%1, %2, %3); }")
-                    .arg(kWindowColour.red())
-                    .arg(kWindowColour.green())
-                    .arg(kWindowColour.blue()));
   setFont(ArialPixels(12));
+  // One sheet for the window, its page control and its pages, set before
+  // the controls: set afterwards, it would restyle every control below it.
+  setStyleSheet(QStringLiteral("#TForm5 { background-color: %1; }").arg(CssColour(kWindowColour)) +
+                PageStyleSheet() +
+                QStringLiteral("#PageControl > QStackedWidget > QWidget { background-color: %1; }")
+                    .arg(CssColour(kPageColour)));
   fieldEvents_ = new NumericFieldEvents(fieldEditor_, this);
   CreatePages();
   CreateProgressBox();
@@ -131,21 +131,23 @@ void EditorWindow::CreatePages() {
   pages_ = new QTabWidget(this);
   pages_->setObjectName("PageControl");
   pages_->setGeometry(kPageControl);
-  pages_->setStyleSheet(PageStyleSheet());
   pages_->setFont(ArialPixels(12));
   pages_->setUsesScrollButtons(false);
+  // The pages are made where the page control keeps them: moved there
+  // afterwards, every control on them would be restyled.
+  auto* stack = pages_->findChild<QStackedWidget*>();
 
-  mixerPage_ = new MixerPage(session_);
-  gainPage_ = CreateGainPage(session_);
-  delayPage_ = CreateDelayPage(session_);
-  limitersPage_ = new LimitersPage(session_);
+  mixerPage_ = new MixerPage(session_, stack);
+  gainPage_ = CreateGainPage(session_, stack);
+  delayPage_ = CreateDelayPage(session_, stack);
+  limitersPage_ = new LimitersPage(session_, stack);
   const std::array<QWidget*, kFirstChannelPage> functionPages = {mixerPage_, gainPage_, delayPage_,
                                                                  limitersPage_};
   for (int page = 0; page < kFirstChannelPage; ++page) {
     pages_->addTab(functionPages[page], Latin1(kFunctionTabs[page]));
   }
   for (int channel = 0; channel < kChannelCount; ++channel) {
-    auto* page = new ChannelPage(channel, session_, fieldEditor_, *fieldEvents_);
+    auto* page = new ChannelPage(channel, session_, fieldEditor_, *fieldEvents_, stack);
     page->onReset = [this, channel] { AskToResetFilters(channel); };
     channelPages_[channel] = page;
     pages_->addTab(page, Latin1(ChannelNames[channel]));
@@ -155,13 +157,7 @@ void EditorWindow::CreatePages() {
   pages_->setTabVisible(kFirstChannelPage + kOut4, false);
   pages_->setTabEnabled(kFirstChannelPage + kOut4, false);
   for (int page = 0; page < pages_->count(); ++page) {
-    QWidget& widget = *pages_->widget(page);
-    widget.setAttribute(Qt::WA_StyledBackground);
-    widget.setStyleSheet(QStringLiteral("#%1 { background-color: rgb(%2, %3, %4); }")
-                             .arg(widget.objectName())
-                             .arg(kPageColour.red())
-                             .arg(kPageColour.green())
-                             .arg(kPageColour.blue()));
+    pages_->widget(page)->setAttribute(Qt::WA_StyledBackground);
   }
   pages_->setCurrentIndex(kDelayPage);
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) { PageChanged(index); });

@@ -29,6 +29,13 @@ constexpr QRect kHistoryRect{990, 8, 200, 600};
 // USB writes add two lines a second; the oldest go beyond this.
 constexpr int kHistoryLineLimit = 5000;
 
+// The window's style sheet comes before its first control, which may size
+// itself to its look as it is laid out.
+QWidget& Styled(QWidget& window) {
+  StyleWindow(window, ControlStyle::Area);
+  return window;
+}
+
 QWidget& CreateRoutingPanel(QWidget& window) { return *CreateControl(window, kRoutingPanel); }
 
 }  // namespace
@@ -37,7 +44,7 @@ MainWindow::MainWindow(DspSettings& settings, EditingSession::RaiseSlot raise, i
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session_(settings, *this, std::move(raise)),
-      connectionBar_(std::make_unique<ConnectionBar>(*this)),
+      connectionBar_(std::make_unique<ConnectionBar>(Styled(*this))),
       graphPanel_(std::make_unique<GraphPanel>(*this, pixelRatio)),
       routingPanel_(CreateRoutingPanel(*this)),
       strip_(std::make_unique<ChannelStrip>(routingPanel_, session_)),
@@ -48,7 +55,6 @@ MainWindow::MainWindow(DspSettings& settings, EditingSession::RaiseSlot raise, i
       usbHidCaption_(new QLabel(this)) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(QString::fromLatin1(kMainWindowCaption));
-  ApplyStyle(*this, ControlStyle::Area);
   history_->setObjectName(QStringLiteral("HistoryListBox"));
   history_->setGeometry(kHistoryRect);
   history_->hide();

@@ -124,23 +124,6 @@ constexpr std::array kStyles = {
     ControlStyle::SilverLabel,  ControlStyle::GraphCaption, ControlStyle::WaitBox,
     ControlStyle::PageGroup,    ControlStyle::PageCaption};
 
-// The fonts are rules too, taken when a control is first styled rather than
-// sent to each control as a change of font while it is being made.
-QString BuildControlStyleSheet() {
-  const QString font = QStringLiteral("font-family: Arial; font-size: %1px; ");
-  QString sheet = QStringLiteral("*[%1] { ").arg(QLatin1String(kStyleProperty)) +
-                  font.arg(PixelSize(ControlStyle::Plain)) + QStringLiteral("}");
-  for (ControlStyle style : kStyles) {
-    const QString selector =
-        QStringLiteral("*[%1=\"%2\"]").arg(QLatin1String(kStyleProperty), StyleName(style));
-    sheet += StyleRules(style, DefaultBackground(style)).arg(selector);
-    if (PixelSize(style) != PixelSize(ControlStyle::Plain)) {
-      sheet += selector + QStringLiteral(" { ") + font.arg(PixelSize(style)) + QStringLiteral("}");
-    }
-  }
-  return sheet;
-}
-
 ControlStyle StyleOf(const QWidget& widget) {
   const QString name = widget.property(kStyleProperty).toString();
   for (ControlStyle style : kStyles) {
@@ -161,6 +144,23 @@ QString CssColour(QColor colour) {
   return QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
+// The fonts are rules too, taken when a control is first styled rather than
+// sent to each control as a change of font while it is being made.
+QString ControlStyleSheet() {
+  const QString font = QStringLiteral("font-family: Arial; font-size: %1px; ");
+  QString sheet = QStringLiteral("*[%1] { ").arg(QLatin1String(kStyleProperty)) +
+                  font.arg(PixelSize(ControlStyle::Plain)) + QStringLiteral("}");
+  for (ControlStyle style : kStyles) {
+    const QString selector =
+        QStringLiteral("*[%1=\"%2\"]").arg(QLatin1String(kStyleProperty), StyleName(style));
+    sheet += StyleRules(style, DefaultBackground(style)).arg(selector);
+    if (PixelSize(style) != PixelSize(ControlStyle::Plain)) {
+      sheet += selector + QStringLiteral(" { ") + font.arg(PixelSize(style)) + QStringLiteral("}");
+    }
+  }
+  return sheet;
+}
+
 QFont ArialPixels(int pixels) {
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(pixels);
@@ -175,7 +175,7 @@ void ApplyStyle(QWidget& widget, ControlStyle style) {
 void StyleWindow(QWidget& window, ControlStyle style) {
   ApplyStyle(window, style);
   window.setStyleSheet(OwnStyleSheet(window, style, DefaultBackground(style)) +
-                       BuildControlStyleSheet());
+                       ControlStyleSheet());
 }
 
 void SetBackgroundColour(QWidget& widget, QColor colour) {

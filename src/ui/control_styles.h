@@ -43,6 +43,10 @@ QString CssColour(QColor colour);
 // style sheet of the window the control is in (StyleWindow).
 void ApplyStyle(QWidget& widget, ControlStyle style);
 
+// The rules of every look, for a window holding styled controls; a window
+// that may stand alone (the editor window) carries them too.
+QString ControlStyleSheet();
+
 // The style sheet of a window holding styled controls, and below it of its
 // dialogs: the window's own look and the rules of every look.
 void StyleWindow(QWidget& window, ControlStyle style);

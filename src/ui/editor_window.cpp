@@ -110,7 +110,8 @@ EditorWindow::EditorWindow(EditingSession& session, std::unique_ptr<Clock> ownCl
   setFont(ArialPixels(12));
   // One sheet for the window, its page control and its pages, set before
   // the controls: set afterwards, it would restyle every control below it.
-  setStyleSheet(QStringLiteral("#TForm5 { background-color: %1; }").arg(CssColour(kWindowColour)) +
+  setStyleSheet(ControlStyleSheet() +
+                QStringLiteral("#TForm5 { background-color: %1; }").arg(CssColour(kWindowColour)) +
                 PageStyleSheet() +
                 QStringLiteral("#PageControl > QStackedWidget > QWidget { background-color: %1; }")
                     .arg(CssColour(kPageColour)));

@@ -52,7 +52,10 @@ TEST_F(EditorWindowTest, EveryLabelShowsItsWholeText) {
   settings.delaySteps[0] = 8191;
   settings.gainIndex[0] = 0;
   window.RefreshSliders();
-  for (const QLabel* label : window.findChildren<QLabel*>()) {
+  // The fonts are style-sheet rules, taken when a control is polished.
+  window.ensurePolished();
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    label->ensurePolished();
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
         << label->text().toStdString();
   }

@@ -303,5 +303,40 @@ TEST_F(PresetFilesTest, GroupLoadWritesEverySlotThenAsksForTheNames) {
   EXPECT_TRUE(PollsAfter(clock.Now()));
 }
 
+TEST_F(PresetFilesTest, RecallRightAfterAGroupLoadTakesItsImage) {
+  // The names asked for at the end of the load are still arriving when a
+  // user who waited for the box to close presses "Load" of the Active row.
+  files.files["group"] = GroupFile();
+  ui.openFileName = "group";
+  ASSERT_TRUE(ConnectAndSettle());
+  for (const Microseconds after : {0ms, 100ms, 200ms, 300ms, 400ms, 450ms, 600ms}) {
+    SCOPED_TRACE(std::to_string(after.count() / 1000) + " ms after the load");
+    settings = DspSettings{};
+    ui.messages.clear();
+    presets.OnGroupLoadButton();
+    ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.progressBoxShown; }, 25s));
+    clock.AdvanceBy(after);
+    presets.OnRecallButton(2);
+    ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.progressBoxShown; }, 11s));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(settings, SlotSettings(3));
+    EXPECT_TRUE(PollsAfter(clock.Now()));
+    ASSERT_TRUE(SettleAfterPoll());
+  }
+
+  // Names that never come hold the box for a second, no longer.
+  engine.faults().unanswered.set(static_cast<std::size_t>(sim::RequestKind::PresetNames));
+  const std::size_t first = serial.sent.size();
+  presets.OnGroupLoadButton();
+  ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.progressBoxShown; }, 25s));
+  const auto names = std::find_if(serial.sent.begin() + first, serial.sent.end(),
+                                  [](const auto& sent) { return sent.text == kNamesRequest; });
+  ASSERT_NE(names, serial.sent.end());
+  const Microseconds asked = names->time;
+  EXPECT_EQ(clock.Now(), asked + 1s);
+  EXPECT_TRUE(ui.AllPanelsEnabled());
+  EXPECT_TRUE(PollsAfter(asked));
+}
+
 }  // namespace
 }  // namespace korvel

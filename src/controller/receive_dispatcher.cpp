@@ -37,7 +37,9 @@ bool IsImageReply(const Buffer& buffer, std::string_view function) {
 }
 
 // Reads the reply at the front of the buffer. True when that was a short
-// poll reply and more follows it.
+// poll reply and another frame follows it. What follows without a frame
+// start stays, as an unread front does (it may be the first byte or two
+// of a frame still arriving).
 bool DispatchFront(Buffer& buffer, DispatchActions& actions) {
   if (buffer.size() >= kBufferLimitChars) buffer.Clear();
   if (!buffer.At(kSyncPosition, kSyncText)) buffer.Clear();
@@ -54,7 +56,7 @@ bool DispatchFront(Buffer& buffer, DispatchActions& actions) {
 
   if (buffer.KeyIs(kPollReplyShortKey) && buffer.size() >= kPollReplyShortChars) {
     buffer.Drop(kPollReplyShortChars);
-    return buffer.size() != 0;
+    return buffer.At(kSyncPosition, kSyncText);
   }
 
   if (buffer.At(kCommandPosition, kAcknowledgeCommand) &&

@@ -72,6 +72,8 @@ TEST(ReceiveDispatcher, RecognisesFrontFramesInStepOrder) {
        {"status 2"},
        ""},
       {"short poll keeps a start", ShortPollReplyText() + kPartial, false, {}, kPartial},
+      {"short poll keeps a sync start", ShortPollReplyText() + "A5A5", false, {}, "A5A5"},
+      {"short poll keeps what is no frame", ShortPollReplyText() + garbage, false, {}, garbage},
       {"two short polls", ShortPollReplyText() + ShortPollReplyText(), false, {}, ""},
       {"copy ack stays", CopyAcknowledgementText(), false, {"copy"}, CopyAcknowledgementText()},
       {"copy ack with more",

@@ -210,6 +210,43 @@ TEST_F(PresetFilesTest, DamagedFilesAreRefusedBeforeAnythingIsSent) {
   EXPECT_EQ(link.connectCaption(), "Connect");
 }
 
+TEST_F(PresetFilesTest, FilesLoadWhereverTheirLinesBreak) {
+  // Lines are joined before the text is judged, so the breaks another tool
+  // put in (or an editor left) change nothing.
+  const auto rewrapped = [](std::string_view text, std::size_t width, std::string_view end) {
+    std::string file;
+    for (std::size_t at = 0; at < text.size(); at += width) {
+      file += std::string(text.substr(at, width)) + std::string(end);
+    }
+    return file;
+  };
+  const std::string groupText = JoinPresetLines(GroupFile());
+  const std::string image = EncodeSettingsImage(SlotSettings(9));
+  const struct {
+    const char* name;
+    bool groupLoad;
+    std::string content;
+  } cases[] = {
+      {"group, an empty line at the end", true, GroupFile() + "\r\n"},
+      {"group, 64 characters a line", true, rewrapped(groupText, 64, "\r\n")},
+      {"group, a pair a line", true, rewrapped(groupText, 2, "\n")},
+      {"single, a pair a line", false, rewrapped(image, 2, "\r\n")},
+  };
+  ASSERT_TRUE(ConnectAndSettle());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.messages.clear();
+    files.files["wrapped"] = c.content;
+    ui.openFileName = "wrapped";
+    const std::size_t first = serial.sent.size();
+    c.groupLoad ? presets.OnGroupLoadButton() : presets.OnSingleLoadButton();
+    ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.progressBoxShown; }, 25s));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(WritesFrom(first).size(), c.groupLoad ? 40u : 2u);
+    ASSERT_TRUE(SettleAfterPoll());
+  }
+}
+
 TEST_F(PresetFilesTest, GroupSaveCollectsTheTwentySlotsAsReceived) {
   for (int n = 1; n <= 20; ++n) engine.SetPreset(n, SlotSettings(n), "");
   ASSERT_TRUE(ConnectAndSettle());

@@ -36,12 +36,11 @@ bool IsImageReply(const Buffer& buffer, std::string_view function) {
   return buffer.At(kCommandPosition, kReplyCommand) && buffer.At(kFunctionPosition, function);
 }
 
-}  // namespace
-
-void ReceiveDispatcher(std::string& rxHexBuffer, DispatchActions& actions) {
-  Buffer buffer(rxHexBuffer);
-  actions.OnDataArrived();
-
+// Reads the reply at the front of the buffer. True when that was a short
+// poll reply and another frame follows it. What follows without a frame
+// start stays, as an unread front does (it may be the first byte or two
+// of a frame still arriving).
+bool DispatchFront(Buffer& buffer, DispatchActions& actions) {
   if (buffer.size() >= kBufferLimitChars) buffer.Clear();
   if (!buffer.At(kSyncPosition, kSyncText)) buffer.Clear();
 
@@ -57,7 +56,7 @@ void ReceiveDispatcher(std::string& rxHexBuffer, DispatchActions& actions) {
 
   if (buffer.KeyIs(kPollReplyShortKey) && buffer.size() >= kPollReplyShortChars) {
     buffer.Drop(kPollReplyShortChars);
-    return;
+    return buffer.At(kSyncPosition, kSyncText);
   }
 
   if (buffer.At(kCommandPosition, kAcknowledgeCommand) &&
@@ -91,6 +90,19 @@ void ReceiveDispatcher(std::string& rxHexBuffer, DispatchActions& actions) {
     std::string names = buffer.Take(1, kPresetNamesReplyChars);
     buffer.Clear();
     actions.OnPresetNames(std::move(names));
+  }
+  return false;
+}
+
+}  // namespace
+
+void ReceiveDispatcher(std::string& rxHexBuffer, DispatchActions& actions) {
+  Buffer buffer(rxHexBuffer);
+  actions.OnDataArrived();
+  // A poll reply is usually read alone, but a reply sent right behind it (a
+  // store's acknowledgement) can share its read; it is read in turn, as if
+  // it had just arrived, before the next poll empties the buffer.
+  while (DispatchFront(buffer, actions)) {
   }
 }
 

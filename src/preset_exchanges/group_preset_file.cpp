@@ -12,6 +12,7 @@ namespace {
 
 constexpr Milliseconds kPause{50};
 constexpr Milliseconds kPauseBeforeNames{1000};
+constexpr Milliseconds kNamesWait{1000};
 constexpr int kPercentPerSlot = 5;
 
 }  // namespace
@@ -110,11 +111,18 @@ void GroupPresetFile::OnTimer14() {
   // Images carry no names: the processor is asked for them again.
   clock_.WaitPumping(kPauseBeforeNames);
   link_.ClearReceiveBuffer();
+  namesArrived_ = false;
   link_.SendFrame(PresetNamesRequest());
   clock_.WaitPumping(kPause);
+  link_.ResumePolling();
+  // The names take about 0.45 s at 9600 baud. The box stays until they have
+  // been read: a recall or a save pressed sooner would empty the buffer
+  // under them and lose its own reply behind them.
+  for (Milliseconds waited = kPause; !namesArrived_ && waited < kNamesWait; waited += kPause) {
+    clock_.WaitPumping(kPause);
+  }
   uploadSlot_ = 0;
   groupText_.clear();
-  link_.ResumePolling();
   HideProgressBox(ui_);
 }
 

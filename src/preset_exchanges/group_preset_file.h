@@ -28,6 +28,8 @@ class GroupPresetFile {
 
   // A stored slot's image, while collecting.
   void OnSlotImage(std::string image);
+  // A names reply has been read.
+  void OnPresetNamesReplaced() { namesArrived_ = true; }
 
  private:
   void EndCollection();
@@ -45,6 +47,7 @@ class GroupPresetFile {
   std::vector<std::string> collection_;
   std::string groupText_;
   int uploadSlot_ = 0;
+  bool namesArrived_ = false;
   std::unique_ptr<Timer> Timer12_, Timer13_, Timer14_;
 };
 

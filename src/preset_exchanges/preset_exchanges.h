@@ -46,7 +46,10 @@ class PresetExchanges : private PresetReplies {
   void OnSlotImage(std::string image) override { group_.OnSlotImage(std::move(image)); }
   void OnCurrentImageForFile(std::string image) override { single_.OnCurrentImageForFile(image); }
   void OnRecallImage() override { device_.OnRecallImage(); }
-  void OnPresetNamesReplaced() override { device_.OnPresetNamesReplaced(); }
+  void OnPresetNamesReplaced() override {
+    device_.OnPresetNamesReplaced();
+    group_.OnPresetNamesReplaced();
+  }
 
   LinkController& link_;
   bool starting_ = false;

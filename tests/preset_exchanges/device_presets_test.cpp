@@ -138,6 +138,21 @@ TEST_F(DevicePresetsTest, AcknowledgementIsShownOnce10msAfterItArrives) {
   EXPECT_EQ(ui.messageTimes[0], arrived + 50ms + 10ms);
 }
 
+TEST_F(DevicePresetsTest, AcknowledgementReadWithAPollReplyIsShown) {
+  // Pressed at every point of a poll cycle, a store's acknowledgement at
+  // times shares a read with the poll reply ahead of it.
+  ASSERT_TRUE(ConnectAndSettle());
+  for (Microseconds offset = 0ms; offset < 500ms; offset += 10ms) {
+    SCOPED_TRACE(std::to_string(offset.count() / 1000) + " ms after a poll");
+    ASSERT_TRUE(clock.AdvanceUntil([&] { return serial.sent.back().text == kPoll; }, 1s));
+    clock.AdvanceBy(offset);
+    ui.messages.clear();
+    presets.OnStoreButton(0, "x");
+    clock.AdvanceBy(1s);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Successfully save."});
+  }
+}
+
 TEST_F(DevicePresetsTest, NamesFillTheListsAndTheNameEdit) {
   engine.SetPreset(1, DspSettings{}, "First");
   engine.SetPreset(3, DspSettings{}, "Third");

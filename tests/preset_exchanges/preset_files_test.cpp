@@ -210,6 +210,43 @@ TEST_F(PresetFilesTest, DamagedFilesAreRefusedBeforeAnythingIsSent) {
   EXPECT_EQ(link.connectCaption(), "Connect");
 }
 
+TEST_F(PresetFilesTest, FilesLoadWhereverTheirLinesBreak) {
+  // Lines are joined before the text is judged, so the breaks another tool
+  // put in (or an editor left) change nothing.
+  const auto rewrapped = [](std::string_view text, std::size_t width, std::string_view end) {
+    std::string file;
+    for (std::size_t at = 0; at < text.size(); at += width) {
+      file += std::string(text.substr(at, width)) + std::string(end);
+    }
+    return file;
+  };
+  const std::string groupText = JoinPresetLines(GroupFile());
+  const std::string image = EncodeSettingsImage(SlotSettings(9));
+  const struct {
+    const char* name;
+    bool groupLoad;
+    std::string content;
+  } cases[] = {
+      {"group, an empty line at the end", true, GroupFile() + "\r\n"},
+      {"group, 64 characters a line", true, rewrapped(groupText, 64, "\r\n")},
+      {"group, a pair a line", true, rewrapped(groupText, 2, "\n")},
+      {"single, a pair a line", false, rewrapped(image, 2, "\r\n")},
+  };
+  ASSERT_TRUE(ConnectAndSettle());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.messages.clear();
+    files.files["wrapped"] = c.content;
+    ui.openFileName = "wrapped";
+    const std::size_t first = serial.sent.size();
+    c.groupLoad ? presets.OnGroupLoadButton() : presets.OnSingleLoadButton();
+    ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.progressBoxShown; }, 25s));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(WritesFrom(first).size(), c.groupLoad ? 40u : 2u);
+    ASSERT_TRUE(SettleAfterPoll());
+  }
+}
+
 TEST_F(PresetFilesTest, GroupSaveCollectsTheTwentySlotsAsReceived) {
   for (int n = 1; n <= 20; ++n) engine.SetPreset(n, SlotSettings(n), "");
   ASSERT_TRUE(ConnectAndSettle());
@@ -301,6 +338,41 @@ TEST_F(PresetFilesTest, GroupLoadWritesEverySlotThenAsksForTheNames) {
   EXPECT_EQ(ui.presetList[6], "Pre7:Seven");
   EXPECT_EQ(settings, model) << "the model is not touched";
   EXPECT_TRUE(PollsAfter(clock.Now()));
+}
+
+TEST_F(PresetFilesTest, RecallRightAfterAGroupLoadTakesItsImage) {
+  // The names asked for at the end of the load are still arriving when a
+  // user who waited for the box to close presses "Load" of the Active row.
+  files.files["group"] = GroupFile();
+  ui.openFileName = "group";
+  ASSERT_TRUE(ConnectAndSettle());
+  for (const Microseconds after : {0ms, 100ms, 200ms, 300ms, 400ms, 450ms, 600ms}) {
+    SCOPED_TRACE(std::to_string(after.count() / 1000) + " ms after the load");
+    settings = DspSettings{};
+    ui.messages.clear();
+    presets.OnGroupLoadButton();
+    ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.progressBoxShown; }, 25s));
+    clock.AdvanceBy(after);
+    presets.OnRecallButton(2);
+    ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.progressBoxShown; }, 11s));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(settings, SlotSettings(3));
+    EXPECT_TRUE(PollsAfter(clock.Now()));
+    ASSERT_TRUE(SettleAfterPoll());
+  }
+
+  // Names that never come hold the box for a second, no longer.
+  engine.faults().unanswered.set(static_cast<std::size_t>(sim::RequestKind::PresetNames));
+  const std::size_t first = serial.sent.size();
+  presets.OnGroupLoadButton();
+  ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.progressBoxShown; }, 25s));
+  const auto names = std::find_if(serial.sent.begin() + first, serial.sent.end(),
+                                  [](const auto& sent) { return sent.text == kNamesRequest; });
+  ASSERT_NE(names, serial.sent.end());
+  const Microseconds asked = names->time;
+  EXPECT_EQ(clock.Now(), asked + 1s);
+  EXPECT_TRUE(ui.AllPanelsEnabled());
+  EXPECT_TRUE(PollsAfter(asked));
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ TEST_F(Korvelctl, DeviceCommandsRefuseWrongWordsWithoutConnecting) {
   const Outcome trimmed = RunShell(noPort + KORVELCTL + " store 3 '  nineteen characters  '");
   EXPECT_EQ(trimmed.exitCode, 3) << trimmed.err;
   EXPECT_EQ(trimmed.err, "No port or in use.\n");
+  // A name may start with '-' or be "--help": after "--" every word is an operand.
+  for (const char* name : {"'-6 dB cut'", "--help"}) {
+    const Outcome dashed = RunShell(noPort + KORVELCTL + " store 3 -- " + name);
+    EXPECT_EQ(dashed.exitCode, 3) << name << ": " << dashed.err;
+    EXPECT_EQ(dashed.err, "No port or in use.\n");
+  }
 }
 
 // A pull that could never be saved is refused before the processor is read.

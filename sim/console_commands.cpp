@@ -112,6 +112,11 @@ CommandResult RunConsoleCommand(std::string_view line, ProcessorEngine& engine,
     return {WithReleased("no faults", engine.ReleaseHeld(now))};
   }
   if (command == "only") {
+    if (words.size() == 1) {
+      std::string kinds;
+      for (const auto kind : kKindNames) kinds += " " + std::string(kind);
+      return {"only takes one kind or more:" + kinds};
+    }
     std::bitset<kRequestKindCount> answered;
     for (std::size_t i = 1; i < words.size(); ++i) {
       const auto found = std::find(kKindNames.begin(), kKindNames.end(), words[i]);
@@ -127,7 +132,11 @@ CommandResult RunConsoleCommand(std::string_view line, ProcessorEngine& engine,
                       : command == "cut"   ? std::numeric_limits<long>::max()
                                            : kMostDelayMilliseconds;
     const auto count = Count(words, fallback, most);
-    if (!count || *count < 0) return {command + " needs a whole number"};
+    if (!count || *count < 0) {
+      const bool unlimited = most == std::numeric_limits<long>::max();
+      return {command + " takes a whole number from 0" +
+              (unlimited ? "" : " to " + std::to_string(most))};
+    }
     if (command == "garbage") {
       const std::size_t pending = engine.pendingBytes();
       if (engine.SendGarbage(static_cast<std::size_t>(*count), now)) return {"garbage sent"};

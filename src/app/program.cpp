@@ -3,16 +3,14 @@
 namespace korvel {
 
 Program::Program(Dialogs& dialogs)
-    : windows_(settings_, dialogs, editorClock_),
-      link_(settings_, windows_.ui()),
-      presets_(settings_, link_.controller(), link_.clock(), windows_.ui(), files_) {
-  windows_.AttachLink(link_.controller());
-  windows_.AttachPresets(presets_);
+    : windows_(settings_, dialogs, editorClock_), core_(settings_, windows_.ui()) {
+  windows_.AttachLink(core_.link().controller());
+  windows_.AttachPresets(core_.presets());
 }
 
 void Program::Start() {
   windows_.main().show();
-  link_.Start();
+  core_.link().Start();
 }
 
 }  // namespace korvel

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "app/link_stack.h"
+#include "app/program_core.h"
 #include "clock/qt_clock.h"
-#include "files/qt_file_store.h"
 #include "model/dsp_settings.h"
-#include "preset_exchanges/preset_exchanges.h"
 #include "ui/program_windows.h"
 
 namespace korvel {
@@ -25,15 +23,13 @@ class Program {
 
   DspSettings& settings() { return settings_; }
   ProgramWindows& windows() { return windows_; }
-  LinkStack& link() { return link_; }
+  LinkStack& link() { return core_.link(); }
 
  private:
   DspSettings settings_;
   QtClock editorClock_;  // the editor window's own timer
   ProgramWindows windows_;
-  LinkStack link_;
-  QtFileStore files_;
-  PresetExchanges presets_;
+  ProgramCore core_;
 };
 
 }  // namespace korvel

@@ -47,15 +47,19 @@ CommandLine ParseCommandLine(const std::string& command, const Arguments& args,
   };
   const auto refuse = [&](const std::string& why) { throw UsageError(command + ": " + why); };
   CommandLine line;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
     const std::string shown = std::string("'").append(PrintableText(word)).append("'");
-    if (among(valueOptions, word)) {
+    const bool option = !optionsEnded && word.size() > 1 && word[0] == '-';
+    if (option && word == kEndOfOptions) {
+      optionsEnded = true;
+    } else if (option && among(valueOptions, word)) {
       if (i + 1 == args.size()) refuse(shown + " needs a value");
       if (!line.values.emplace(word, args[++i]).second) refuse(shown + " given twice");
-    } else if (among(flagOptions, word)) {
+    } else if (option && among(flagOptions, word)) {
       if (!line.flags.insert(word).second) refuse(shown + " given twice");
-    } else if (word.size() > 1 && word[0] == '-') {
+    } else if (option) {
       refuse("unknown option " + shown);
     } else if (line.operands.size() == operands.size()) {
       refuse("unexpected " + shown);

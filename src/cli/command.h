@@ -33,6 +33,9 @@ std::optional<int> FindChannel(std::string_view name);
 // The same; throws UsageError listing the channels for any other name.
 int ChannelNamed(const std::string& name);
 
+// The word after which every word is an operand ("store 3 -- -6dB").
+inline constexpr std::string_view kEndOfOptions = "--";
+
 // A command's words sorted out: the options that take a value ("-o OUT"),
 // the flags ("--json") and the operands in order ("-" alone is one).
 struct CommandLine {
@@ -44,9 +47,10 @@ struct CommandLine {
   bool Flag(const std::string& flag) const { return flags.contains(flag); }
 };
 
-// Throws UsageError "COMMAND: ..." for an unknown option, an option without
-// its value or given twice, and operands fewer or more than `operands`
-// (named in the message, as "FILE").
+// Every word after kEndOfOptions is an operand. Throws UsageError
+// "COMMAND: ..." for an unknown option, an option without its value or
+// given twice, and operands fewer or more than `operands` (named in the
+// message, as "FILE").
 CommandLine ParseCommandLine(const std::string& command, const Arguments& args,
                              const std::vector<std::string>& operands,
                              const std::vector<std::string>& valueOptions,

@@ -166,10 +166,15 @@ int Pull(const Arguments& args) {
   const bool group = line.Flag("--group");
   return OnProcessor([&] {
     // Not found out only after the processor has been read.
-    if (!QFileInfo(QString::fromStdString(path)).absoluteDir().exists()) {
+    const QFileInfo file(QString::fromStdString(path));
+    if (!file.absoluteDir().exists()) {
       throw DeviceFailure(
           "The file was not saved: the folder of " + PrintableText(path) + " does not exist.",
           kExitFailed);
+    }
+    if (file.isDir()) {
+      throw DeviceFailure("The file was not saved: " + PrintableText(path) + " is a folder.",
+                          kExitFailed);
     }
     DeviceSession session(options);
     session.console().AnswerFileDialogs(path);

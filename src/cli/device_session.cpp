@@ -69,9 +69,7 @@ DeviceSession::DeviceSession(const DeviceOptions& options)
   } else if (!options_.port.empty()) {
     qputenv(SerialLink::kPortsVariable, PortListOf(options_.port));
   }
-  stack_ = std::make_unique<LinkStack>(settings_, console_);
-  presets_ =
-      std::make_unique<PresetExchanges>(settings_, link(), stack_->clock(), console_, files_);
+  core_ = std::make_unique<ProgramCore>(settings_, console_);
   view_ = std::make_unique<NoPictures>();
   editing_ = std::make_unique<EditingSession>(settings_, *view_,
                                               [this](int slot) { link().BuildAndRaise(slot); });
@@ -81,12 +79,12 @@ DeviceSession::~DeviceSession() { progress_.End(); }
 
 void DeviceSession::CheckPresetFile(const std::string& path, PresetFileKind kind) {
   console_.AnswerFileDialogs(path);
-  const PresetFileText file = ChoosePresetFile(console_, files_, kSingleOpenDialog, kind);
+  const PresetFileText file = ChoosePresetFile(console_, core_->files(), kSingleOpenDialog, kind);
   if (file.text) return;
   std::string message = file.message;
   const PresetFileKind other =
       kind == PresetFileKind::Single ? PresetFileKind::Group : PresetFileKind::Single;
-  if (ChoosePresetFile(console_, files_, kSingleOpenDialog, other).text) {
+  if (ChoosePresetFile(console_, core_->files(), kSingleOpenDialog, other).text) {
     message += other == PresetFileKind::Group
                    ? "\n" + PrintableText(path) + " holds 20 presets: push --group writes them."
                    : "\n" + PrintableText(path) + " holds one preset: push without --group.";
@@ -95,9 +93,9 @@ void DeviceSession::CheckPresetFile(const std::string& path, PresetFileKind kind
 }
 
 void DeviceSession::Connect() {
-  stack_->Start();
+  core_->link().Start();
   if (options_.usb &&
-      !PumpUntil([this] { return stack_->usb().DeviceSelected(); }, kUsbDeviceLimit)) {
+      !PumpUntil([this] { return core_->link().usb().DeviceSelected(); }, kUsbDeviceLimit)) {
     throw DeviceFailure(std::string(kNoPortMessage), kExitNoProcessor);
   }
   link().OnConnectButton();
@@ -122,7 +120,7 @@ void DeviceSession::Finish() {
 }
 
 bool DeviceSession::PumpUntil(const std::function<bool()>& done, Milliseconds limit) {
-  Clock& clock = stack_->clock();
+  Clock& clock = core_->link().clock();
   const Microseconds end = clock.Now() + limit;
   for (;;) {
     TakeMessages();
@@ -138,7 +136,8 @@ bool DeviceSession::PumpUntil(const std::function<bool()>& done, Milliseconds li
 }
 
 bool DeviceSession::SerialPortLost() {
-  return link().linkReady() && !stack_->usb().DeviceSelected() && !stack_->serial().isOpen();
+  return link().linkReady() && !core_->link().usb().DeviceSelected() &&
+         !core_->link().serial().isOpen();
 }
 
 void DeviceSession::TakeMessages() {

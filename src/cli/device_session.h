@@ -6,12 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/link_stack.h"
+#include "app/program_core.h"
 #include "cli/device_console.h"
 #include "cli/progress_line.h"
 #include "editing/editing_session.h"
-#include "files/qt_file_store.h"
-#include "preset_exchanges/preset_exchanges.h"
 #include "presets/preset_file.h"
 
 namespace korvel {
@@ -71,8 +69,8 @@ class DeviceSession {
 
   DeviceConsole& console() { return console_; }
   DspSettings& settings() { return settings_; }
-  LinkController& link() { return stack_->controller(); }
-  PresetExchanges& presets() { return *presets_; }
+  LinkController& link() { return core_->link().controller(); }
+  PresetExchanges& presets() { return core_->presets(); }
   EditingSession& editing() { return *editing_; }
 
  private:
@@ -91,9 +89,7 @@ class DeviceSession {
   ProgressLine progress_;
   DeviceConsole console_;
   DspSettings settings_;
-  QtFileStore files_;
-  std::unique_ptr<LinkStack> stack_;
-  std::unique_ptr<PresetExchanges> presets_;
+  std::unique_ptr<ProgramCore> core_;
   std::unique_ptr<EditingView> view_;
   std::unique_ptr<EditingSession> editing_;
   std::size_t messagesTaken_ = 0;

@@ -22,6 +22,9 @@ int ImportRew(const Arguments& args) {
   if (!name) throw UsageError("import-rew: --channel NAME missing");
   if (!output) throw UsageError("import-rew: -o OUT missing");
   const int channel = ChannelNamed(*name);
+  if (path == "-" && into == "-") {
+    throw UsageError("import-rew: only one of FILTERS and PRESET can be \"-\"");
+  }
   std::vector<std::string> inputs = {path};
   if (into) inputs.push_back(*into);
   RefuseInputAsOutput(*output, inputs);

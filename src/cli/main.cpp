@@ -119,13 +119,14 @@ std::string Help() {
   text +=
       "\n"
       "A FILE of \"-\" reads standard input. Preset lines are written as a\n"
-      "single-preset file: 1128 hexadecimal characters and CR LF.\n"
+      "single-preset file: 1128 hexadecimal characters and CR LF. Every word\n"
+      "after \"--\" is an operand, such as a NAME that starts with '-'.\n"
       "\n"
       "status, pull, push, recall, store and set work on the processor, as the\n"
       "program does: over USB while its device is plugged in, else over the\n"
       "serial port; with progress on standard error for the long exchanges.\n"
-      "      --port PATH  the serial port to use (else the last one that\n"
-      "                   KORVEL_SERIAL_PORTS, or else the system, lists)\n"
+      "      --port PATH  the serial port to use (else the last in sorted order\n"
+      "                   that KORVEL_SERIAL_PORTS, or else the system, lists)\n"
       "      --usb        over USB only\n"
       "\n"
       "      --help     display this help and exit\n"
@@ -164,8 +165,10 @@ int Finish(const std::function<int()>& run, int troubleExit) {
 
 int main(int argc, char** argv) {
   const Arguments all(argv + 1, argv + argc);
+  // --help and --version count among the options, not among the operands after "--".
+  const auto options = std::find(all.begin(), all.end(), kEndOfOptions);
   const auto any = [&](const char* word) {
-    return std::find(all.begin(), all.end(), word) != all.end();
+    return std::find(all.begin(), options, word) != options;
   };
   if (any("--help")) return Finish([] { return WriteStandardOutput(Help()), 0; }, 1);
   if (any("--version")) {

@@ -153,6 +153,9 @@ Result<std::vector<std::string>> ImportRoomEqFilters(const RoomEqFilters& filter
 
   for (int n = 0; n < kBandsPerChannel; ++n) settings.ResetBand(BandIndexOf(channel, n));
   int nextBand = 0;
+  // The channel's one high-pass and one low-pass filter: the first line of each.
+  const RoomEqFilter* highPass = nullptr;
+  const RoomEqFilter* lowPass = nullptr;
   for (const Mapped& m : mapped) {
     const RoomEqFilter& filter = *m.filter;
     if (m.kind == Kind::Skipped) {
@@ -162,6 +165,15 @@ Result<std::vector<std::string>> ImportRoomEqFilters(const RoomEqFilters& filter
     }
     if (!m.why.empty()) report.push_back("warning: " + Label(filter) + ": " + m.why);
     if (m.kind != Kind::Band) {
+      const bool high = m.kind == Kind::HighPass;
+      const RoomEqFilter*& placed = high ? highPass : lowPass;
+      if (placed) {
+        report.push_back("warning: " + Label(filter) + ": " + AsWritten(filter) +
+                         " left out: " + std::string(ChannelNames[channel]) + " has one " +
+                         (high ? "high-pass" : "low-pass") + " filter, " + Label(*placed) + "'s");
+        continue;
+      }
+      placed = &filter;
       PlaceCrossover(m, channel, settings, report);
     } else if (std::find(kept.begin(), kept.end(), &m) != kept.end()) {
       PlaceBand(m, channel, nextBand++, settings, report);

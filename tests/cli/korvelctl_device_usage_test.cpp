@@ -42,6 +42,32 @@ TEST_F(Korvelctl, DeviceCommandsRefuseWrongWordsWithoutConnecting) {
   const Outcome trimmed = RunShell(noPort + KORVELCTL + " store 3 '  nineteen characters  '");
   EXPECT_EQ(trimmed.exitCode, 3) << trimmed.err;
   EXPECT_EQ(trimmed.err, "No port or in use.\n");
+  // A name may start with '-' or be "--help": after "--" every word is an operand.
+  for (const char* name : {"'-6 dB cut'", "--help"}) {
+    const Outcome dashed = RunShell(noPort + KORVELCTL + " store 3 -- " + name);
+    EXPECT_EQ(dashed.exitCode, 3) << name << ": " << dashed.err;
+    EXPECT_EQ(dashed.err, "No port or in use.\n");
+  }
+}
+
+// A pull that could never be saved is refused before the processor is read.
+TEST_F(Korvelctl, PullRefusesAPathItCannotSaveToWithoutConnecting) {
+  const std::string noPort = "KORVEL_SERIAL_PORTS=" + (dir / "none").string() + " ";
+  const struct {
+    std::string file;
+    std::string said;
+  } cases[] = {
+      {(dir / "missing" / "p.txt").string(),
+       "the folder of " + (dir / "missing" / "p.txt").string()},
+      {dir.string(), dir.string() + " is a folder"},
+  };
+  for (const auto& c : cases) {
+    for (const char* group : {"", "--group "}) {
+      const Outcome r = RunShell(noPort + KORVELCTL + " pull " + group + c.file);
+      EXPECT_EQ(r.exitCode, 1) << c.file << ": " << r.err;
+      EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    }
+  }
 }
 
 }  // namespace

@@ -138,6 +138,12 @@ TEST_F(KorvelctlImport, ADamagedFileWritesNothing) {
       Run("import-rew " + kPointSample + " --channel in1 --into " + preset + " -o " + preset);
   EXPECT_EQ(over.exitCode, 1);
   EXPECT_NE(over.err.find("is the input"), std::string::npos) << over.err;
+  // Standard input can be read once: the second "-" would read it empty.
+  const Outcome twice = Run("import-rew - --channel in1 --into - -o " + Out(), sample);
+  EXPECT_EQ(twice.exitCode, 2);
+  EXPECT_NE(twice.err.find("only one of FILTERS and PRESET can be \"-\""), std::string::npos)
+      << twice.err;
+  EXPECT_EQ(ReadFile(old), "old\r\n");
 }
 
 }  // namespace

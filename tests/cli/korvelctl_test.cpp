@@ -117,6 +117,8 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
       {"unknown channel", "plot - -o x.png --channel Out9", "", 2,
        "unknown channel 'Out9'; channels are In 1, In 2, Out 1, Out 2, Out 3, Out 4\n"},
       {"unknown option", "show --jsn -", "", 2, "show: unknown option '--jsn'"},
+      {"an operand like an option after --", "show -- -x", "", 1,
+       "cannot read -x: No such file or directory\n"},
       {"missing key", "encode -", without.dump(), 1, "bandQIndex"},
       {"short array", "encode -", shortArray.dump(), 1, "mute"},
       {"byte too big", "encode -", tooBig.dump(), 1,

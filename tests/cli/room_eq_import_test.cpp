@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/value_lists.h"
+#include "model/value_tables.h"
 
 namespace korvel {
 namespace {
@@ -49,6 +50,26 @@ TEST(RoomEqImport, EveryLineSaysWhatBecameOfIt) {
   Report("Filter 3: ON LP Fc 90 Hz", settings);
   EXPECT_EQ(settings.lpfFreqIndex[3], 53);
   EXPECT_EQ(settings.lpfType[3], kButterworth12);
+}
+
+// The channel has one high-pass and one low-pass filter: a later line of
+// either kind is left out with a warning instead of replacing the first.
+TEST(RoomEqImport, ALaterCrossoverLineOfTheSameKindIsLeftOutAndNamed) {
+  DspSettings settings;
+  const std::string report = Report(
+      "Filter 1: ON HP Fc 30 Hz\nFilter 2: ON LP Fc 90 Hz\n"
+      "Filter 3: ON HP Fc 200 Hz\nFilter 4: ON LP Fc 5000 Hz\n",
+      settings);
+  EXPECT_EQ(settings.hpfFreqIndex[3], FrequencyIndexFromText("30"));
+  EXPECT_EQ(settings.lpfFreqIndex[3], FrequencyIndexFromText("90"));
+  EXPECT_NE(report.find("warning: Filter 3: HP 200 Hz left out: Out 2 has one high-pass filter, "
+                        "Filter 1's\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("warning: Filter 4: LP 5000 Hz left out: Out 2 has one low-pass filter, "
+                        "Filter 2's\n"),
+            std::string::npos)
+      << report;
 }
 
 }  // namespace

@@ -99,5 +99,22 @@ TEST_F(Console, GarbageSaysWhenTheOutputHadNoRoom) {
   EXPECT_EQ(Run("garbage 65536"), "garbage sent");
 }
 
+// A mistake's reply says what the command takes, not only that it was wrong.
+TEST_F(Console, AMistakeSaysWhatTheCommandTakes) {
+  const struct {
+    const char* line;
+    const char* reply;
+  } cases[] = {
+      {"garbage 65537", "garbage takes a whole number from 0 to 65536"},
+      {"garbage 99999999999999999999", "garbage takes a whole number from 0 to 65536"},
+      {"delay 3600001", "delay takes a whole number from 0 to 3600000"},
+      {"delay", "delay takes a whole number from 0 to 3600000"},
+      {"cut -5", "cut takes a whole number from 0"},
+      {"only", "only takes one kind or more: poll current recall names status stored store copy"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Run(c.line), c.reply) << c.line;
+  EXPECT_TRUE(engine.faults().unanswered.none()) << "a bare only answers nothing";
+}
+
 }  // namespace
 }  // namespace korvel::sim

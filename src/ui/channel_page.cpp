@@ -225,8 +225,8 @@ void ChannelPage::CreateEqGroup(NumericFieldEvents& fieldEvents) {
     });
     bandTypes_[n] = list;
   }
-  auto* reset = static_cast<QPushButton*>(
-      CreateControl(panel, {numbers.reset, ControlKind::Button, kResetButton, "Reset"}));
+  auto* reset = static_cast<QPushButton*>(CreateControl(
+      panel, {numbers.reset, ControlKind::Button, kResetButton, "Reset", ControlStyle::Field}));
   reset->setAutoDefault(false);
   reset->setAccessibleName(AccessibleName(channel_, "reset filters"));
   connect(reset, &QPushButton::clicked, this, [this] {

@@ -208,6 +208,24 @@ TEST_F(MainWindowTest, LegendShowsAndHidesCurvesUntilTheEditorIsShown) {
   EXPECT_TRUE(windows.session().graph().visible[1]) << "a disabled box ignores the click";
 }
 
+// Each channel page's "Reset" has a face, as the lower groups' "OK" have,
+// not bare text on the panel.
+TEST_F(MainWindowTest, ResetButtonsShowAFaceAsTheOkButtons) {
+  const auto faceOf = [](QWidget& button) {
+    return ToRgb(button.grab().toImage().pixelColor(4, button.height() / 2));
+  };
+  constexpr Rgb kFieldGrey{192, 192, 192};
+  EXPECT_EQ(faceOf(Find("CopyInputOk")), kFieldGrey);
+  const std::array<const char*, 5> resets = {"RzButton14", "RzButton15", "RzButton16", "RzButton17",
+                                             "RzButton18"};
+  for (int channel = 0; channel < 5; ++channel) {
+    windows.editor().OpenChannelPage(channel);
+    QWidget& reset = Find(resets[channel]);
+    ASSERT_TRUE(reset.isVisible()) << resets[channel];
+    EXPECT_EQ(faceOf(reset), kFieldGrey) << resets[channel];
+  }
+}
+
 TEST_F(MainWindowTest, EqOpensTheChannelPageAndClosingReturnsToShowAll) {
   Click("RzButton44");  // Out 2 EQ
   EXPECT_TRUE(windows.editor().isVisible());

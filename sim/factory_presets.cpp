@@ -1,15 +1,11 @@
 #include "sim/factory_presets.h"
 
+#include "model/value_lists.h"
 #include "model/value_tables.h"
 
 namespace korvel::sim {
 
 namespace {
-
-constexpr int kPeaking = 0;
-constexpr int kLowShelf = 1;
-constexpr int kButterworth12 = 0;
-constexpr int kLinkwitzRiley24 = 7;
 
 int Frequency(double hertz) {
   return NearestTableIndex(FrequencyTable, kLastEditableFrequency, hertz);
@@ -28,7 +24,7 @@ void SetBand(DspSettings& s, int channel, int band, int type, double hertz, doub
 
 DspSettings BassBoost() {
   DspSettings s;
-  for (int in = 0; in < kInputCount; ++in) SetBand(s, in, 0, kLowShelf, 100, 6, 0.8);
+  for (int in = 0; in < kInputCount; ++in) SetBand(s, in, 0, kLowShelfBand, 100, 6, 0.8);
   return s;
 }
 
@@ -37,8 +33,8 @@ DspSettings Vocal() {
   for (int in = 0; in < kInputCount; ++in) {
     s.hpfFreqIndex[in] = Frequency(80);
     s.hpfType[in] = kButterworth12;
-    SetBand(s, in, 1, kPeaking, 250, -3, 1.0);
-    SetBand(s, in, 4, kPeaking, 2500, 4, 1.4);
+    SetBand(s, in, 1, kPeakingBand, 250, -3, 1.0);
+    SetBand(s, in, 4, kPeakingBand, 2500, 4, 1.4);
   }
   return s;
 }
@@ -46,7 +42,6 @@ DspSettings Vocal() {
 // Out 1 and Out 2 above 80 Hz, Out 3 a subwoofer fed by both inputs below it.
 DspSettings SubAndSatellites() {
   DspSettings s;
-  constexpr int kBothInputs = 3;
   for (int out = 0; out < 2; ++out) {
     s.hpfFreqIndex[OutputToChannel(out)] = Frequency(80);
     s.hpfType[OutputToChannel(out)] = kLinkwitzRiley24;
@@ -54,7 +49,7 @@ DspSettings SubAndSatellites() {
   const int sub = OutputToChannel(2);
   s.lpfFreqIndex[sub] = Frequency(80);
   s.lpfType[sub] = kLinkwitzRiley24;
-  s.mixSource[2] = kBothInputs;
+  s.mixSource[2] = kRoutedFromBoth;
   return s;
 }
 

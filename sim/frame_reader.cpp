@@ -9,9 +9,6 @@ namespace korvel::sim {
 
 namespace {
 
-constexpr std::size_t kSyncBytes = 3;
-constexpr std::size_t kCommandOffset = 4;
-constexpr std::size_t kLengthOffset = 8;
 // Data lengths of every request and write the host sends.
 constexpr std::array<std::size_t, 4> kRequestLengths = {0, 8, 20, kImagePayloadBytes};
 // Skipped bytes kept for the log; the rest are only counted away.
@@ -42,19 +39,18 @@ Bytes FrameReader::Reset() {
 
 void FrameReader::Scan(std::vector<ReadResult>& results) {
   while (!pending_.empty()) {
-    const std::size_t syncSeen = std::min(pending_.size(), kSyncBytes);
-    if (!std::all_of(pending_.begin(), pending_.begin() + syncSeen,
-                     [](std::uint8_t b) { return b == kSyncByte; })) {
+    if (!StartsLikeFrame(pending_)) {
       SkipOneByte();
       continue;
     }
-    if (pending_.size() <= kCommandOffset) return;
-    if (!IsHostCommand(pending_[kCommandOffset])) {
+    if (pending_.size() <= kFrameCommandOffset) return;
+    if (!IsHostCommand(pending_[kFrameCommandOffset])) {
       SkipOneByte();
       continue;
     }
-    if (pending_.size() < kFrameHeaderBytes) return;
-    const std::size_t length = pending_[kLengthOffset] * 256u + pending_[kLengthOffset + 1];
+    const auto header = ParseFrameHeader(pending_);
+    if (!header) return;  // the sync is there, so the header is incomplete
+    const std::size_t length = header->dataLength;
     if (std::find(kRequestLengths.begin(), kRequestLengths.end(), length) ==
         kRequestLengths.end()) {
       SkipOneByte();
@@ -70,9 +66,7 @@ void FrameReader::Scan(std::vector<ReadResult>& results) {
     const auto frameEnd = pending_.begin() + static_cast<std::ptrdiff_t>(total);
     Bytes frame(pending_.begin(), frameEnd);
     pending_.erase(pending_.begin(), frameEnd);
-    const std::uint8_t expected =
-        Checksum(std::span(frame).subspan(kSyncBytes, total - kSyncBytes - 2));
-    if (expected == frame[total - 2]) {
+    if (FrameChecksumMatches(frame)) {
       results.push_back({true, {}, std::move(frame)});
     } else {
       results.push_back({false, "wrong checksum", std::move(frame)});

@@ -6,23 +6,10 @@ namespace korvel::sim {
 
 namespace {
 
-constexpr std::size_t kLengthOffset = 8;
-constexpr std::size_t kSyncBytes = 3;
-constexpr std::size_t kTrailerBytes = 2;  // checksum, AA
 // The tenth report of an image write: the last 40 data bytes, the checksum
 // in the byte after them left over from the ninth report, then the checksum
 // again and AA.
 constexpr std::size_t kRepeatedDataBytes = 40;
-
-std::size_t FrameLength(std::span<const std::uint8_t> header) {
-  return header[kLengthOffset] * 256u + header[kLengthOffset + 1];
-}
-
-bool StartsWithSync(std::span<const std::uint8_t> bytes) {
-  const std::size_t seen = std::min(bytes.size(), kSyncBytes);
-  return std::all_of(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(seen),
-                     [](std::uint8_t b) { return b == kSyncByte; });
-}
 
 InputReport ReportOf(std::span<const std::uint8_t> bytes) {
   InputReport report{};
@@ -52,20 +39,21 @@ std::vector<InputReport> InputReportFramer::Feed(std::span<const std::uint8_t> b
     }
     // Everything before the first byte that may start a sync is no frame.
     std::size_t noise = 0;
-    while (noise < pending_.size() && !StartsWithSync(std::span(pending_).subspan(noise))) {
+    while (noise < pending_.size() && !StartsLikeFrame(std::span(pending_).subspan(noise))) {
       ++noise;
     }
     if (noise > 0) {
       EmitRaw(noise, reports);
       continue;
     }
-    if (pending_.size() < kFrameHeaderBytes) break;
-    const std::size_t length = FrameLength(pending_);
+    const auto header = ParseFrameHeader(pending_);
+    if (!header) break;  // the sync is there, so the header is incomplete
+    const std::size_t length = header->dataLength;
     reports.push_back(ReportOf(std::span(pending_).first(kFrameHeaderBytes)));
     pending_.erase(pending_.begin(), pending_.begin() + kFrameHeaderBytes);
     inFrame_ = true;
     fullReportsLeft_ = length / kReportDataBytes;
-    lastReportBytes_ = length % kReportDataBytes + kTrailerBytes;
+    lastReportBytes_ = length % kReportDataBytes + kFrameTrailerBytes;
   }
   return reports;
 }
@@ -93,21 +81,22 @@ Bytes OutputReportReader::Take(std::span<const std::uint8_t> report) {
     repeatExpected_ = false;
     if (IsRepeatOfLastRemainder(data)) return {};
   }
-  if (!StartsWithSync(data)) return Bytes(data.begin(), data.end());
-  const std::size_t length = FrameLength(data);
+  const auto header = ParseFrameHeader(data);
+  if (!header) return Bytes(data.begin(), data.end());
+  const std::size_t length = header->dataLength;
   const std::size_t frameBytes = kFrameOverheadBytes + length;
   if (frameBytes <= kReportDataBytes) {
     return Bytes(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(frameBytes));
   }
   // The header piece of a large write; its remainder follows in later reports.
-  remainderLeft_ = length + kTrailerBytes;
+  remainderLeft_ = length + kFrameTrailerBytes;
   remainder_.clear();
   return Bytes(data.begin(), data.begin() + kFrameHeaderBytes);
 }
 
 bool OutputReportReader::IsRepeatOfLastRemainder(std::span<const std::uint8_t> data) const {
-  if (remainder_.size() < kRepeatedDataBytes + kTrailerBytes) return false;
-  const auto tail = std::span(remainder_).last(kRepeatedDataBytes + kTrailerBytes);
+  if (remainder_.size() < kRepeatedDataBytes + kFrameTrailerBytes) return false;
+  const auto tail = std::span(remainder_).last(kRepeatedDataBytes + kFrameTrailerBytes);
   const std::uint8_t checksum = tail[kRepeatedDataBytes];
   return std::equal(tail.begin(), tail.begin() + kRepeatedDataBytes, data.begin()) &&
          data[kRepeatedDataBytes] == checksum && data[kRepeatedDataBytes + 1] == checksum &&

@@ -180,9 +180,8 @@ class Server {
   void SaveIfChanged() {
     if (!statePath_ || engine_.changeCount() == savedChanges_) return;
     savedChanges_ = engine_.changeCount();
-    std::string error;
-    if (!korvel::sim::SaveState(*statePath_, engine_, error))
-      Say("cannot save the state: " + error);
+    if (const auto saved = korvel::sim::SaveState(*statePath_, engine_); !saved)
+      Say("cannot save the state: " + saved.failure().reason);
   }
 
   ProcessorEngine& engine_;
@@ -206,20 +205,19 @@ int main(int argc, char** argv) {
   }
   ProcessorEngine engine({.fast = arguments->fast, .log = LogLine});
   if (arguments->statePath) {
-    std::string report;
-    const bool ok = korvel::sim::LoadState(*arguments->statePath, engine, report);
-    Say(report);
-    if (!ok) return 1;
+    const auto loaded = korvel::sim::LoadState(*arguments->statePath, engine);
+    Say(loaded ? *loaded : loaded.failure().reason);
+    if (!loaded) return 1;
   } else {
     korvel::sim::InstallFactoryPresets(engine);
   }
 
-  std::string error;
-  auto terminal = korvel::sim::PseudoTerminal::Open(error);
-  if (!terminal) {
-    Say("no pseudo-terminal: " + error);
+  auto opened = korvel::sim::PseudoTerminal::Open();
+  if (!opened) {
+    Say("no pseudo-terminal: " + opened.failure().reason);
     return 1;
   }
+  std::unique_ptr<korvel::sim::PseudoTerminal> terminal = std::move(*opened);
   std::printf("%s\n", terminal->slavePath().c_str());
   std::fflush(stdout);
 

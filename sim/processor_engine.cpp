@@ -4,6 +4,7 @@
 
 #include "model/hex.h"
 #include "model/settings_image.h"
+#include "protocol/parameter_layout.h"
 
 namespace korvel::sim {
 
@@ -43,9 +44,22 @@ PresetName MakePresetName(std::string_view text) {
 }
 
 ProcessorEngine::ProcessorEngine(Options options)
-    : options_(std::move(options)), output_(options_.fast, kOutputCapacity) {
-  const Bytes defaults = PayloadOf(settings_);
-  for (auto& preset : presets_) preset.payload = defaults;
+    : options_(std::move(options)),
+      output_(options_.fast, kOutputCapacity),
+      currentPayload_(PayloadOf(settings_)) {
+  for (auto& preset : presets_) preset.payload = currentPayload_;
+}
+
+Bytes ProcessorEngine::CurrentPayload() const {
+  Bytes payload = currentPayload_;
+  WriteSettingsPayload(settings_, payload);
+  return payload;
+}
+
+void ProcessorEngine::SetCurrentPayload(std::span<const std::uint8_t> payload) {
+  if (!ReadSettingsPayload(payload, settings_)) return;
+  currentPayload_.assign(payload.begin(), payload.end());
+  Changed();
 }
 
 void ProcessorEngine::Receive(std::span<const std::uint8_t> bytes, std::chrono::microseconds now) {
@@ -90,8 +104,7 @@ void ProcessorEngine::SetPresetImage(int slot, Bytes payload, const PresetName& 
 
 DspSettings ProcessorEngine::PresetSettings(int slot) const {
   DspSettings settings;
-  const Bytes image = ReplyFrame(0, Function::StoredImage, preset(slot).payload);
-  DecodeSettingsImage(HexText(image), settings);
+  ReadSettingsPayload(preset(slot).payload, settings);
   return settings;
 }
 
@@ -119,8 +132,9 @@ void ProcessorEngine::Disconnect() {
 
 void ProcessorEngine::Handle(const Bytes& frame, std::chrono::microseconds now) {
   Log("rx", frame);
-  const FrameHeader header{static_cast<Command>(frame[4]), frame[5], frame[6], frame[7]};
-  const auto data = std::span(frame).subspan(kFrameHeaderBytes, frame.size() - kFrameOverheadBytes);
+  // The reader hands on whole frames only, so the header is there.
+  const FrameHeader header = ParseFrameHeader(frame)->header;
+  const auto data = FrameData(frame);
   const bool understood = header.command == Command::Read ? HandleRead(header, data.size(), now)
                                                           : HandleWrite(header, data, now);
   if (!understood) Log("drop unknown request", frame);
@@ -144,9 +158,8 @@ bool ProcessorEngine::HandleRead(const FrameHeader& header, std::size_t dataLeng
         return true;
       }
       if (!IsPresetSlot(slot)) return false;
-      settings_ = PresetSettings(slot);
+      SetCurrentPayload(preset(slot).payload);
       activePreset_ = slot;
-      Changed();
       Reply(RequestKind::Recall, CurrentImageFrame(), now);
       return true;
     case Function::PresetNames:
@@ -182,7 +195,7 @@ bool ProcessorEngine::HandleWrite(const FrameHeader& header, std::span<const std
       if (!IsPresetSlot(slot) || data.size() != kPresetNameBytes) return false;
       PresetName name{};
       std::copy(data.begin(), data.end(), name.begin());
-      SetPresetImage(slot, PayloadOf(settings_), name);
+      SetPresetImage(slot, CurrentPayload(), name);
       activePreset_ = slot;
       Reply(RequestKind::StoreName, AcknowledgeFrame(0), now);
       return true;
@@ -193,8 +206,7 @@ bool ProcessorEngine::HandleWrite(const FrameHeader& header, std::span<const std
       return true;
     case Function::CurrentSettings: {
       if (slot != 0 || data.size() != kImagePayloadBytes) return false;
-      DecodeSettingsImage(HexText(ReplyFrame(0, Function::CurrentSettings, data)), settings_);
-      Changed();
+      SetCurrentPayload(data);
       return true;
     }
     case Function::StoredImage:
@@ -207,46 +219,11 @@ bool ProcessorEngine::HandleWrite(const FrameHeader& header, std::span<const std
 }
 
 bool ProcessorEngine::ApplyParameterWrite(int channel, int group, std::span<const std::uint8_t> d) {
-  for (int slot = kFirstParameterSlot; slot <= kLastParameterSlot; ++slot) {
-    const SlotTarget target = ParameterSlotTarget(slot);
-    if (target.channel != channel || target.groupByte != group) continue;
-    DspSettings& s = settings_;
-    const int c = channel;
-    const int o = ChannelToOutput(c);
-    switch (target.content) {
-      case ParameterGroup::ChannelSettings:
-        s.mute[c] = d[0];
-        s.polarity[c] = d[1];
-        s.gainIndex[c] = d[2];
-        if (IsOutputChannel(c)) s.mixSource[o] = d[3];
-        s.delaySteps[c] = FromBytes(d[4], d[5]);
-        break;
-      case ParameterGroup::Crossover:
-        s.hpfFreqIndex[c] = d[0];
-        s.hpfType[c] = d[1];
-        s.lpfFreqIndex[c] = d[2];
-        s.lpfType[c] = d[3];
-        break;
-      case ParameterGroup::Limiter:
-        s.limiterThreshold[o] = d[0];
-        s.limiterAttack[o] = d[1];
-        s.limiterRelease[o] = d[2];
-        s.limiterRatio[o] = d[3];
-        break;
-      case ParameterGroup::Band: {
-        const int b = target.band;
-        s.bandFreqIndex[b] = d[0];
-        s.bandType[b] = d[1];
-        s.bandPeqGainIndex[b] = FromBytes(d[2], d[3]);
-        s.bandShelfGainIndex[b] = FromBytes(d[4], d[5]);
-        s.bandQIndex[b] = d[6];
-        break;
-      }
-    }
-    Changed();
-    return true;
-  }
-  return false;
+  const auto target = ParameterTargetOf(channel, group);
+  if (!target || d.size() != kParameterDataBytes) return false;
+  ApplyParameterData(d.first<kParameterDataBytes>(), *target, settings_);
+  Changed();
+  return true;
 }
 
 bool ProcessorEngine::ApplyChannelCopy(std::span<const std::uint8_t> d) {
@@ -289,7 +266,7 @@ void ProcessorEngine::QueueOnWire(const Bytes& bytes, std::chrono::microseconds 
 }
 
 Bytes ProcessorEngine::CurrentImageFrame() const {
-  return ReplyFrame(0, Function::CurrentSettings, PayloadOf(settings_));
+  return ReplyFrame(0, Function::CurrentSettings, CurrentPayload());
 }
 
 Bytes ProcessorEngine::PresetNamesFrame() const {

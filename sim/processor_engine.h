@@ -82,13 +82,20 @@ class ProcessorEngine {
   // When the next pending reply byte is due; nullopt when nothing is pending.
   std::optional<std::chrono::microseconds> NextDue() const;
 
+  // The current settings as the processor reads them (no display rule).
   DspSettings& settings() { return settings_; }
   const DspSettings& settings() const { return settings_; }
+  // The 552 payload bytes of the current settings: the last image written
+  // (reserved bytes as they came) with every field from settings().
+  Bytes CurrentPayload() const;
+  // Takes 552 payload bytes as the current settings; others are ignored.
+  void SetCurrentPayload(std::span<const std::uint8_t> payload);
 
   // Slots 1..20.
   const StoredPreset& preset(int slot) const { return presets_.at(slot - 1); }
   void SetPreset(int slot, const DspSettings& settings, std::string_view name);
   void SetPresetImage(int slot, Bytes payload, const PresetName& name);
+  // The stored image of the slot as the processor reads it.
   DspSettings PresetSettings(int slot) const;
 
   int activePreset() const { return activePreset_; }
@@ -125,6 +132,7 @@ class ProcessorEngine {
   WireOutput output_;
   std::chrono::microseconds lastReceived_{0};
   DspSettings settings_;
+  Bytes currentPayload_;  // its reserved bytes; the fields come from settings_
   std::array<StoredPreset, kPresetSlotCount> presets_;
   int activePreset_ = 1;
   Faults faults_;

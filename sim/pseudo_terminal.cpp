@@ -13,8 +13,8 @@ namespace korvel::sim {
 
 namespace {
 
-std::string SystemError(const char* what) {
-  return std::string(what) + ": " + std::strerror(errno);
+Failure SystemError(const char* what) {
+  return {errno, std::string(what) + ": " + std::strerror(errno)};
 }
 
 int OpenSlave(const std::string& path) {
@@ -23,17 +23,14 @@ int OpenSlave(const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<PseudoTerminal> PseudoTerminal::Open(std::string& error) {
+Result<std::unique_ptr<PseudoTerminal>> PseudoTerminal::Open() {
   const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (master < 0) {
-    error = SystemError("posix_openpt");
-    return nullptr;
-  }
+  if (master < 0) return SystemError("posix_openpt");
   const char* name = nullptr;
   if (::grantpt(master) != 0 || ::unlockpt(master) != 0 || !(name = ::ptsname(master))) {
-    error = SystemError("pseudo-terminal");
+    const Failure failure = SystemError("pseudo-terminal");
     ::close(master);
-    return nullptr;
+    return failure;
   }
   std::unique_ptr<PseudoTerminal> terminal(new PseudoTerminal(master, name));
   // The settings stay with the terminal while the master is open, for every
@@ -41,17 +38,19 @@ std::unique_ptr<PseudoTerminal> PseudoTerminal::Open(std::string& error) {
   const int slave = OpenSlave(terminal->slavePath_);
   termios raw{};
   if (slave < 0 || ::tcgetattr(slave, &raw) != 0) {
-    error = SystemError(terminal->slavePath_.c_str());
+    const Failure failure = SystemError(terminal->slavePath_.c_str());
     if (slave >= 0) ::close(slave);
-    return nullptr;
+    return failure;
   }
   ::cfmakeraw(&raw);
   ::cfsetispeed(&raw, B9600);
   ::cfsetospeed(&raw, B9600);
-  const bool ok = ::tcsetattr(slave, TCSANOW, &raw) == 0;
-  if (!ok) error = SystemError("tcsetattr");
+  if (::tcsetattr(slave, TCSANOW, &raw) != 0) {
+    const Failure failure = SystemError("tcsetattr");
+    ::close(slave);
+    return failure;
+  }
   ::close(slave);
-  if (!ok) return nullptr;
   ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
   return terminal;
 }

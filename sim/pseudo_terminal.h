@@ -3,14 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "model/result.h"
+
 namespace korvel::sim {
 
 // The processor's end of a pseudo-terminal: the host opens the slave path as
 // its serial port. The line is raw, so every byte passes unchanged.
 class PseudoTerminal {
  public:
-  // nullptr, with the reason in `error`, when no terminal can be had.
-  static std::unique_ptr<PseudoTerminal> Open(std::string& error);
+  // The failure says why no terminal can be had.
+  static Result<std::unique_ptr<PseudoTerminal>> Open();
   ~PseudoTerminal();
   PseudoTerminal(const PseudoTerminal&) = delete;
   PseudoTerminal& operator=(const PseudoTerminal&) = delete;

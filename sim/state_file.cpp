@@ -10,6 +10,12 @@ namespace korvel::sim {
 namespace {
 
 constexpr std::string_view kFirstLine = "korvel-sim state 1";
+// The image around the payload, as EncodeSettingsImage writes it.
+constexpr std::string_view kImageTrailer = "00AA";
+
+std::string ImageText(const Bytes& payload) {
+  return std::string(kEncodedImageHeader) + HexText(payload) + std::string(kImageTrailer);
+}
 
 }  // namespace
 
@@ -17,7 +23,7 @@ std::string FormatState(const ProcessorEngine& engine) {
   std::ostringstream out;
   out << kFirstLine << '\n';
   out << "active " << engine.activePreset() << '\n';
-  out << "current " << EncodeSettingsImage(engine.settings()) << '\n';
+  out << "current " << ImageText(engine.CurrentPayload()) << '\n';
   for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
     const StoredPreset& preset = engine.preset(slot);
     out << "preset " << slot << ' ' << HexText(preset.name) << ' ' << HexText(preset.payload)
@@ -26,20 +32,20 @@ std::string FormatState(const ProcessorEngine& engine) {
   return out.str();
 }
 
-std::optional<std::string> RestoreState(std::string_view text, ProcessorEngine& engine) {
+Result<> RestoreState(std::string_view text, ProcessorEngine& engine) {
   std::istringstream in{std::string(text)};
   std::string line;
-  if (!std::getline(in, line) || line != kFirstLine) return "not a korvel-sim state";
+  if (!std::getline(in, line) || line != kFirstLine) return Failure{0, "not a korvel-sim state"};
 
   std::string word;
   int active = 0;
   if (!(in >> word >> active) || word != "active" || active < 1 || active > kPresetSlotCount) {
-    return "no active preset 1..20";
+    return Failure{0, "no active preset 1..20"};
   }
   std::string image;
-  DspSettings current;
-  if (!(in >> word >> image) || word != "current" || !DecodeSettingsImage(image, current)) {
-    return "no current settings image";
+  std::optional<Bytes> current;
+  if (!(in >> word >> image) || word != "current" || !(current = ImageBytes(image))) {
+    return Failure{0, "no current settings image"};
   }
   std::array<StoredPreset, kPresetSlotCount> presets;
   for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
@@ -48,26 +54,27 @@ std::optional<std::string> RestoreState(std::string_view text, ProcessorEngine& 
     std::string payload;
     const std::string which = "preset " + std::to_string(slot);
     if (!(in >> word >> number >> name >> payload) || word != "preset" || number != slot) {
-      return which + " missing";
+      return Failure{0, which + " missing"};
     }
     const auto nameBytes = BytesFromHexText(name);
     auto payloadBytes = BytesFromHexText(payload);
-    if (!nameBytes || nameBytes->size() != kPresetNameBytes) return which + ": bad name";
+    if (!nameBytes || nameBytes->size() != kPresetNameBytes)
+      return Failure{0, which + ": bad name"};
     if (!payloadBytes || payloadBytes->size() != static_cast<std::size_t>(kImagePayloadBytes)) {
-      return which + ": bad image";
+      return Failure{0, which + ": bad image"};
     }
     std::copy(nameBytes->begin(), nameBytes->end(), presets[slot - 1].name.begin());
     presets[slot - 1].payload = std::move(*payloadBytes);
   }
-  if (in >> word) return "unexpected text after preset 20";
+  if (in >> word) return Failure{0, "unexpected text after preset 20"};
 
-  engine.settings() = current;
+  engine.SetCurrentPayload(std::span(*current).subspan(kImagePayloadOffset, kImagePayloadBytes));
   for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
     StoredPreset& preset = presets[slot - 1];
     engine.SetPresetImage(slot, std::move(preset.payload), preset.name);
   }
   engine.SetActivePreset(active);
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace korvel::sim

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/result.h"
 #include "sim/processor_engine.h"
 
 namespace korvel::sim {
@@ -14,7 +15,7 @@ namespace korvel::sim {
 std::string FormatState(const ProcessorEngine& engine);
 
 // Puts a saved state into the engine. A damaged text leaves the engine as it
-// was and returns what is wrong with it.
-std::optional<std::string> RestoreState(std::string_view text, ProcessorEngine& engine);
+// was; the failure says what is wrong with it.
+Result<> RestoreState(std::string_view text, ProcessorEngine& engine);
 
 }  // namespace korvel::sim

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "sim/factory_presets.h"
@@ -19,7 +20,8 @@ namespace {
 // The largest state file read: a good one is about 23 kB.
 constexpr std::streamsize kMaxStateBytes = 1 << 20;
 
-std::string Reason() { return std::strerror(errno); }
+// The file and the system's reason for what just failed on it.
+Failure Failed(const std::string& file) { return {errno, file + ": " + std::strerror(errno)}; }
 
 bool WriteAll(int fd, const std::string& text) {
   std::size_t done = 0;
@@ -34,64 +36,43 @@ bool WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-bool SaveState(const std::string& path, const ProcessorEngine& engine, std::string& error) {
+Result<> SaveState(const std::string& path, const ProcessorEngine& engine) {
   const std::string temporary = path + ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = temporary + ": " + Reason();
-    return false;
-  }
-  bool ok = WriteAll(fd, FormatState(engine)) && ::fsync(fd) == 0;
-  if (!ok) error = temporary + ": " + Reason();
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = temporary + ": " + Reason();
-  }
-  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-    ok = false;
-    error = path + ": " + Reason();
-  }
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  if (fd < 0) return Failed(temporary);
+  std::optional<Failure> failure;
+  if (!WriteAll(fd, FormatState(engine)) || ::fsync(fd) != 0) failure = Failed(temporary);
+  if (::close(fd) != 0 && !failure) failure = Failed(temporary);
+  if (!failure && std::rename(temporary.c_str(), path.c_str()) != 0) failure = Failed(path);
+  if (!failure) return {};
+  ::unlink(temporary.c_str());
+  return *failure;
 }
 
-bool LoadState(const std::string& path, ProcessorEngine& engine, std::string& report) {
+Result<std::string> LoadState(const std::string& path, ProcessorEngine& engine) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    if (errno != ENOENT) {
-      report = path + ": " + Reason();
-      return false;
-    }
+    if (errno != ENOENT) return Failed(path);
     InstallFactoryPresets(engine);
-    report = "new state " + path + " with the factory presets";
-    std::string error;
-    if (!SaveState(path, engine, error)) {
-      report = error;
-      return false;
-    }
-    return true;
+    if (auto saved = SaveState(path, engine); !saved) return saved.failure();
+    return "new state " + path + " with the factory presets";
   }
   std::string text(static_cast<std::size_t>(kMaxStateBytes) + 1, '\0');
   in.read(text.data(), kMaxStateBytes + 1);
   text.resize(static_cast<std::size_t>(in.gcount()));
-  const auto damage = text.size() > static_cast<std::size_t>(kMaxStateBytes)
-                          ? std::optional<std::string>("far too long")
-                          : RestoreState(text, engine);
-  if (!damage) {
-    report = "state restored from " + path;
-    return true;
-  }
+  const Result<> restored = text.size() > static_cast<std::size_t>(kMaxStateBytes)
+                                ? Result<>(Failure{0, "far too long"})
+                                : RestoreState(text, engine);
+  if (restored) return "state restored from " + path;
   const std::string kept = path + ".damaged";
   std::rename(path.c_str(), kept.c_str());
   InstallFactoryPresets(engine);
-  report = path + " is damaged (" + *damage + "); kept as " + kept +
-           ", starting from the factory presets";
-  std::string error;
-  if (!SaveState(path, engine, error)) {
-    report += "; " + error;
-    return false;
+  std::string report = path + " is damaged (" + restored.failure().reason + "); kept as " + kept +
+                       ", starting from the factory presets";
+  if (auto saved = SaveState(path, engine); !saved) {
+    return Failure{saved.failure().code, report + "; " + saved.failure().reason};
   }
-  return true;
+  return report;
 }
 
 }  // namespace korvel::sim

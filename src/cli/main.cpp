@@ -21,7 +21,7 @@ using namespace korvel;
 int Show(const Arguments& args) {
   const bool json = !args.empty() && args[0] == "--json";
   if (args.size() != (json ? 2u : 1u)) throw UsageError();
-  const auto records = SettingsFromPresetFile(ReadInput(args.back()));
+  const auto records = ValueOrThrow(SettingsFromPresetFile(ValueOrThrow(ReadInput(args.back()))));
   if (json) {
     nlohmann::json out = nlohmann::json::array();
     for (const auto& settings : records) out.push_back(SettingsToJson(settings));
@@ -39,7 +39,7 @@ int Encode(const Arguments& args) {
   if (args.size() != 1) throw UsageError();
   nlohmann::json object;
   try {
-    object = nlohmann::json::parse(ReadInput(args[0]));
+    object = nlohmann::json::parse(ValueOrThrow(ReadInput(args[0])));
   } catch (const nlohmann::json::parse_error& error) {
     throw std::runtime_error(std::string("not JSON: ") + error.what());
   }

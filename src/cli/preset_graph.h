@@ -16,8 +16,8 @@ struct PresetGraph {
   ResponseCurves curves;
 };
 
-// Reads a single-preset file (or standard input for "-"). Throws
-// std::runtime_error as SettingsFromSinglePresetFile does.
+// Reads a single-preset file (or standard input for "-"). At korvelctl's
+// outer edge: throws std::runtime_error with the reason of a failed read.
 PresetGraph PresetGraphFromFile(const std::string& path);
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 #include "controller/link_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/hex.h"
 #include "model/settings_image.h"
@@ -22,19 +23,42 @@ constexpr Panel kAllPanels[] = {Panel::Graph, Panel::ConnectionBar, Panel::Routi
 
 }  // namespace
 
+std::string_view CaptionOf(ConnectButton button) {
+  return button == ConnectButton::Connects ? kDisconnectCaption : kConnectCaption;
+}
+
 LinkController::LinkController(DspSettings& settings, Clock& clock, SerialPort& serial, Ui& ui)
     : settings_(settings), clock_(clock), serial_(serial), ui_(ui) {
-  timers_.sendTimer = MakeTimer("sendTimer", 10, &LinkController::OnSendTimer);
-  timers_.Timer7 = MakeTimer("Timer7", 200, &LinkController::OnTimer7);
-  timers_.Timer4 = MakeTimer("Timer4", 300, &LinkController::OnTimer4);
-  timers_.Timer1 = MakeTimer("Timer1", 500, &LinkController::OnTimer1);
-  timers_.intimer = MakeTimer("intimer", 2000, &LinkController::OnIntimer);
-  timers_.chcon = MakeTimer("chcon", 800, &LinkController::ConnectDeadlinePassed);
-  timers_.chcon112 = MakeTimer("chcon112", 1500, &LinkController::ConnectDeadlinePassed);
-  timers_.chcon188 = MakeTimer("chcon188", 2500, &LinkController::ConnectDeadlinePassed);
-  timers_.Timer10 = MakeTimer("Timer10", 100, &LinkController::OnTimer10);
-  timers_.TimerONOFF = MakeTimer("TimerONOFF", 100, &LinkController::OnTimerOnOff);
-  timers_.refurbish = MakeTimer("refurbish", 2000, &LinkController::OnRefurbish);
+  const struct {
+    std::unique_ptr<Timer> Timers::*timer;
+    std::string_view name;
+    int milliseconds;
+    void (LinkController::*onTimeout)();
+  } kTimerTable[] = {
+      // The send chain: pick the lowest raised slot and pause the poll...
+      {&Timers::sendTimer, "sendTimer", 10, &LinkController::OnSendTimer},
+      // ...send the picked slot's frame...
+      {&Timers::Timer7, "Timer7", 200, &LinkController::OnTimer7},
+      // ...and resume the poll and the picking.
+      {&Timers::Timer4, "Timer4", 300, &LinkController::OnTimer4},
+      // The poll: clear the receive buffer, send a poll request.
+      {&Timers::Timer1, "Timer1", 500, &LinkController::OnTimer1},
+      // No poll reply in time: disconnect with "interrupt.".
+      {&Timers::intimer, "intimer", 2000, &LinkController::OnIntimer},
+      // Connect deadlines: first data, the image, the names.
+      {&Timers::chcon, "chcon", 800, &LinkController::ConnectDeadlinePassed},
+      {&Timers::chcon112, "chcon112", 1500, &LinkController::ConnectDeadlinePassed},
+      {&Timers::chcon188, "chcon188", 2500, &LinkController::ConnectDeadlinePassed},
+      // The busy overlay's progress bar while connecting.
+      {&Timers::Timer10, "Timer10", 100, &LinkController::OnTimer10},
+      // The lamp shows linkReady.
+      {&Timers::TimerONOFF, "TimerONOFF", 100, &LinkController::OnTimerOnOff},
+      // The serial port list is refreshed while no link is up.
+      {&Timers::refurbish, "refurbish", 2000, &LinkController::OnRefurbish},
+  };
+  for (const auto& entry : kTimerTable) {
+    timers_.*entry.timer = MakeTimer(entry.name, entry.milliseconds, entry.onTimeout);
+  }
 
   serial_.SetReceiver([this](ByteSpan bytes) { OnSerialBytes(bytes); });
   ports_.Update(serial_.ListPorts());
@@ -42,7 +66,21 @@ LinkController::LinkController(DspSettings& settings, Clock& clock, SerialPort& 
   timers_.refurbish->start();
 }
 
-LinkController::~LinkController() { serial_.SetReceiver({}); }
+LinkController::~LinkController() {
+  SetUsbLink(nullptr);
+  serial_.SetReceiver({});
+}
+
+void LinkController::SetUsbLink(UsbLink* usb) {
+  if (usb_ != nullptr) {
+    usb_->SetReceiver({});
+    usb_->SetLinkReadyQuery({});
+  }
+  usb_ = usb;
+  if (usb_ == nullptr) return;
+  usb_->SetReceiver([this](std::string frameText) { OnUsbFrame(std::move(frameText)); });
+  usb_->SetLinkReadyQuery([this] { return linkReady_; });
+}
 
 std::unique_ptr<Timer> LinkController::MakeTimer(std::string_view name, int milliseconds,
                                                  void (LinkController::*handler)()) {
@@ -53,10 +91,13 @@ std::unique_ptr<Timer> LinkController::MakeTimer(std::string_view name, int mill
 // --- connection ---------------------------------------------------------
 
 void LinkController::OnConnectButton() {
-  if (connectCaption_ == kDisconnectCaption) {
-    Connect();
-  } else {
-    Disconnect();
+  switch (connectButton_) {
+    case ConnectButton::Connects:
+      Connect();
+      return;
+    case ConnectButton::Disconnects:
+      Disconnect();
+      return;
   }
 }
 
@@ -78,7 +119,7 @@ void LinkController::Connect() {
 
   clock_.WaitPumping(kPauseBeforeConnect);
   ConnectDevice();
-  if (portNumber_ != kNoPort) SetCaption(kConnectCaption);
+  if (portNumber_ != kNoPort) SetConnectButton(ConnectButton::Disconnects);
 }
 
 void LinkController::ConnectDevice() {
@@ -108,7 +149,7 @@ void LinkController::ConnectDevice() {
 
   if (usb_ != nullptr) usb_->ResetReassembly();
   rxHexBuffer_.clear();
-  SendFrame(CurrentSettingsRequest());
+  SendCurrentSettingsRequest(SettingsRequest::Connect);
   timers_.chcon->start();
   timers_.chcon112->start();
   timers_.chcon188->start();
@@ -125,12 +166,14 @@ void LinkController::Disconnect() {
   timers_.chcon112->stop();
   timers_.chcon188->stop();
 
+  // A request left unanswered answers nothing once the link is down.
+  lastSettingsRequest_ = SettingsRequest::Connect;
   portNumber_ = kDisconnectedPort;
   clock_.WaitPumping(kPauseBeforeClose);
   CloseSerialPort();
   linkReady_ = false;
   ui_.ResetCrossoverSelection();
-  SetCaption(kDisconnectCaption);
+  SetConnectButton(ConnectButton::Connects);
 }
 
 void LinkController::ConnectDeadlinePassed() {
@@ -150,9 +193,9 @@ void LinkController::SetPanelsEnabled(bool enabled) {
   for (Panel panel : kAllPanels) ui_.SetPanelEnabled(panel, enabled);
 }
 
-void LinkController::SetCaption(std::string_view caption) {
-  connectCaption_ = caption;
-  ui_.SetConnectCaption(caption);
+void LinkController::SetConnectButton(ConnectButton button) {
+  connectButton_ = button;
+  ui_.SetConnectCaption(CaptionOf(button));
 }
 
 void LinkController::OnTimer10() {
@@ -196,6 +239,11 @@ bool LinkController::WriteSettingsImage(std::string_view imageText, int presetSl
   clock_.WaitPumping(presetSlot == 0 ? kPauseAfterCurrentHeader : kPauseAfterSlotHeader);
   if (Transport* link = ActiveLink()) link->SendImageRemainder(*remainder);
   return true;
+}
+
+void LinkController::SendCurrentSettingsRequest(SettingsRequest purpose, int presetSlot) {
+  lastSettingsRequest_ = purpose;
+  SendFrame(presetSlot == 0 ? CurrentSettingsRequest() : RecallPresetRequest(presetSlot));
 }
 
 void LinkController::StopPolling() {
@@ -311,22 +359,25 @@ void LinkController::OnSlotImage(std::string image) { presets_->OnSlotImage(std:
 
 void LinkController::OnCurrentSettingsImage(std::string image) {
   timers_.chcon112->stop();
-  if (presets_ != nullptr && presets_->SaveDumpPending()) {
-    presets_->OnCurrentImageForFile(std::move(image));
-    ResumePolling();
-    return;
+  const SettingsRequest answered = std::exchange(lastSettingsRequest_, SettingsRequest::Connect);
+  switch (answered) {
+    case SettingsRequest::SaveToFile:
+      if (presets_ != nullptr) presets_->OnCurrentImageForFile(std::move(image));
+      ResumePolling();
+      return;
+    case SettingsRequest::Recall:
+      ApplySettingsImage(image);
+      if (presets_ != nullptr) presets_->OnRecallImage();
+      ResumePolling();
+      return;
+    case SettingsRequest::Connect:
+      ApplySettingsImage(image);
+      ui_.ShowBusyOverlay(false);
+      timers_.Timer10->stop();
+      SetPanelsEnabled(true);
+      SendFrame(PresetNamesRequest());
+      return;
   }
-  ApplySettingsImage(image);
-  if (presets_ != nullptr && presets_->RecallPending()) {
-    presets_->OnRecallImage();
-    ResumePolling();
-    return;
-  }
-  // The image answers the connect request.
-  ui_.ShowBusyOverlay(false);
-  timers_.Timer10->stop();
-  SetPanelsEnabled(true);
-  SendFrame(PresetNamesRequest());
 }
 
 void LinkController::OnPresetNames(std::string namesReply) {

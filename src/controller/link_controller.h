@@ -25,6 +25,21 @@ inline constexpr std::string_view kInterruptMessage = "interrupt.";
 inline constexpr Rgb kLampLinkReady{0, 125, 0};
 inline constexpr Rgb kLampNoLink{255, 0, 0};
 
+// What the last current-settings request (function 28) was sent for, and so
+// what the image that arrives next answers. After a Recall or SaveToFile
+// image it is Connect again, as it starts: an image nobody asked for is
+// taken as the answer to a connect.
+enum class SettingsRequest {
+  Connect,     // the connect exchange: the image is applied, the names are asked next
+  Recall,      // a preset recall: the image is applied, then handed to the presets
+  SaveToFile,  // the current settings for a file: handed to the presets, the model untouched
+};
+
+// What the connect button RzButton1 does when clicked. Its caption says the
+// opposite, as the spec has it: "Disconnect" while it connects.
+enum class ConnectButton { Connects, Disconnects };
+std::string_view CaptionOf(ConnectButton button);
+
 // The link to the processor: connecting and disconnecting, the paced send
 // chain and the poll, and what is done with every reply. It runs on the
 // user-interface thread and is driven only by its timers, the received data
@@ -35,12 +50,18 @@ class LinkController : private DispatchActions {
   LinkController(DspSettings& settings, Clock& clock, SerialPort& serial, Ui& ui);
   ~LinkController() override;
 
-  // The USB HID link, used for every send while it has a device selected.
-  void SetUsbLink(UsbLink* usb) { usb_ = usb; }
+  // The USB HID link, used for every send while it has a device selected;
+  // its frames come here and it may ask linkReady. nullptr detaches it.
+  void SetUsbLink(UsbLink* usb);
   void SetPresetReplies(PresetReplies* presets) { presets_ = presets; }
 
   // RzButton1: connects while its caption is "Disconnect", else disconnects.
   void OnConnectButton();
+
+  // Sends the current-settings request of the purpose (slot 0 for the
+  // current settings, 1..20 to recall that preset); the image that answers
+  // it is handled as the purpose says. Exchanges pause the poll first.
+  void SendCurrentSettingsRequest(SettingsRequest purpose, int presetSlot = 0);
 
   // Builds the message of parameter slot 1..64 from the model and raises it;
   // nothing while the link is not ready.
@@ -80,7 +101,9 @@ class LinkController : private DispatchActions {
   int slotInFlight() const { return slotInFlight_; }
   const PresetNames& presetNames() const { return presetNames_; }
   int activePreset() const { return activePreset_; }
-  const std::string& connectCaption() const { return connectCaption_; }
+  std::string_view connectCaption() const { return CaptionOf(connectButton_); }
+  ConnectButton connectButton() const { return connectButton_; }
+  SettingsRequest lastSettingsRequest() const { return lastSettingsRequest_; }
 
  private:
   void Connect();
@@ -94,7 +117,7 @@ class LinkController : private DispatchActions {
   // Stops the whole chain; a slot picked but not yet sent is dropped.
   void StopSendChain();
   void SetPanelsEnabled(bool enabled);
-  void SetCaption(std::string_view caption);
+  void SetConnectButton(ConnectButton button);
   std::unique_ptr<Timer> MakeTimer(std::string_view name, int milliseconds,
                                    void (LinkController::*handler)());
 
@@ -134,11 +157,13 @@ class LinkController : private DispatchActions {
   SendQueue sendQueue_;
   int slotInFlight_ = 0;
   int progressTicks_ = 0;
-  std::string connectCaption_{kDisconnectCaption};
+  ConnectButton connectButton_ = ConnectButton::Connects;
+  SettingsRequest lastSettingsRequest_ = SettingsRequest::Connect;
   PresetNames presetNames_;
   int activePreset_ = 1;
 
-  // The main window's timers of the link, by their names.
+  // The main window's timers of the link, by their names; the table in the
+  // constructor gives each one's interval and role.
   struct Timers {
     std::unique_ptr<Timer> sendTimer, Timer7, Timer4, Timer1, intimer;
     std::unique_ptr<Timer> chcon, chcon112, chcon188, Timer10;

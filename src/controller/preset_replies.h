@@ -5,8 +5,9 @@
 namespace korvel {
 
 // The preset store, recall and file exchanges, as far as received replies
-// concern them. Each handler keeps its own pending flag; the link asks
-// before it hands a reply on.
+// concern them. Which exchange a current-settings image answers is the
+// controller's own state (SettingsRequest); the handlers only take what
+// arrives.
 class PresetReplies {
  public:
   virtual ~PresetReplies() = default;
@@ -18,12 +19,11 @@ class PresetReplies {
   virtual bool CollectingGroup() const = 0;
   virtual void OnSlotImage(std::string image) = 0;
 
-  // The next current-settings image goes to a file instead of the model.
-  virtual bool SaveDumpPending() const = 0;
+  // The image that answers SettingsRequest::SaveToFile, which the model
+  // does not take.
   virtual void OnCurrentImageForFile(std::string image) = 0;
 
-  // A recall waits for its image; called after the image has been applied.
-  virtual bool RecallPending() const = 0;
+  // The image that answers SettingsRequest::Recall, once it has been applied.
   virtual void OnRecallImage() = 0;
 };
 

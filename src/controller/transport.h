@@ -37,13 +37,21 @@ class SerialPort : public Transport {
 };
 
 // The USB HID link, which takes over from the serial port while the
-// processor's HID device is selected.
+// processor's HID device is selected. Each frame reassembled from input
+// reports is handed to the receiver on the user-interface thread, as HexText.
 class UsbLink : public Transport {
  public:
+  using Receiver = std::function<void(std::string frameText)>;
+  using LinkReadyQuery = std::function<bool()>;
+
   // A matching device is selected (hidActive and currentHidDevice).
   virtual bool DeviceSelected() const = 0;
   // Forgets a frame being reassembled from input reports.
   virtual void ResetReassembly() = 0;
+  virtual void SetReceiver(Receiver receiver) = 0;
+  // Whether a link is up (linkReady); an arriving processor is selected at
+  // once only while none is. Unset, no link is up.
+  virtual void SetLinkReadyQuery(LinkReadyQuery linkReady) = 0;
 };
 
 }  // namespace korvel

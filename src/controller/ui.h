@@ -4,14 +4,9 @@
 #include <string_view>
 #include <vector>
 
-namespace korvel {
+#include "model/rgb.h"
 
-struct Rgb {
-  int red;
-  int green;
-  int blue;
-  bool operator==(const Rgb&) const = default;
-};
+namespace korvel {
 
 // The main window's areas that are disabled while the program waits for the
 // processor.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/value_lists.h"
 #include "model/value_tables.h"
 
 namespace korvel {
@@ -31,7 +32,7 @@ constexpr SectionDesign B(double p, double q) { return {SectionDesign::Bessel, p
 // The processor's constants, each row with its own digits: rows differ in
 // their last digits (0.70422535 against 0.70422535211; 0.98039126 in the
 // 48 dB Butterworth high-pass against 0.98039216 in its low-pass).
-const std::array<CrossoverDesign, 12> kDesigns = {{
+const std::array<CrossoverDesign, kLastCrossoverType + 1> kDesigns = {{
     {{Z(0.70422535)}, {Z(0.70422535)}},                                     // 12db-Bworth
     {{Z(1.0)}, {Z(1.0)}},                                                   // 12db-LR
     {{Z(0.70422535)}, {B(1.0, 0.3333333333)}, 1.2683112435, 1.3616541287},  // 12db-Bessel

@@ -3,13 +3,9 @@
 #include <array>
 
 #include "model/dsp_settings.h"
+#include "model/rgb.h"
 
 namespace korvel {
-
-struct Rgb {
-  int red, green, blue;
-  bool operator==(const Rgb&) const = default;
-};
 
 inline constexpr Rgb kPlotBackground = {0, 0, 0};
 inline constexpr Rgb kPlotFrame = {128, 128, 128};

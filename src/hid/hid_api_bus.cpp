@@ -77,11 +77,11 @@ class HidApiDevice : public HidDevice {
     bus_.open_.erase(id_);
   }
 
-  HidWriteResult Write(std::span<const std::uint8_t> report) override {
+  Result<std::size_t> Write(std::span<const std::uint8_t> report) override {
     ClearSystemError();
     const int written = hid_write(writer_, report.data(), report.size());
-    if (written < 0) return {false, 0, LastError(writer_)};
-    return {true, static_cast<std::size_t>(written), {}};
+    if (written < 0) return LastError(writer_);
+    return static_cast<std::size_t>(written);
   }
 
   // Copies, so a handler may close the device it was called for.
@@ -146,16 +146,15 @@ HidBus::OpenResult HidApiBus::Open(const HidDeviceInfo& info, ReportHandler onRe
                                    ErrorHandler onError) {
   ClearSystemError();
   hid_device* const writer = hid_open_path(info.path.c_str());
-  if (!writer) return {nullptr, LastError(nullptr)};
+  if (!writer) return LastError(nullptr);
   hid_device* const reader = hid_open_path(info.path.c_str());
   if (!reader) {
     const HidError error = LastError(nullptr);
     hid_close(writer);
-    return {nullptr, error};
+    return error;
   }
-  return {std::make_unique<HidApiDevice>(*this, nextDeviceId_++, writer, reader,
-                                         std::move(onReport), std::move(onError)),
-          {}};
+  return std::unique_ptr<HidDevice>(std::make_unique<HidApiDevice>(
+      *this, nextDeviceId_++, writer, reader, std::move(onReport), std::move(onError)));
 }
 
 void HidApiBus::DeliverReport(int deviceId, const std::vector<std::uint8_t>& report) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/result.h"
+
 namespace korvel {
 
 // The processor's USB interface: 64-byte input and output reports without
@@ -27,24 +29,16 @@ struct HidDeviceInfo {
 };
 
 // A failed operation: the system's error code and its message text.
-struct HidError {
-  int code = 0;
-  std::string text;
-};
-
-struct HidWriteResult {
-  bool ok = false;
-  std::size_t written = 0;  // bytes, including the report id
-  HidError error;           // when not ok
-};
+using HidError = Failure;
 
 // An open device. Closing it is destroying it: once the destructor has
 // returned, neither of its handlers is called again.
 class HidDevice {
  public:
   virtual ~HidDevice() = default;
-  // One output report: the report id, then the report data.
-  virtual HidWriteResult Write(std::span<const std::uint8_t> report) = 0;
+  // One output report: the report id, then the report data. The bytes
+  // written, including the report id.
+  virtual Result<std::size_t> Write(std::span<const std::uint8_t> report) = 0;
 };
 
 // The system's HID devices. Everything here, the handlers included, runs on
@@ -56,10 +50,7 @@ class HidBus {
   // Reading failed; no report follows.
   using ErrorHandler = std::function<void(const HidError&)>;
 
-  struct OpenResult {
-    std::unique_ptr<HidDevice> device;  // null when the device cannot be opened
-    HidError error;
-  };
+  using OpenResult = Result<std::unique_ptr<HidDevice>>;
 
   virtual ~HidBus() = default;
   virtual std::vector<HidDeviceInfo> Enumerate() = 0;

@@ -16,7 +16,7 @@ std::string LowerHexByte(std::uint8_t byte) {
 std::string ErrorLine(const char* what, const HidError& error) {
   char code[16];
   std::snprintf(code, sizeof code, "%x", static_cast<unsigned>(error.code));
-  return std::string(what) + ": " + error.text + " (" + code + ")";
+  return std::string(what) + ": " + error.reason + " (" + code + ")";
 }
 
 }  // namespace

@@ -20,15 +20,10 @@ bool Contains(const std::vector<HidDeviceInfo>& devices, const HidDeviceInfo& de
 
 }  // namespace
 
-HidLink::HidLink(HidBus& bus, Clock& clock, Ui& ui, LinkController& controller)
+HidLink::HidLink(HidBus& bus, Clock& clock, Ui& ui)
     : bus_(bus),
       ui_(ui),
-      controller_(controller),
-      scanTimer_(clock.CreateTimer("hidScan", kScanInterval, [this] { Scan(); })) {
-  controller_.SetUsbLink(this);
-}
-
-HidLink::~HidLink() { controller_.SetUsbLink(nullptr); }
+      scanTimer_(clock.CreateTimer("hidScan", kScanInterval, [this] { Scan(); })) {}
 
 void HidLink::Start() {
   Scan();
@@ -52,7 +47,7 @@ void HidLink::hidctlArrival(const HidDeviceInfo& device) {
   ui_.AddToHistory("Arrival of " + DeviceName(device));
   if (!HasProcessorIds(device)) return;
   ui_.SetUsbHidCaption(kDeviceAttachedCaption);
-  if (!controller_.linkReady()) hidctlDeviceChange();
+  if (!(linkReady_ && linkReady_())) hidctlDeviceChange();
 }
 
 void HidLink::hidctlRemoval(const HidDeviceInfo& device) {
@@ -76,11 +71,11 @@ void HidLink::hidctlDeviceChange() {
   auto opened = bus_.Open(
       match->info, [this](std::span<const std::uint8_t> report) { ShowRead(report); },
       [this](const HidError& error) { hidctlDeviceDataError(error); });
-  if (!opened.device) {
-    ui_.AddToHistory(OpenErrorLine(opened.error));
+  if (!opened) {
+    ui_.AddToHistory(OpenErrorLine(opened.failure()));
     return;
   }
-  currentHidDevice_ = std::move(opened.device);
+  currentHidDevice_ = std::move(*opened);
   currentInfo_ = match->info;
   currentReadFailed_ = false;
 }
@@ -98,7 +93,9 @@ void HidLink::hidctlDeviceDataError(const HidError& error) {
 }
 
 void HidLink::ShowRead(std::span<const std::uint8_t> report) {
-  if (auto frame = assembler_.Add(report)) controller_.OnUsbFrame(std::move(*frame));
+  if (auto frame = assembler_.Add(report)) {
+    if (receiver_) receiver_(std::move(*frame));
+  }
 }
 
 void HidLink::SendFrame(ByteSpan frame) {
@@ -135,10 +132,10 @@ void HidLink::UsbHidSendBigData() {
 }
 
 bool HidLink::WriteHidReport() {
-  const HidWriteResult result = currentHidDevice_->Write(hidReport_);
-  ui_.AddToHistory(result.ok ? WrittenReportLine(hidReport_, result.written)
-                             : WriteErrorLine(result.error));
-  return result.ok;
+  const Result<std::size_t> written = currentHidDevice_->Write(hidReport_);
+  ui_.AddToHistory(written ? WrittenReportLine(hidReport_, *written)
+                           : WriteErrorLine(written.failure()));
+  return written.ok();
 }
 
 }  // namespace korvel

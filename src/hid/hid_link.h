@@ -3,10 +3,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clock/clock.h"
-#include "controller/link_controller.h"
 #include "controller/transport.h"
 #include "controller/ui.h"
 #include "hid/hid_device.h"
@@ -16,9 +16,9 @@ namespace korvel {
 
 // The processor's USB interface: watches the HID devices, selects the one
 // named like the processor, writes frames as output reports and hands the
-// frames reassembled from input reports to the controller, which sends over
-// USB instead of the serial port while a device is selected. Everything runs
-// on the user-interface thread.
+// frames reassembled from input reports to its receiver (the controller,
+// which sends over USB instead of the serial port while a device is
+// selected). Everything runs on the user-interface thread.
 class HidLink : public UsbLink {
  public:
   struct ListedDevice {
@@ -26,9 +26,7 @@ class HidLink : public UsbLink {
     HidDeviceInfo info;
   };
 
-  // Becomes the controller's USB link.
-  HidLink(HidBus& bus, Clock& clock, Ui& ui, LinkController& controller);
-  ~HidLink() override;
+  HidLink(HidBus& bus, Clock& clock, Ui& ui);
 
   // Scans now and then every second (hidapi reports no arrival or removal
   // of its own).
@@ -43,6 +41,8 @@ class HidLink : public UsbLink {
   void SendImageRemainder(ByteSpan remainder) override;
 
   void ResetReassembly() override { assembler_.Reset(); }
+  void SetReceiver(Receiver receiver) override { receiver_ = std::move(receiver); }
+  void SetLinkReadyQuery(LinkReadyQuery linkReady) override { linkReady_ = std::move(linkReady); }
 
   // DevListBox, as the last selection left it.
   const std::vector<ListedDevice>& deviceList() const { return deviceList_; }
@@ -65,7 +65,8 @@ class HidLink : public UsbLink {
 
   HidBus& bus_;
   Ui& ui_;
-  LinkController& controller_;
+  Receiver receiver_;
+  LinkReadyQuery linkReady_;
   std::unique_ptr<Timer> scanTimer_;
   std::vector<HidDeviceInfo> present_;  // as the last scan found them
   std::vector<ListedDevice> deviceList_;

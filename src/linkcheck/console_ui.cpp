@@ -7,7 +7,8 @@
 namespace korvel {
 
 void ConsoleUi::Print(const std::string& line) const {
-  const double ms = static_cast<double>(clock_.Now().count()) / 1000.0;
+  const Microseconds now = clock_ != nullptr ? clock_->Now() : Microseconds{0};
+  const double ms = static_cast<double>(now.count()) / 1000.0;
   std::printf("%9.1f ms  %s\n", ms, line.c_str());
   std::fflush(stdout);
 }

@@ -12,7 +12,9 @@ namespace korvel {
 // milliseconds since the clock started; a changed state prints once.
 class ConsoleUi : public Ui {
  public:
-  explicit ConsoleUi(const Clock& clock) : clock_(clock) {}
+  // The clock the lines are stamped with (the link's, made after the
+  // windows); lines before it is set are stamped 0.
+  void StampWith(const Clock& clock) { clock_ = &clock; }
 
   std::function<void(std::string_view)> onMessage;
   std::function<void(int)> onPresetSelected;
@@ -34,7 +36,7 @@ class ConsoleUi : public Ui {
  private:
   void Print(const std::string& line) const;
 
-  const Clock& clock_;
+  const Clock* clock_ = nullptr;
   bool overlayShown_ = false;
   bool panelsEnabled_ = true;
   bool lampGreen_ = false;

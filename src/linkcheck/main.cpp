@@ -10,12 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "clock/qt_clock.h"
-#include "controller/link_controller.h"
-#include "hid/hid_api_bus.h"
-#include "hid/hid_link.h"
+#include "app/link_stack.h"
 #include "linkcheck/console_ui.h"
-#include "serial/serial_link.h"
+#include "model/value_tables.h"
 
 namespace korvel {
 namespace {
@@ -44,7 +41,8 @@ std::optional<Options> ParseOptions(const QStringList& arguments) {
       const int channel = arguments[++i].toInt(&ok);
       bool indexOk = false;
       const int index = arguments[++i].toInt(&indexOk);
-      if (!ok || !indexOk || channel < 0 || channel >= kChannelCount || index < 0 || index > 240) {
+      if (!ok || !indexOk || channel < 0 || channel >= kChannelCount || index < 0 ||
+          index > kLastChannelGain) {
         return std::nullopt;
       }
       options.gain = {channel, index};
@@ -70,14 +68,14 @@ int Run(QCoreApplication& app, const Options& options) {
   if (!options.port.empty()) {
     qputenv(SerialLink::kPortsVariable, QByteArray::fromStdString(options.port));
   }
-  QtClock clock;
-  SerialLink serial(clock);
   DspSettings settings;
-  ConsoleUi ui(clock);
-  LinkController link(settings, clock, serial, ui);
-  HidApiBus hidBus;
-  HidLink usb(hidBus, clock, ui, link);
-  usb.Start();
+  ConsoleUi ui;
+  LinkStack stack(settings, ui);
+  ui.StampWith(stack.clock());
+  stack.Start();
+  Clock& clock = stack.clock();
+  LinkController& link = stack.controller();
+  HidLink& usb = stack.usb();
 
   Microseconds clicked{0};
   int selections = 0;

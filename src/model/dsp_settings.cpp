@@ -1,5 +1,6 @@
 #include "model/dsp_settings.h"
 
+#include "model/value_lists.h"
 #include "model/value_tables.h"
 
 namespace korvel {
@@ -8,7 +9,6 @@ namespace {
 constexpr int kZeroDbEqGain = 120;
 constexpr int kZeroDbChannelGain = 120;
 constexpr int kQ1 = 4;
-constexpr int kRoutedFromIn1 = 1;
 
 // Everything the copy moves except the channel gain, which only outputs copy.
 void CopyCommonFields(DspSettings& s, int source, int destination) {
@@ -37,9 +37,9 @@ void DspSettings::ResetToDefaults() {
   gainIndex.fill(kZeroDbChannelGain);
   delaySteps.fill(0);
   hpfFreqIndex.fill(0);
-  hpfType.fill(0);
+  hpfType.fill(kButterworth12);
   lpfFreqIndex.fill(kLastEditableFrequency);
-  lpfType.fill(0);
+  lpfType.fill(kButterworth12);
   mixSource.fill(kRoutedFromIn1);
   limiterThreshold.fill(0);
   limiterAttack.fill(0);
@@ -50,18 +50,18 @@ void DspSettings::ResetToDefaults() {
 
 void DspSettings::ResetBand(int band) {
   bandFreqIndex[band] = kDefaultBandFrequencies[band % kBandsPerChannel];
-  bandType[band] = 0;
+  bandType[band] = kPeakingBand;
   bandPeqGainIndex[band] = kZeroDbEqGain;
   bandShelfGainIndex[band] = kZeroDbEqGain;
   bandQIndex[band] = kQ1;
 }
 
 int DspSettings::ActiveBandGain(int band) const {
-  return bandType[band] == 0 ? bandPeqGainIndex[band] : bandShelfGainIndex[band];
+  return bandType[band] == kPeakingBand ? bandPeqGainIndex[band] : bandShelfGainIndex[band];
 }
 
 void DspSettings::SetActiveBandGain(int band, int index) {
-  (bandType[band] == 0 ? bandPeqGainIndex : bandShelfGainIndex)[band] = index;
+  (bandType[band] == kPeakingBand ? bandPeqGainIndex : bandShelfGainIndex)[band] = index;
 }
 
 void DspSettings::CopyInputChannel(int source, int destination) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/hex.h"
+#include "model/value_lists.h"
 #include "model/value_tables.h"
 
 namespace korvel {
@@ -80,8 +81,27 @@ bool DecodeSettingsImage(std::string_view text, DspSettings& settings) {
   });
   // Out 1..3 are never left unrouted; Out 4 keeps its 0.
   for (int o = 0; o < kOutputCount - 1; ++o) {
-    if (settings.mixSource[o] == 0) settings.mixSource[o] = 1;
+    if (settings.mixSource[o] == kUnrouted) settings.mixSource[o] = kRoutedFromIn1;
   }
+  return true;
+}
+
+bool ReadSettingsPayload(std::span<const std::uint8_t> payload, DspSettings& settings) {
+  if (payload.size() != static_cast<std::size_t>(kImagePayloadBytes)) return false;
+  ForEachImageField(settings, [&](int at, int& field, bool wide) {
+    const int p = at - kImagePayloadOffset;
+    field = wide ? FromBytes(payload[p], payload[p + 1]) : payload[p];
+  });
+  return true;
+}
+
+bool WriteSettingsPayload(const DspSettings& settings, std::span<std::uint8_t> payload) {
+  if (payload.size() != static_cast<std::size_t>(kImagePayloadBytes)) return false;
+  ForEachImageField(settings, [&](int at, int value, bool wide) {
+    const int p = at - kImagePayloadOffset;
+    payload[p] = static_cast<std::uint8_t>(LowByte(value));
+    if (wide) payload[p + 1] = static_cast<std::uint8_t>(HighByte(value));
+  });
   return true;
 }
 
@@ -101,12 +121,12 @@ void LimitTableIndexes(DspSettings& s) {
     s.gainIndex[c] = LimitIndex(s.gainIndex[c], kLastChannelGain);
     s.hpfFreqIndex[c] = LimitIndex(s.hpfFreqIndex[c], kLastEditableFrequency);
     s.lpfFreqIndex[c] = LimitIndex(s.lpfFreqIndex[c], kLastEditableFrequency);
-    s.hpfType[c] = LimitIndex(s.hpfType[c], 11);
-    s.lpfType[c] = LimitIndex(s.lpfType[c], 11);
+    s.hpfType[c] = LimitIndex(s.hpfType[c], kLastCrossoverType);
+    s.lpfType[c] = LimitIndex(s.lpfType[c], kLastCrossoverType);
   }
   for (int b = 0; b < kBandCount; ++b) {
     s.bandFreqIndex[b] = LimitIndex(s.bandFreqIndex[b], kLastEditableFrequency);
-    s.bandType[b] = LimitIndex(s.bandType[b], 2);
+    s.bandType[b] = LimitIndex(s.bandType[b], kLastBandType);
     s.bandPeqGainIndex[b] = LimitIndex(s.bandPeqGainIndex[b], kLastEqGain);
     s.bandShelfGainIndex[b] = LimitIndex(s.bandShelfGainIndex[b], kLastEqGain);
     s.bandQIndex[b] = LimitIndex(s.bandQIndex[b], kLastQ);

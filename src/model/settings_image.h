@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,16 @@ std::string EncodeSettingsImage(const DspSettings& settings);
 // Afterwards a routing of 0 on Out 1..Out 3 becomes 1. Returns false, leaving
 // the settings untouched, when the text is not 1128 characters of hex pairs.
 bool DecodeSettingsImage(std::string_view text, DspSettings& settings);
+
+// The processor's own reading of an image's 552 payload bytes: every field as
+// stored, without the program's routing rule. False, leaving the settings
+// untouched, unless there are exactly 552 bytes.
+bool ReadSettingsPayload(std::span<const std::uint8_t> payload, DspSettings& settings);
+
+// Writes every field into the 552 payload bytes; the bytes no field uses
+// (reserved) keep what they hold. False, writing nothing, unless there are
+// exactly 552 bytes.
+bool WriteSettingsPayload(const DspSettings& settings, std::span<std::uint8_t> payload);
 
 // What the program holds after taking an image: decoded, then every table
 // index pulled into range.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -10,7 +11,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 inline constexpr std::uint8_t kSyncByte = 0xA5;
 inline constexpr std::uint8_t kEndByte = 0xAA;
+inline constexpr std::size_t kSyncBytes = 3;
+inline constexpr std::size_t kFrameCommandOffset = 4;  // after the sync and the address
 inline constexpr std::size_t kFrameHeaderBytes = 10;
+inline constexpr std::size_t kFrameTrailerBytes = 2;    // checksum, end
 inline constexpr std::size_t kFrameOverheadBytes = 12;  // header, checksum, end
 
 // The program never changes the device address.
@@ -45,5 +49,25 @@ Bytes BuildFrameHeader(const FrameHeader& header, std::size_t dataLength);
 
 // A whole frame: header, data, the checksum of bytes 3 .. last data byte, AA.
 Bytes BuildFrame(const FrameHeader& header, std::span<const std::uint8_t> data);
+
+// The reading of BuildFrameHeader's ten bytes.
+struct ParsedFrameHeader {
+  FrameHeader header;
+  std::size_t dataLength = 0;
+};
+
+// The header at the start of the bytes; nullopt for fewer than ten bytes or
+// no A5 A5 A5 sync. The command byte is taken as it is, known or not.
+std::optional<ParsedFrameHeader> ParseFrameHeader(std::span<const std::uint8_t> bytes);
+
+// The bytes may be the start of a frame: each of the first (up to) three is
+// the sync byte.
+bool StartsLikeFrame(std::span<const std::uint8_t> bytes);
+
+// The data bytes of a whole frame (between header and checksum).
+std::span<const std::uint8_t> FrameData(std::span<const std::uint8_t> frame);
+
+// The checksum byte of a whole frame is that of its bytes 3 .. last data byte.
+bool FrameChecksumMatches(std::span<const std::uint8_t> frame);
 
 }  // namespace korvel

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/hex.h"
+#include "protocol/parameter_layout.h"
 
 namespace korvel {
 
@@ -18,52 +19,6 @@ constexpr int kLimiterGroup = 2;
 using Data8 = std::array<std::uint8_t, 8>;
 
 std::uint8_t Byte(int value) { return static_cast<std::uint8_t>(LowByte(value)); }
-
-Data8 ParameterData(const DspSettings& s, const SlotTarget& target) {
-  const int c = target.channel;
-  const int o = ChannelToOutput(c);
-  switch (target.content) {
-    case ParameterGroup::ChannelSettings:
-      return {Byte(s.mute[c]),
-              Byte(s.polarity[c]),
-              Byte(s.gainIndex[c]),
-              IsOutputChannel(c) ? Byte(s.mixSource[o]) : std::uint8_t{0},
-              Byte(LowByte(s.delaySteps[c])),
-              Byte(HighByte(s.delaySteps[c])),
-              0,
-              0};
-    case ParameterGroup::Crossover:
-      return {Byte(s.hpfFreqIndex[c]),
-              Byte(s.hpfType[c]),
-              Byte(s.lpfFreqIndex[c]),
-              Byte(s.lpfType[c]),
-              0,
-              0,
-              0,
-              0};
-    case ParameterGroup::Limiter:
-      return {Byte(s.limiterThreshold[o]),
-              Byte(s.limiterAttack[o]),
-              Byte(s.limiterRelease[o]),
-              Byte(s.limiterRatio[o]),
-              0,
-              0,
-              0,
-              0};
-    case ParameterGroup::Band: {
-      const int b = target.band;
-      return {Byte(s.bandFreqIndex[b]),
-              Byte(s.bandType[b]),
-              Byte(LowByte(s.bandPeqGainIndex[b])),
-              Byte(HighByte(s.bandPeqGainIndex[b])),
-              Byte(LowByte(s.bandShelfGainIndex[b])),
-              Byte(HighByte(s.bandShelfGainIndex[b])),
-              Byte(s.bandQIndex[b]),
-              0};
-    }
-  }
-  return {};
-}
 
 Bytes DirectRequest(int presetSlot, Function function) {
   return BuildFrame({Command::Read, static_cast<std::uint8_t>(presetSlot),
@@ -107,7 +62,7 @@ int LimiterSlot(int output) { return kFirstOutputSlot + output * kSlotsPerOutput
 
 Bytes ParameterWriteFrame(const DspSettings& settings, int slot) {
   const SlotTarget target = ParameterSlotTarget(slot);
-  const Data8 data = ParameterData(settings, target);
+  const ParameterData data = EncodeParameterData(settings, target);
   return BuildFrame({Command::Write, 0, static_cast<std::uint8_t>(target.channel),
                      static_cast<std::uint8_t>(target.groupByte)},
                     data);

@@ -31,8 +31,6 @@ std::vector<std::string> PresetListEntries(const PresetNames& names) {
 
 int ActivePresetOfStatus(int dataByte) { return dataByte < 1 ? 1 : dataByte; }
 
-int PresetListIndex(int activePreset) {
-  return IsPresetSlot(activePreset) ? activePreset - 1 : -1;
-}
+int PresetListIndex(int activePreset) { return IsPresetSlot(activePreset) ? activePreset - 1 : -1; }
 
 }  // namespace korvel

@@ -12,6 +12,7 @@
 #include "support/fake_hid_bus.h"
 #include "support/recording_ui.h"
 #include "support/simulated_serial.h"
+#include "support/usb_attachment.h"
 
 using namespace korvel;
 using namespace std::chrono_literals;
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LinkController link{settings, clock, serial, ui};
   FakeHidBus bus;
   bus.devices = {kProcessor};
-  HidLink usb{bus, clock, ui, link};
+  HidLink usb{bus, clock, ui};
+  UsbAttachment attachment{link, usb};
   usb.Start();
 
   // Each report: a control byte (low 6 bits: length - 1; high 2 bits: what

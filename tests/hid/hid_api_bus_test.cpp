@@ -14,8 +14,8 @@ TEST(HidApiBus, ListsAndRefusesWhatIsNoDevice) {
   const auto opened = bus.Open(
       {"/nonexistent/hidraw", 0x0483, 0x5750, "", ""}, [&](auto) { called = true; },
       [&](auto&) { called = true; });
-  EXPECT_FALSE(opened.device);
-  EXPECT_FALSE(opened.error.text.empty());
+  EXPECT_FALSE(opened.ok());
+  EXPECT_FALSE(opened.failure().reason.empty());
   EXPECT_FALSE(called);
 }
 

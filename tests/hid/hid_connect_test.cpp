@@ -7,6 +7,7 @@
 #include "support/fake_hid_bus.h"
 #include "support/link_fixture.h"
 #include "support/processor_rig.h"
+#include "support/usb_attachment.h"
 
 namespace korvel {
 namespace {
@@ -45,7 +46,8 @@ class UsbProcessorRig : public LinkFixture {
   std::string LastFrameWritten() const { return lastFrame; }
 
   FakeHidBus bus;
-  HidLink usb{bus, clock, ui, link};
+  HidLink usb{bus, clock, ui};
+  UsbAttachment attachment{link, usb};
   sim::ProcessorEngine engine;
   sim::OutputReportReader fromHost;
   sim::InputReportFramer toHost;

@@ -8,6 +8,7 @@
 #include "support/fake_hid_bus.h"
 #include "support/frame_text.h"
 #include "support/link_fixture.h"
+#include "support/usb_attachment.h"
 
 namespace korvel {
 namespace {
@@ -33,7 +34,8 @@ class HidLinkTest : public LinkFixture {
   }
 
   FakeHidBus bus;
-  HidLink usb{bus, clock, ui, link};
+  HidLink usb{bus, clock, ui};
+  UsbAttachment attachment{link, usb};
 };
 
 TEST_F(HidLinkTest, NothingPluggedSelectsNothing) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "model/settings_fields.h"
 #include "protocol/message_catalogue.h"
 #include "sim/engine_fixture.h"
@@ -41,6 +45,30 @@ TEST_P(ParameterWrites, ChangeOnlyTheirGroup) {
 
 INSTANTIATE_TEST_SUITE_P(EverySlot, ParameterWrites,
                          ::testing::Range(kFirstParameterSlot, kLastParameterSlot + 1));
+
+using ParameterRoundTrip = EngineTest;
+
+// Every parameter group, built by the program's builders and applied by the
+// simulated processor: afterwards every field, by name, is what was sent.
+TEST_F(ParameterRoundTrip, EverySlotBuiltByTheProgramIsAppliedFieldByField) {
+  const DspSettings sent = Distinct();
+  for (int slot = kFirstParameterSlot; slot <= kLastParameterSlot; ++slot) {
+    EXPECT_EQ(Exchange(ParameterWriteFrame(sent, slot)), "") << "slot " << slot;
+  }
+  std::vector<std::pair<std::string, std::vector<int>>> expected, applied;
+  const auto collect = [](auto& into) {
+    return [&into](std::string_view name, auto values, int) {
+      into.emplace_back(std::string(name), std::vector<int>(values.begin(), values.end()));
+    };
+  };
+  ForEachSettingsField(sent, collect(expected));
+  ForEachSettingsField(engine.settings(), collect(applied));
+  ASSERT_EQ(applied.size(), expected.size());
+  for (std::size_t f = 0; f < expected.size(); ++f) {
+    EXPECT_EQ(applied[f], expected[f]) << expected[f].first;
+  }
+  EXPECT_EQ(engine.settings(), sent);
+}
 
 using HandWrittenWrites = EngineTest;
 

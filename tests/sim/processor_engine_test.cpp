@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/settings_image.h"
+#include "model/value_lists.h"
 #include "protocol/image_write.h"
 #include "protocol/message_catalogue.h"
 #include "sim/engine_fixture.h"
@@ -135,6 +136,37 @@ TEST_F(ImageWrites, AStoredSlotKeepsItsPayloadAndNameAndIsReadBackAsWritten) {
   EXPECT_EQ(PresetNameText(engine.preset(7).name), "Seven");
   const std::string stored = Exchange(StoredImageRequest(7));
   EXPECT_EQ(stored.substr(0, 20), "A5A5A500520729000228");
+  EXPECT_EQ(stored.substr(20, 1104), image.substr(20, 1104));
+}
+
+// An image with routing 0 on Out 1 and Out 2 and reserved bytes that are not 0.
+std::string UnroutedImageWithReservedBytes() {
+  DspSettings s;
+  s.mixSource[0] = kUnrouted;
+  s.mixSource[1] = kUnrouted;
+  s.gainIndex[4] = 33;
+  std::string image = EncodeSettingsImage(s);
+  image.replace(1044, 4, "BEEF");
+  image.replace(32, 4, "5C01");  // bytes 16..17 of In 1's block
+  return image;
+}
+
+TEST_F(ImageWrites, TheCurrentSettingsAreReadBackAsWritten) {
+  const std::string image = UnroutedImageWithReservedBytes();
+  Write(0, *SettingsWritePayload(image, 0));
+  EXPECT_EQ(engine.settings().mixSource[0], kUnrouted) << "no display rule in the processor";
+  const std::string current = Exchange(CurrentSettingsRequest());
+  EXPECT_EQ(current.substr(0, 20), "A5A5A500520028000228");
+  EXPECT_EQ(current.substr(20, 1104), image.substr(20, 1104));
+}
+
+TEST_F(ImageWrites, ARecallAndAStoreKeepTheBytesAsWritten) {
+  const std::string image = UnroutedImageWithReservedBytes();
+  Write(7, *SettingsWritePayload(image, 7));
+  const std::string recalled = Exchange(RecallPresetRequest(7));
+  EXPECT_EQ(recalled.substr(20, 1104), image.substr(20, 1104));
+  Exchange(StorePresetNameFrame(9, "Nine"));
+  const std::string stored = Exchange(StoredImageRequest(9));
   EXPECT_EQ(stored.substr(20, 1104), image.substr(20, 1104));
 }
 

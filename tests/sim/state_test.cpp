@@ -35,10 +35,23 @@ void ExpectSameMemory(const ProcessorEngine& a, const ProcessorEngine& b) {
   }
 }
 
+TEST(StateText, KeepsTheCurrentBytesAsTheyWereWritten) {
+  ProcessorEngine written({.fast = true});
+  Bytes payload = written.CurrentPayload();
+  payload[3] = 0;       // In 1 has no routing byte: reserved, kept as it came
+  payload[163] = 0;     // Out 1 unrouted
+  payload[540] = 0xBE;  // reserved
+  written.SetCurrentPayload(payload);
+  ProcessorEngine restored({.fast = true});
+  ASSERT_TRUE(RestoreState(FormatState(written), restored).ok());
+  EXPECT_EQ(restored.CurrentPayload(), payload);
+  EXPECT_EQ(restored.settings().mixSource[0], 0);
+}
+
 TEST(StateText, RestoresEverythingItHolds) {
   const ProcessorEngine saved = Used();
   ProcessorEngine restored;
-  EXPECT_EQ(RestoreState(FormatState(saved), restored), std::nullopt);
+  EXPECT_TRUE(RestoreState(FormatState(saved), restored).ok());
   ExpectSameMemory(restored, saved);
 }
 
@@ -61,7 +74,7 @@ TEST(StateText, ADamagedTextIsRefusedAndChangesNothing) {
   };
   for (const auto& text : damaged) {
     ProcessorEngine engine;
-    EXPECT_NE(RestoreState(text, engine), std::nullopt) << text.substr(0, 60);
+    EXPECT_FALSE(RestoreState(text, engine).ok()) << text.substr(0, 60);
     ExpectSameMemory(engine, ProcessorEngine{});
   }
 }
@@ -79,21 +92,22 @@ class StateFile : public ::testing::Test {
 
 TEST_F(StateFile, ANewStateStartsWithTheFactoryPresetsAndIsSaved) {
   ProcessorEngine engine;
-  std::string report;
-  ASSERT_TRUE(LoadState(path, engine, report)) << report;
+  const auto loaded = LoadState(path, engine);
+  ASSERT_TRUE(loaded.ok()) << loaded.failure().reason;
   EXPECT_EQ(PresetNameText(engine.preset(1).name), "Flat");
   ProcessorEngine again;
-  ASSERT_TRUE(LoadState(path, again, report)) << report;
+  const auto loadedAgain = LoadState(path, again);
+  ASSERT_TRUE(loadedAgain.ok()) << loadedAgain.failure().reason;
   ExpectSameMemory(again, engine);
 }
 
 TEST_F(StateFile, ASavedStateIsLoadedBackAndLeavesNoTemporaryFile) {
   const ProcessorEngine saved = Used();
-  std::string error;
-  ASSERT_TRUE(SaveState(path, saved, error)) << error;
+  const auto written = SaveState(path, saved);
+  ASSERT_TRUE(written.ok()) << written.failure().reason;
   ProcessorEngine loaded;
-  std::string report;
-  ASSERT_TRUE(LoadState(path, loaded, report)) << report;
+  const auto report = LoadState(path, loaded);
+  ASSERT_TRUE(report.ok()) << report.failure().reason;
   ExpectSameMemory(loaded, saved);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
 }
@@ -101,22 +115,23 @@ TEST_F(StateFile, ASavedStateIsLoadedBackAndLeavesNoTemporaryFile) {
 TEST_F(StateFile, ADamagedFileIsReportedKeptAsideAndReplacedByTheDefaults) {
   std::ofstream(path) << "korvel-sim state 1\nactive 3\n";
   ProcessorEngine engine;
-  std::string report;
-  ASSERT_TRUE(LoadState(path, engine, report));
-  EXPECT_NE(report.find("damaged"), std::string::npos) << report;
+  const auto report = LoadState(path, engine);
+  ASSERT_TRUE(report.ok());
+  EXPECT_NE(report->find("damaged"), std::string::npos) << *report;
   EXPECT_EQ(PresetNameText(engine.preset(2).name), "Bass boost");
   std::stringstream kept;
   kept << std::ifstream(path + ".damaged").rdbuf();
   EXPECT_EQ(kept.str(), "korvel-sim state 1\nactive 3\n");
   ProcessorEngine again;
-  ASSERT_TRUE(LoadState(path, again, report));
-  EXPECT_EQ(report.find("damaged"), std::string::npos) << "the replacement is a good state";
+  const auto reportAgain = LoadState(path, again);
+  ASSERT_TRUE(reportAgain.ok());
+  EXPECT_EQ(reportAgain->find("damaged"), std::string::npos) << "the replacement is a good state";
 }
 
 TEST_F(StateFile, ASaveIntoAMissingFolderFailsWithAReason) {
-  std::string error;
-  EXPECT_FALSE(SaveState((dir / "no" / "state").string(), ProcessorEngine{}, error));
-  EXPECT_FALSE(error.empty());
+  const auto saved = SaveState((dir / "no" / "state").string(), ProcessorEngine{});
+  EXPECT_FALSE(saved.ok());
+  EXPECT_FALSE(saved.failure().reason.empty());
 }
 
 TEST(FactoryPresets, AreNamedAndSoundDifferent) {

@@ -39,10 +39,10 @@ class FakeHidBus : public HidBus {
   OpenResult Open(const HidDeviceInfo& info, ReportHandler onReport,
                   ErrorHandler onError) override {
     ++opens;
-    if (unopenable.contains(info.path)) return {nullptr, openError};
+    if (unopenable.contains(info.path)) return openError;
     gone_.erase(info.path);  // plugged in again
-    return {std::make_unique<Device>(*this, info.path, std::move(onReport), std::move(onError)),
-            {}};
+    return std::unique_ptr<HidDevice>(
+        std::make_unique<Device>(*this, info.path, std::move(onReport), std::move(onError)));
   }
 
   bool IsOpen(const std::string& path) const { return open_.contains(path); }
@@ -81,14 +81,14 @@ class FakeHidBus : public HidBus {
     }
     ~Device() override { bus.open_.erase(path); }
 
-    HidWriteResult Write(std::span<const std::uint8_t> report) override {
+    Result<std::size_t> Write(std::span<const std::uint8_t> report) override {
       if (bus.gone_.contains(path) || (bus.writesBeforeFailure && *bus.writesBeforeFailure == 0)) {
-        return {false, 0, bus.writeError};
+        return bus.writeError;
       }
       if (bus.writesBeforeFailure) --*bus.writesBeforeFailure;
       bus.written.push_back({path, {report.begin(), report.end()}});
       if (bus.onWrite) bus.onWrite(path, report);
-      return {true, report.size(), {}};
+      return report.size();
     }
 
     FakeHidBus& bus;

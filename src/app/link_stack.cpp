@@ -1,0 +1,15 @@
+#include "app/link_stack.h"
+
+namespace korvel {
+
+LinkStack::LinkStack(DspSettings& settings, Ui& ui, PresetReplies* presets)
+    : serial_(clock_), usb_(hidBus_, clock_, ui), controller_(settings, clock_, serial_, ui) {
+  controller_.SetUsbLink(&usb_);
+  controller_.SetPresetReplies(presets);
+}
+
+LinkStack::~LinkStack() = default;
+
+void LinkStack::Start() { usb_.Start(); }
+
+}  // namespace korvel

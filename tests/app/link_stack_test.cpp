@@ -1,0 +1,59 @@
+#include "app/link_stack.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <cstdlib>
+
+#include "clock/virtual_clock.h"
+#include "support/recording_ui.h"
+
+namespace korvel {
+namespace {
+
+// The composition root with the real clock, serial port and hidapi bus;
+// the ports are the listed ones, which do not exist.
+class LinkStackTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "link_stack_test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+  }
+
+  LinkStackTest() { setenv(SerialLink::kPortsVariable, "/nonexistent/b:/nonexistent/a", 1); }
+  ~LinkStackTest() override { unsetenv(SerialLink::kPortsVariable); }
+
+  VirtualClock stamps;  // the recording's message times only
+  DspSettings settings;
+  RecordingUi ui{stamps};
+};
+
+TEST_F(LinkStackTest, TheControllerListsThePortsOfTheSerialLink) {
+  LinkStack stack(settings, ui);
+  EXPECT_EQ(stack.controller().ports().names(),
+            (std::vector<std::string>{"/nonexistent/a", "/nonexistent/b"}));
+  EXPECT_EQ(stack.controller().ports().selected(), 1u);
+  EXPECT_FALSE(stack.controller().linkReady());
+}
+
+TEST_F(LinkStackTest, AConnectToAPortThatCannotOpenSaysSo) {
+  LinkStack stack(settings, ui);
+  stack.Start();
+  stack.controller().OnConnectButton();
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"No port or in use."}));
+  EXPECT_FALSE(stack.controller().linkReady());
+  EXPECT_EQ(stack.controller().portNumber(), kNoPort);
+}
+
+TEST_F(LinkStackTest, TheLampShowsNoLinkOnTheStacksClock) {
+  LinkStack stack(settings, ui);
+  stack.Start();
+  ui.lamp = Rgb{0, 0, 0};
+  stack.clock().WaitPumping(Milliseconds(250));
+  EXPECT_EQ(ui.lamp, (Rgb{255, 0, 0}));
+}
+
+}  // namespace
+}  // namespace korvel

@@ -37,13 +37,8 @@ int Show(const Arguments& args) {
 
 int Encode(const Arguments& args) {
   if (args.size() != 1) throw UsageError();
-  nlohmann::json object;
-  try {
-    object = nlohmann::json::parse(ValueOrThrow(ReadInput(args[0])));
-  } catch (const nlohmann::json::parse_error& error) {
-    throw std::runtime_error(std::string("not JSON: ") + error.what());
-  }
-  std::cout << EncodeSettingsImage(SettingsFromJson(object)) << "\n";
+  const std::string text = ValueOrThrow(ReadInput(args[0]));
+  std::cout << EncodeSettingsImage(SettingsFromJsonText(text)) << "\n";
   return 0;
 }
 

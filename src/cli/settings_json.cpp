@@ -39,4 +39,16 @@ DspSettings SettingsFromJson(const nlohmann::json& object) {
   return settings;
 }
 
+DspSettings SettingsFromJsonText(std::string_view text) {
+  nlohmann::json object;
+  // Besides parse errors the parser throws out_of_range, for a number
+  // beyond a double (1e999); either way the text is no JSON we can read.
+  try {
+    object = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& error) {
+    throw std::runtime_error(std::string("not JSON: ") + error.what());
+  }
+  return SettingsFromJson(object);
+}
+
 }  // namespace korvel

@@ -53,9 +53,11 @@ bool VirtualClock::RunNext(Microseconds limit) {
   auto node = pending_.extract(pending_.begin());
   now_ = node.key().time;
   if (VirtualTimer* timer = node.mapped().timer) {
-    // Re-armed before the handler runs, so the handler may stop it.
-    timer->running_ = false;
-    Arm(timer);
+    // Re-armed before the handler runs, so the handler may stop it; the
+    // node goes back with its new time, so a tick allocates nothing.
+    timer->due_ = {now_ + timer->interval_, nextOrder_++};
+    node.key() = timer->due_;
+    pending_.insert(std::move(node));
     timer->onTimeout_();
   } else {
     node.mapped().event();

@@ -105,6 +105,7 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
       {"word too big", "encode -", wideTooBig.dump(), 1, "bandShelfGainIndex"},
       {"negative", "encode -", negative.dump(), 1, "hpfType"},
       {"not json", "encode -", "{", 1, "not JSON"},
+      {"number beyond a double", "encode -", "{\"mute\": [1e999]}", 1, "not JSON"},
       {"no command", "", "", 2, "usage"},
       {"unknown", "frobnicate", "", 2, "usage"},
       {"show without file", "show", "", 2, "usage"},

@@ -33,10 +33,17 @@ void CheckReader(FrameReader& reader, std::span<const std::uint8_t> bytes) {
   }
 }
 
+// A processor as it starts, made once per process (its images are encoded
+// as it is made) and copied for every input.
+const ProcessorEngine& FreshEngine() {
+  static const ProcessorEngine engine;
+  return engine;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  ProcessorEngine engine;
+  ProcessorEngine engine = FreshEngine();
   UsbProcessorPort usb{engine};
   FrameReader reader;
   std::chrono::microseconds now{0};

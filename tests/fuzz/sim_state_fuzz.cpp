@@ -13,15 +13,26 @@
 using namespace korvel;
 using namespace korvel::sim;
 
+namespace {
+
+// A processor as it starts, made once per process (its images are encoded
+// as it is made) and copied for every input.
+const ProcessorEngine& FreshEngine() {
+  static const ProcessorEngine engine;
+  return engine;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  ProcessorEngine engine;
+  ProcessorEngine engine = FreshEngine();
   if (!RestoreState(text, engine)) {
     if (engine.changeCount() != 0) std::abort();  // every change is counted
     return 0;
   }
   const std::string taken = FormatState(engine);
-  ProcessorEngine again;
+  ProcessorEngine again = FreshEngine();
   if (!RestoreState(taken, again) || FormatState(again) != taken) std::abort();
   return 0;
 }

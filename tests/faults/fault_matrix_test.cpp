@@ -1,0 +1,306 @@
+// The fault matrix: each row strikes the link with one fault of the
+// processor or its cable at one moment, and the link must end exactly as
+// its failure rules say and in nothing else: the one message (or none) at
+// its time, no second message, no timer of the link left running, and the
+// next connect works. The serial and USB rows run on simulated time against
+// the in-process simulated processor; the pty row, last, against korvel-sim.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "clock/qt_clock.h"
+#include "serial/serial_link.h"
+#include "support/processor_rig.h"
+#include "support/usb_processor_rig.h"
+
+namespace korvel {
+namespace {
+
+enum class Over { Serial, Usb };
+
+class FaultMatrix;
+
+struct FaultRow {
+  const char* name;
+  Over over;
+  // Brings the link to the moment of the fault and strikes; returns the
+  // moment the message's time is measured from.
+  std::function<Microseconds(FaultMatrix&)> strike;
+  std::string_view message;  // the one message shown; empty: none, the link stays up
+  Milliseconds earliest{0};  // when it is shown, after the moment returned
+  Milliseconds latest{0};
+};
+
+class FaultMatrix : public UsbProcessorRig, public ::testing::WithParamInterface<FaultRow> {
+ public:
+  FaultMatrix() { serial.peer = &peer; }
+
+  // What the rows strike and watch.
+  using LinkFixture::clock;
+  using LinkFixture::kPoll;
+  using LinkFixture::link;
+  using LinkFixture::settings;
+  using UsbProcessorRig::bus;
+  using UsbProcessorRig::engine;
+  using UsbProcessorRig::LastFrameWritten;
+  using UsbProcessorRig::reportsDelivered;
+
+  // Clicks connect and waits until the status reply has been shown and the
+  // first poll has gone out, over whichever link is in use.
+  bool Connect() {
+    const std::size_t selections = ui.selections.size();
+    link.OnConnectButton();
+    return clock.AdvanceUntil([&] { return ui.selections.size() == selections + 2; }, 5s) &&
+           clock.AdvanceUntil([&] { return LastSent() == kPoll; }, 1s);
+  }
+
+  std::string LastSent() const {
+    if (usb.DeviceSelected()) return LastFrameWritten();
+    return serial.sent.empty() ? std::string() : serial.sent.back().text;
+  }
+
+  // An edit now reaches the processor within a second.
+  void ExpectAnEditArrives() {
+    const int gain = (engine.settings().gainIndex[3] + 37) % 241;
+    settings.gainIndex[3] = gain;
+    link.BuildAndRaise(ChannelSettingsSlot(3));
+    clock.AdvanceBy(1s);
+    EXPECT_EQ(engine.settings().gainIndex[3], gain);
+  }
+
+  void Unplug() { bus.Unplug(kProcessorHid.path, {5, "Input/output error"}); }
+
+  EnginePeer peer{engine};
+};
+
+// Connect deadlines, each followed by the Disconnect action's 50 ms pause
+// before the message.
+constexpr Milliseconds kFirstDataDeadline = 850ms;
+constexpr Milliseconds kImageDeadline = 1550ms;
+constexpr Milliseconds kNamesDeadline = 2550ms;
+
+const FaultRow kRows[] = {
+    {"SilenceWhileIdle", Over::Serial,
+     [](FaultMatrix& m) {
+       EXPECT_TRUE(m.Connect());
+       m.clock.AdvanceBy(3s);
+       m.engine.faults().silent = true;
+       return m.clock.Now();
+     },
+     // The next poll is at most 500 ms away; 2 s after it.
+     "interrupt.", 2050ms, 2550ms},
+    {"SilenceDuringTheImage", Over::Serial,
+     [](FaultMatrix& m) {
+       m.engine.faults().cutNextReplyTo = 300;  // of 564 bytes; the rest never comes
+       m.link.OnConnectButton();
+       return m.clock.Now();  // the request has just gone out
+     },
+     "overtime,please try again.", kImageDeadline, kImageDeadline},
+    {"SilenceDuringTheNames", Over::Serial,
+     [](FaultMatrix& m) {
+       m.link.OnConnectButton();                // the image is on its way
+       m.engine.faults().cutNextReplyTo = 100;  // the names reply, of 412 bytes
+       return m.clock.Now();
+     },
+     "overtime,please try again.", kNamesDeadline, kNamesDeadline},
+    {"SilenceDuringASlotWrite", Over::Serial,
+     [](FaultMatrix& m) {
+       EXPECT_TRUE(m.Connect());
+       m.settings.gainIndex[2] = 50;
+       m.link.BuildAndRaise(ChannelSettingsSlot(2));
+       EXPECT_TRUE(m.clock.AdvanceUntil([&] { return m.link.slotInFlight() != 0; }, 1s));
+       m.engine.faults().silent = true;
+       return m.clock.Now();
+     },
+     // Sent 200 ms after the pick, the poll resumes 300 ms later, polls
+     // 500 ms after that, and 2 s later gives up.
+     "interrupt.", 3050ms, 3050ms},
+    {"GarbageBetweenReplies", Over::Serial,
+     [](FaultMatrix& m) {
+       EXPECT_TRUE(m.Connect());
+       const Microseconds from = m.clock.Now();
+       for (int i = 0; i < 10; ++i) {
+         m.engine.SendGarbage(1 + 97 * i % 700, m.clock.Now());
+         m.clock.AdvanceBy(1s);
+       }
+       return from;
+     },
+     ""},
+    {"AReplyCutShort", Over::Serial,
+     [](FaultMatrix& m) {
+       EXPECT_TRUE(m.Connect());
+       m.engine.faults().cutNextReplyTo = 10;  // the next poll reply
+       return m.clock.Now();
+     },
+     ""},
+    {"LongPollReplies", Over::Serial,
+     [](FaultMatrix& m) {
+       EXPECT_TRUE(m.Connect());
+       m.engine.faults().longPoll = true;
+       return m.clock.Now();
+     },
+     ""},
+    {"ShortPollRepliesAfterLongOnes", Over::Serial,
+     [](FaultMatrix& m) {
+       m.engine.faults().longPoll = true;
+       EXPECT_TRUE(m.Connect());
+       m.clock.AdvanceBy(3s);
+       m.engine.faults().longPoll = false;
+       return m.clock.Now();
+     },
+     ""},
+    {"UsbRemovedHalfwayThroughTheImage", Over::Usb,
+     [](FaultMatrix& m) {
+       m.link.OnConnectButton();
+       const Microseconds requested = m.clock.Now();
+       const int before = m.reportsDelivered;
+       EXPECT_TRUE(m.clock.AdvanceUntil([&] { return m.reportsDelivered == before + 5; }, 1s))
+           << "five of the image's ten reports";
+       m.Unplug();
+       return requested;
+     },
+     // Over USB only a whole frame counts as data, so no data came at all.
+     "overtime,please try again.", kFirstDataDeadline, kFirstDataDeadline},
+    {"UsbRemovedHalfwayThroughAPollReply", Over::Usb,
+     [](FaultMatrix& m) {
+       m.engine.faults().longPoll = true;  // a header report and a last report
+       EXPECT_TRUE(m.Connect());
+       const std::size_t written = m.bus.written.size();
+       EXPECT_TRUE(m.clock.AdvanceUntil(
+           [&] {
+             return m.bus.written.size() > written && m.LastFrameWritten() == FaultMatrix::kPoll;
+           },
+           1s));
+       const int before = m.reportsDelivered;
+       EXPECT_TRUE(m.clock.AdvanceUntil([&] { return m.reportsDelivered == before + 1; }, 100ms));
+       m.Unplug();
+       return m.clock.Now();
+     },
+     // 2 s after the poll, whose reply began some 13 ms before the strike.
+     "interrupt.", 2000ms, 2050ms},
+};
+
+TEST_P(FaultMatrix, EndsAsTheFailureRulesSayAndTheNextConnectWorks) {
+  const FaultRow& row = GetParam();
+  if (row.over == Over::Usb) PlugProcessor();
+  const Microseconds struck = row.strike(*this);
+  clock.AdvanceBy(10s);
+
+  if (row.message.empty()) {
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.caption, "Connect");
+    ExpectAnEditArrives();
+    link.OnConnectButton();
+    clock.AdvanceBy(1s);
+  } else {
+    ASSERT_EQ(ui.messages, std::vector<std::string>{std::string(row.message)});
+    const Microseconds shownAfter = ui.messageTimes[0] - struck;
+    EXPECT_GE(shownAfter, row.earliest);
+    EXPECT_LE(shownAfter, row.latest);
+    EXPECT_EQ(ui.caption, "Disconnect");
+  }
+  EXPECT_FALSE(link.linkReady());
+  EXPECT_FALSE(serial.isOpen());
+  // Down and quiet: only the lamp, the port list refresh and the HID scan.
+  EXPECT_EQ(clock.RunningTimers(),
+            (std::vector<std::string>{"TimerONOFF", "hidScan", "refurbish"}));
+
+  const std::size_t shown = ui.messages.size();
+  engine.faults() = {};
+  engine.Disconnect();  // as when the host closes the line
+  if (row.over == Over::Usb && !usb.DeviceSelected()) PlugProcessor();
+  ASSERT_TRUE(Connect());
+  EXPECT_EQ(usb.DeviceSelected(), row.over == Over::Usb);
+  ExpectAnEditArrives();
+  clock.AdvanceBy(5s);
+  EXPECT_EQ(ui.messages.size(), shown);
+  EXPECT_EQ(ui.caption, "Connect");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultMatrix, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The pty closed under the program: korvel-sim ends while the link polls
+// it, over a real pseudo-terminal at the true pace.
+class PtyClosedUnderTheProgram : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "fault_matrix_test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+  }
+
+  // Starts korvel-sim and lists only its pty.
+  void StartSimulator() {
+    sim_.setProgram(KORVEL_SIM_PATH);
+    sim_.setArguments({"--fast"});
+    sim_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    sim_.start();
+    ASSERT_TRUE(sim_.waitForStarted(5000));
+    ASSERT_TRUE(sim_.waitForReadyRead(5000));
+    qputenv(SerialLink::kPortsVariable, sim_.readLine().trimmed());
+  }
+
+  void TearDown() override {
+    qunsetenv(SerialLink::kPortsVariable);
+    if (sim_.state() != QProcess::NotRunning) {
+      sim_.write("quit\n");
+      if (!sim_.waitForFinished(3000)) sim_.kill();
+    }
+  }
+
+  bool PumpUntil(const std::function<bool()>& condition, Milliseconds limit) {
+    for (Milliseconds waited{0}; waited < limit; waited += 10ms) {
+      if (condition()) return true;
+      clock_.WaitPumping(10ms);
+    }
+    return condition();
+  }
+
+  QtClock clock_;
+  QProcess sim_;
+};
+
+TEST_F(PtyClosedUnderTheProgram, InterruptsOnceAndConnectsToTheNextOne) {
+  StartSimulator();
+  DspSettings settings;
+  SerialLink serial(clock_);
+  RecordingUi ui(clock_);
+  LinkController link(settings, clock_, serial, ui);
+  const auto connect = [&] {
+    ui.selections.clear();
+    link.OnConnectButton();
+    return PumpUntil([&] { return ui.selections.size() == 2; }, 5s);
+  };
+  ASSERT_TRUE(connect());
+
+  sim_.kill();  // its end of the pty closes with it
+  ASSERT_TRUE(sim_.waitForFinished(3000));
+  // About 2.5 s at most (the next poll, then 2 s), on a real clock.
+  ASSERT_TRUE(PumpUntil([&] { return !ui.messages.empty(); }, 4s));
+  clock_.WaitPumping(3s);
+  EXPECT_EQ(ui.messages, std::vector<std::string>{"interrupt."});
+  EXPECT_EQ(ui.caption, "Disconnect");
+  EXPECT_FALSE(serial.isOpen());
+
+  // A processor on a new pty: the port list follows within its 2 s refresh.
+  StartSimulator();
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        return link.ports().names() ==
+               std::vector<std::string>{qgetenv(SerialLink::kPortsVariable).toStdString()};
+      },
+      3s));
+  ASSERT_TRUE(connect());
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.caption, "Connect");
+}
+
+}  // namespace
+}  // namespace korvel

@@ -2,7 +2,8 @@
 set -euo pipefail
 
 KORVEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-KORVEL_BUILD=${KORVEL_BUILD:-$KORVEL_ROOT/build}
+# A build folder given from outside replaces the preset's own.
+KORVEL_BUILD_GIVEN=${KORVEL_BUILD:-}
 
 korvel_install_packages() {
   local wanted=() missing=() package
@@ -20,7 +21,19 @@ korvel_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
 }
 
+# korvel_build PRESET [BUILD ARGUMENTS...]: configures a preset of
+# CMakePresets.json and builds it. KORVEL_BUILD is then its folder: build/
+# for "test", build-PRESET for the others, unless KORVEL_BUILD was set.
 korvel_build() {
-  cmake -S "$KORVEL_ROOT" -B "$KORVEL_BUILD" -G Ninja "$@" >/dev/null
-  cmake --build "$KORVEL_BUILD"
+  local preset=$1
+  shift
+  if [ -n "$KORVEL_BUILD_GIVEN" ]; then
+    KORVEL_BUILD=$KORVEL_BUILD_GIVEN
+  elif [ "$preset" = test ]; then
+    KORVEL_BUILD=$KORVEL_ROOT/build
+  else
+    KORVEL_BUILD=$KORVEL_ROOT/build-$preset
+  fi
+  (cd "$KORVEL_ROOT" && cmake --preset "$preset" -B "$KORVEL_BUILD" >/dev/null)
+  cmake --build "$KORVEL_BUILD" "$@"
 }

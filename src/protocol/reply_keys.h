@@ -9,7 +9,6 @@ namespace korvel {
 
 // Characters 9..20: command, slot, function, group, length.
 inline constexpr std::size_t kReplyKeyPosition = 9;
-inline constexpr std::size_t kReplyKeyLength = 12;
 inline constexpr std::size_t kCommandPosition = 9;
 inline constexpr std::size_t kFunctionPosition = 13;
 inline constexpr std::size_t kFirstDataPosition = 21;
@@ -37,7 +36,6 @@ inline constexpr std::size_t kImageReplyChars = 1128;
 
 // Matched on characters 9..14.
 inline constexpr std::string_view kPresetNamesPrefix = "520026";
-inline constexpr std::size_t kPresetNamesPrefixLength = 6;
 inline constexpr std::size_t kPresetNamesReplyChars = 824;
 
 }  // namespace korvel

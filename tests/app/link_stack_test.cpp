@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "clock/virtual_clock.h"
+#include "support/qt_application.h"
 #include "support/recording_ui.h"
 
 namespace korvel {
@@ -15,12 +16,7 @@ namespace {
 // the ports are the listed ones, which do not exist.
 class LinkStackTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "link_stack_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-  }
+  static void SetUpTestSuite() { EnsureQtApplication<QCoreApplication>(); }
 
   LinkStackTest() { setenv(SerialLink::kPortsVariable, "/nonexistent/b:/nonexistent/a", 1); }
   ~LinkStackTest() override { unsetenv(SerialLink::kPortsVariable); }

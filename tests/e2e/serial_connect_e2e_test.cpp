@@ -10,6 +10,7 @@
 #include "clock/qt_clock.h"
 #include "controller/link_controller.h"
 #include "serial/serial_link.h"
+#include "support/qt_application.h"
 #include "support/recording_ui.h"
 
 namespace korvel {
@@ -19,12 +20,7 @@ using namespace std::chrono_literals;
 
 class SerialConnectEndToEnd : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "serial_connect_e2e_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-  }
+  static void SetUpTestSuite() { EnsureQtApplication<QCoreApplication>(); }
 
   void SetUp() override {
     sim_.setProgram(KORVEL_SIM_PATH);

@@ -8,7 +8,7 @@
 
 #include "eq/graph_colours.h"
 #include "eq/graph_geometry.h"
-#include "qt_application.h"
+#include "support/qt_application.h"
 
 namespace korvel {
 namespace {

@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "eq/graph_renderer.h"
-#include "qt_application.h"
+#include "support/qt_application.h"
 
 namespace korvel {
 namespace {

@@ -16,6 +16,7 @@
 #include "clock/qt_clock.h"
 #include "serial/serial_link.h"
 #include "support/processor_rig.h"
+#include "support/qt_application.h"
 #include "support/usb_processor_rig.h"
 
 namespace korvel {
@@ -229,12 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultMatrix, ::testing::ValuesIn(kRows),
 // it, over a real pseudo-terminal at the true pace.
 class PtyClosedUnderTheProgram : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "fault_matrix_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-  }
+  static void SetUpTestSuite() { EnsureQtApplication<QCoreApplication>(); }
 
   // Starts korvel-sim and lists only its pty.
   void StartSimulator() {

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include "clock/qt_clock.h"
+#include "support/qt_application.h"
 
 namespace korvel {
 namespace {
@@ -17,12 +18,7 @@ using namespace std::chrono_literals;
 // SerialLink on a real pseudo-terminal; the test holds the other end.
 class SerialLinkTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "serial_link_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-  }
+  static void SetUpTestSuite() { EnsureQtApplication<QCoreApplication>(); }
 
   void SetUp() override {
     char path[256];

@@ -3,31 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
+#include "dearest_settings.h"
 #include "eq/graph_renderer.h"
 #include "eq/graph_state.h"
 #include "eq/response_curves.h"
 
 namespace korvel {
 namespace {
-
-// The dearest settings: every band lifted (PEQ, LS and HS in turn) and every
-// crossover a four-section 48 dB design inside the plot.
-DspSettings DearestSettings() {
-  DspSettings s;
-  for (int b = 0; b < kBandCount; ++b) {
-    s.bandType[b] = b % 3;
-    s.bandPeqGainIndex[b] = s.bandShelfGainIndex[b] = 140 + b % 40;
-    s.bandQIndex[b] = 2 + b;
-  }
-  for (int c = 0; c < kChannelCount; ++c) {
-    s.hpfFreqIndex[c] = 40;
-    s.lpfFreqIndex[c] = 200;
-    s.hpfType[c] = s.lpfType[c] = 11;
-  }
-  return s;
-}
 
 struct Plot {
   DspSettings settings = DearestSettings();
@@ -86,15 +68,3 @@ BENCHMARK(ImageToPicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace korvel
-
-int main(int argc, char** argv) {
-  // Text needs a GUI application; the benchmarks need no screen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qtArgc = 1;
-  QGuiApplication application(qtArgc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "model/printable_text.h"
+
 namespace korvel::sim {
 
 namespace {
@@ -57,11 +59,18 @@ std::optional<long> Count(const std::vector<std::string>& words, long fallback, 
   return value;
 }
 
+// A reply that says what a cleared delay let go.
+std::string WithReleased(std::string reply, std::size_t heldBytes) {
+  if (heldBytes == 0) return reply;
+  return reply + "; " + std::to_string(heldBytes) + " held bytes go out now";
+}
+
 std::string Show(ProcessorEngine& engine) {
   std::ostringstream out;
   out << "active preset " << engine.activePreset() << "\n";
   for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
-    out << "  " << slot << ": " << PresetNameText(engine.preset(slot).name) << "\n";
+    out << "  " << slot << ": " << PrintableLatin1(PresetNameText(engine.preset(slot).name))
+        << "\n";
   }
   const Faults& f = engine.faults();
   out << "faults:" << (f.silent ? " silent" : "");
@@ -97,7 +106,11 @@ CommandResult RunConsoleCommand(std::string_view line, ProcessorEngine& engine,
   if (command == "all") return noArguments([&] { faults.unanswered.reset(); }, "answering all");
   if (command == "longpoll") return noArguments([&] { faults.longPoll = true; }, "long poll");
   if (command == "shortpoll") return noArguments([&] { faults.longPoll = false; }, "short poll");
-  if (command == "normal") return noArguments([&] { faults = Faults{}; }, "no faults");
+  if (command == "normal") {
+    if (words.size() != 1) return {command + " takes no argument"};
+    faults = Faults{};
+    return {WithReleased("no faults", engine.ReleaseHeld(now))};
+  }
   if (command == "only") {
     std::bitset<kRequestKindCount> answered;
     for (std::size_t i = 1; i < words.size(); ++i) {
@@ -116,14 +129,16 @@ CommandResult RunConsoleCommand(std::string_view line, ProcessorEngine& engine,
     const auto count = Count(words, fallback, most);
     if (!count || *count < 0) return {command + " needs a whole number"};
     if (command == "garbage") {
-      engine.SendGarbage(static_cast<std::size_t>(*count), now);
-      return {"garbage sent"};
+      const std::size_t pending = engine.pendingBytes();
+      if (engine.SendGarbage(static_cast<std::size_t>(*count), now)) return {"garbage sent"};
+      return {"no garbage sent: the output holds " + std::to_string(pending) + " bytes already"};
     }
     if (command == "cut") {
       faults.cutNextReplyTo = static_cast<std::size_t>(*count);
       return {"the next reply is cut short"};
     }
     faults.extraDelay = std::chrono::milliseconds(*count);
+    if (*count == 0) return {WithReleased("replies not delayed", engine.ReleaseHeld(now))};
     return {"replies delayed"};
   }
   return {"unknown command: " + command + " (try help)"};

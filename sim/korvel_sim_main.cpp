@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -11,7 +12,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
+#include "model/printable_text.h"
+#include "model/program_version.h"
 #include "sim/console_commands.h"
 #include "sim/factory_presets.h"
 #include "sim/processor_engine.h"
@@ -23,12 +28,21 @@ namespace {
 using korvel::sim::ProcessorEngine;
 using std::chrono::microseconds;
 
-constexpr std::string_view kUsage =
-    "usage: korvel-sim [--fast] [--state FILE]\n"
-    "  Serves the simulated processor on a pseudo-terminal and prints its path\n"
-    "  as the first line. Reads commands on standard input (type help).\n"
-    "  --fast        answer at once instead of at 9600 baud\n"
-    "  --state FILE  keep settings, presets and names in FILE across runs\n";
+constexpr std::string_view kHelp =
+    "Usage: korvel-sim [OPTION]...\n"
+    "Serve a simulated Korvel processor on a pseudo-terminal: its path is the first\n"
+    "line of standard output, frames are logged on standard error, and commands\n"
+    "typed on standard input make it misbehave (type help).\n"
+    "\n"
+    "      --fast        answer at once instead of at 9600 baud\n"
+    "      --state FILE  keep settings, presets and names in FILE across runs\n"
+    "      --help        display this help and exit\n"
+    "      --version     output version information and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  0  stopped by quit or a signal\n"
+    "  1  failure (no pseudo-terminal, an unusable state file, changes not saved)\n"
+    "  2  wrong usage\n";
 
 constexpr int kIdlePollMilliseconds = 20;  // while no host has the port open
 constexpr std::size_t kMaxCommandLine = 1024;
@@ -40,7 +54,8 @@ struct Arguments {
   std::optional<std::string> statePath;
 };
 
-std::optional<Arguments> Parse(int argc, char** argv) {
+// The options, or the reason they are wrong.
+std::variant<Arguments, std::string> Parse(int argc, char** argv) {
   Arguments arguments;
   for (int i = 1; i < argc; ++i) {
     const std::string_view word = argv[i];
@@ -48,11 +63,35 @@ std::optional<Arguments> Parse(int argc, char** argv) {
       arguments.fast = true;
     } else if (word == "--state" && i + 1 < argc) {
       arguments.statePath = argv[++i];
+    } else if (word == "--state") {
+      return "'--state' needs a value";
     } else {
-      return std::nullopt;
+      return (word.starts_with('-') ? "unknown option '" : "unexpected '") +
+             korvel::PrintableText(word) + "'";
     }
   }
   return arguments;
+}
+
+// --help and --version, anywhere on the line, as GNU programs take them.
+std::optional<int> Inform(int argc, char** argv) {
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  const auto given = [&](std::string_view option) {
+    return std::find(words.begin(), words.end(), option) != words.end();
+  };
+  std::string text;
+  if (given("--help")) {
+    text = kHelp;
+  } else if (given("--version")) {
+    text = korvel::VersionText("korvel-sim");
+  } else {
+    return std::nullopt;
+  }
+  if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "korvel-sim: cannot write standard output: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return 0;
 }
 
 const auto kStart = std::chrono::steady_clock::now();
@@ -61,13 +100,23 @@ microseconds Now() {
   return std::chrono::duration_cast<microseconds>(std::chrono::steady_clock::now() - kStart);
 }
 
+// Every line escaped: names from the host and typed text never reach the
+// terminal as control bytes.
 void Say(std::string_view text) {
   while (text.ends_with('\n')) text.remove_suffix(1);
-  std::fprintf(stderr, "korvel-sim: %.*s\n", static_cast<int>(text.size()), text.data());
+  std::string lines;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    if (start) lines += '\n';
+    lines += korvel::PrintableText(text.substr(start, end - start));
+    start = end + 1;
+  }
+  std::fprintf(stderr, "korvel-sim: %s\n", lines.c_str());
 }
 
 void LogLine(const std::string& line) {
-  std::fprintf(stderr, "%10.3f %s\n", static_cast<double>(Now().count()) / 1e6, line.c_str());
+  std::fprintf(stderr, "%10.3f %s\n", static_cast<double>(Now().count()) / 1e6,
+               korvel::PrintableText(line).c_str());
 }
 
 // Bytes the host types or sends, as one-line commands.
@@ -107,7 +156,8 @@ class Server {
     savedChanges_ = engine_.changeCount();
   }
 
-  void Run() {
+  // Serves until quit or a stop signal; false when changes could not be saved.
+  bool Run() {
     hostPresent_ = terminal_.HostPresent();
     while (!stopRequested && !quit_) {
       if (!hostPresent_ && terminal_.HostPresent()) {
@@ -116,22 +166,25 @@ class Server {
       }
       // A descriptor not watched is left out (-1): poll reports hang-ups even
       // when asked for nothing, and the master hangs up while no host is there.
-      pollfd fds[2] = {{input_.open() ? STDIN_FILENO : -1, POLLIN, 0},
-                       {hostPresent_ ? terminal_.masterFd() : -1, POLLIN, 0}};
-      const int ready = ::poll(fds, 2, Timeout());
+      pollfd fds[3] = {{input_.open() ? STDIN_FILENO : -1, POLLIN, 0},
+                       {hostPresent_ ? terminal_.masterFd() : -1, POLLIN, 0},
+                       {terminal_.closeWatchFd(), POLLIN, 0}};
+      const int ready = ::poll(fds, 3, Timeout());
       if (ready < 0 && errno != EINTR) {
         Say(std::string("poll failed: ") + std::strerror(errno));
-        return;
+        break;
       }
       if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP))) {
         input_.Read([this](const std::string& line) { Command(line); });
       }
+      const bool closed = (fds[2].revents & POLLIN) && terminal_.TakeHostClosed();
       if (hostPresent_ && (fds[1].revents & POLLIN)) ReadHost();
       // What the host sent before closing is read first; its answers die with the session.
-      if (hostPresent_ && (fds[1].revents & (POLLHUP | POLLERR))) HostGone();
+      if (hostPresent_ && (closed || (fds[1].revents & (POLLHUP | POLLERR)))) HostGone();
       WriteDue();
       SaveIfChanged();
     }
+    return SaveAtEnd();
   }
 
  private:
@@ -158,6 +211,7 @@ class Server {
     hostPresent_ = false;
     engine_.Disconnect();
     terminal_.DiscardUnread();
+    terminal_.TakeHostClosed();  // this close, also when the hang-up showed it first
     Say("host closed the port; waiting for the next one");
   }
 
@@ -177,11 +231,29 @@ class Server {
     quit_ = result.quit;
   }
 
+  // A failed save is tried again at the next change, not on every turn.
   void SaveIfChanged() {
-    if (!statePath_ || engine_.changeCount() == savedChanges_) return;
+    const std::uint64_t changes = engine_.changeCount();
+    if (statePath_ && changes != savedChanges_ && changes != failedChanges_) Save();
+  }
+
+  bool Save() {
+    if (const auto saved = korvel::sim::SaveState(*statePath_, engine_); !saved) {
+      failedChanges_ = engine_.changeCount();
+      Say("cannot save the state: " + saved.failure().reason +
+          "; trying again at the next change and at quit");
+      return false;
+    }
+    if (failedChanges_) Say("state saved to " + *statePath_);
     savedChanges_ = engine_.changeCount();
-    if (const auto saved = korvel::sim::SaveState(*statePath_, engine_); !saved)
-      Say("cannot save the state: " + saved.failure().reason);
+    failedChanges_ = 0;
+    return true;
+  }
+
+  bool SaveAtEnd() {
+    if (!statePath_ || engine_.changeCount() == savedChanges_ || Save()) return true;
+    Say("changes not saved to " + *statePath_);
+    return false;
   }
 
   ProcessorEngine& engine_;
@@ -191,6 +263,7 @@ class Server {
   bool hostPresent_ = false;
   bool quit_ = false;
   std::uint64_t savedChanges_ = 0;
+  std::uint64_t failedChanges_ = 0;  // the change count of the last failed save, 0 for none
 };
 
 void OnStopSignal(int) { stopRequested = 1; }
@@ -198,16 +271,26 @@ void OnStopSignal(int) { stopRequested = 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto arguments = Parse(argc, argv);
-  if (!arguments) {
-    std::fputs(kUsage.data(), stderr);
+  if (const auto informed = Inform(argc, argv)) return *informed;
+  auto parsed = Parse(argc, argv);
+  if (const auto* wrong = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "korvel-sim: %s\nTry 'korvel-sim --help' for more information.\n",
+                 wrong->c_str());
     return 2;
   }
+  auto* arguments = &std::get<Arguments>(parsed);
   ProcessorEngine engine({.fast = arguments->fast, .log = LogLine});
   if (arguments->statePath) {
-    const auto loaded = korvel::sim::LoadState(*arguments->statePath, engine);
+    // Resolved once, so every save replaces the link's target, not the link.
+    const auto path = korvel::sim::ResolveStatePath(*arguments->statePath);
+    if (!path) {
+      Say(path.failure().reason);
+      return 1;
+    }
+    const auto loaded = korvel::sim::LoadState(*path, engine);
     Say(loaded ? *loaded : loaded.failure().reason);
     if (!loaded) return 1;
+    arguments->statePath = *path;
   } else {
     korvel::sim::InstallFactoryPresets(engine);
   }
@@ -218,8 +301,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::unique_ptr<korvel::sim::PseudoTerminal> terminal = std::move(*opened);
-  std::printf("%s\n", terminal->slavePath().c_str());
-  std::fflush(stdout);
+  // Without its path printed nobody can use the port.
+  if (std::printf("%s\n", terminal->slavePath().c_str()) < 0 || std::fflush(stdout) != 0) {
+    Say(std::string("cannot write the port's path to standard output: ") + std::strerror(errno));
+    return 1;
+  }
 
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
@@ -228,6 +314,5 @@ int main(int argc, char** argv) {
   sigaction(SIGTERM, &action, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
 
-  Server(engine, *terminal, arguments->statePath).Run();
-  return 0;
+  return Server(engine, *terminal, arguments->statePath).Run() ? 0 : 1;
 }

@@ -114,15 +114,16 @@ void ProcessorEngine::SetActivePreset(int slot) {
   Changed();
 }
 
-void ProcessorEngine::SendGarbage(std::size_t count, std::chrono::microseconds now) {
+bool ProcessorEngine::SendGarbage(std::size_t count, std::chrono::microseconds now) {
   Bytes garbage(count);
   for (auto& byte : garbage) {
     garbageSeed_ = garbageSeed_ * 1103515245u + 12345u;
     byte = static_cast<std::uint8_t>(garbageSeed_ >> 16);
     if (byte == kSyncByte) byte = kNoFrameByte;
   }
-  Log("tx garbage", garbage);
-  QueueOnWire(garbage, now);
+  const bool queued = QueueOnWire(garbage, now);
+  Log(queued ? "tx garbage" : "drop garbage, output full", garbage);
+  return queued;
 }
 
 void ProcessorEngine::Disconnect() {
@@ -255,14 +256,17 @@ void ProcessorEngine::Reply(RequestKind kind, const Bytes& frame, std::chrono::m
     sent.resize(std::min(sent.size(), *faults_.cutNextReplyTo));
     faults_.cutNextReplyTo.reset();
   }
-  Log(sent.size() < frame.size() ? "tx cut short" : "tx", sent);
-  QueueOnWire(sent, now);
+  if (!QueueOnWire(sent, now)) {
+    Log("drop reply, output full", sent);
+  } else {
+    Log(sent.size() < frame.size() ? "tx cut short" : "tx", sent);
+  }
 }
 
-void ProcessorEngine::QueueOnWire(const Bytes& bytes, std::chrono::microseconds now) {
+bool ProcessorEngine::QueueOnWire(const Bytes& bytes, std::chrono::microseconds now) {
   const auto start =
       now + (options_.fast ? std::chrono::microseconds(0) : kTurnaround) + faults_.extraDelay;
-  if (!output_.Queue(bytes, start)) Log("drop reply, output full", bytes);
+  return output_.Queue(bytes, start);
 }
 
 Bytes ProcessorEngine::CurrentImageFrame() const {

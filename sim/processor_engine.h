@@ -102,8 +102,14 @@ class ProcessorEngine {
   void SetActivePreset(int slot);
 
   Faults& faults() { return faults_; }
-  // Queues `count` bytes that are no frame (never A5) after what is pending.
-  void SendGarbage(std::size_t count, std::chrono::microseconds now);
+  // What a delay held back goes out from `now` on, as when the delay is
+  // cleared; returns how many bytes were held.
+  std::size_t ReleaseHeld(std::chrono::microseconds now) { return output_.ReleaseHeld(now); }
+  // Queues `count` bytes that are no frame (never A5) after what is pending;
+  // false, with nothing queued, when they do not fit in the output.
+  bool SendGarbage(std::size_t count, std::chrono::microseconds now);
+  // Bytes queued and not yet taken.
+  std::size_t pendingBytes() const { return output_.size(); }
 
   // Counts every change of settings, presets, names or active preset, so a
   // caller can tell when to save.
@@ -121,7 +127,8 @@ class ProcessorEngine {
   bool ApplyParameterWrite(int channel, int group, std::span<const std::uint8_t> data);
   bool ApplyChannelCopy(std::span<const std::uint8_t> data);
   void Reply(RequestKind kind, const Bytes& frame, std::chrono::microseconds now);
-  void QueueOnWire(const Bytes& bytes, std::chrono::microseconds now);
+  // False, with nothing queued, when the bytes do not fit.
+  bool QueueOnWire(const Bytes& bytes, std::chrono::microseconds now);
   Bytes CurrentImageFrame() const;
   Bytes PresetNamesFrame() const;
   void Changed() { ++changeCount_; }

@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#ifdef __linux__
+#include <sys/inotify.h>
+#endif
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,8 +21,8 @@ Failure SystemError(const char* what) {
   return {errno, std::string(what) + ": " + std::strerror(errno)};
 }
 
-int OpenSlave(const std::string& path) {
-  return ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+int OpenSlave(const std::string& path, int access = O_RDWR) {
+  return ::open(path.c_str(), access | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
 }
 
 }  // namespace
@@ -52,10 +56,36 @@ Result<std::unique_ptr<PseudoTerminal>> PseudoTerminal::Open() {
   }
   ::close(slave);
   ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+  terminal->WatchCloses();
   return terminal;
 }
 
-PseudoTerminal::~PseudoTerminal() { ::close(master_); }
+PseudoTerminal::~PseudoTerminal() {
+  ::close(master_);
+  if (closeWatch_ >= 0) ::close(closeWatch_);
+}
+
+// Hosts open a serial port for reading and writing, so only the closing of
+// a writable descriptor is watched: the read-only opens of DiscardUnread
+// are not mistaken for a host.
+void PseudoTerminal::WatchCloses() {
+#ifdef __linux__
+  closeWatch_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (closeWatch_ >= 0 &&
+      ::inotify_add_watch(closeWatch_, slavePath_.c_str(), IN_CLOSE_WRITE) < 0) {
+    ::close(closeWatch_);
+    closeWatch_ = -1;
+  }
+#endif
+}
+
+bool PseudoTerminal::TakeHostClosed() const {
+  if (closeWatch_ < 0) return false;
+  bool closed = false;
+  alignas(std::max_align_t) char events[4096];
+  while (::read(closeWatch_, events, sizeof events) > 0) closed = true;
+  return closed;
+}
 
 bool PseudoTerminal::HostPresent() const {
   pollfd fd{master_, POLLIN, 0};
@@ -63,7 +93,7 @@ bool PseudoTerminal::HostPresent() const {
 }
 
 void PseudoTerminal::DiscardUnread() const {
-  const int slave = OpenSlave(slavePath_);
+  const int slave = OpenSlave(slavePath_, O_RDONLY);
   if (slave < 0) return;
   ::tcflush(slave, TCIFLUSH);
   ::close(slave);

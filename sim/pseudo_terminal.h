@@ -26,12 +26,21 @@ class PseudoTerminal {
   // that opens the port does not get stale replies.
   void DiscardUnread() const;
 
+  // Readable once a host has closed the port, even if one opened it again
+  // at once, which the hang-up alone cannot show; -1 where the system
+  // offers no such watch.
+  int closeWatchFd() const { return closeWatch_; }
+  // Whether a host closed the port since the last call.
+  bool TakeHostClosed() const;
+
  private:
   PseudoTerminal(int master, std::string slavePath)
       : master_(master), slavePath_(std::move(slavePath)) {}
+  void WatchCloses();
 
   int master_;
   std::string slavePath_;
+  int closeWatch_ = -1;
 };
 
 }  // namespace korvel::sim

@@ -25,6 +25,18 @@ std::vector<std::uint8_t> WireOutput::TakeDue(std::chrono::microseconds now) {
   return due;
 }
 
+std::size_t WireOutput::ReleaseHeld(std::chrono::microseconds now) {
+  std::size_t released = 0;
+  for (std::size_t k = 0; k < queue_.size(); ++k) {
+    const auto due = fast_ ? now : now + ByteWireTime(k + 1);
+    if (due >= queue_[k].due) continue;
+    queue_[k].due = due;
+    ++released;
+  }
+  if (!queue_.empty()) lineFreeAt_ = queue_.back().due;
+  return released;
+}
+
 std::optional<std::chrono::microseconds> WireOutput::NextDue() const {
   if (queue_.empty()) return std::nullopt;
   return queue_.front().due;

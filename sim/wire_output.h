@@ -28,6 +28,9 @@ class WireOutput {
   // when it would not fit.
   bool Queue(std::span<const std::uint8_t> bytes, std::chrono::microseconds start);
   std::vector<std::uint8_t> TakeDue(std::chrono::microseconds now);
+  // Brings forward every byte held back longer than the line needs when
+  // sending from `now` on (a delay cleared); returns how many were.
+  std::size_t ReleaseHeld(std::chrono::microseconds now);
   std::optional<std::chrono::microseconds> NextDue() const;
   void Clear() { queue_.clear(); }
   std::size_t size() const { return queue_.size(); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,10 +15,34 @@ namespace korvel {
 // The words after a command's name.
 using Arguments = std::vector<std::string>;
 
-// Thrown by a command whose arguments do not fit it: the usage is printed.
+// Thrown by a command whose arguments do not fit it: the reason, when there
+// is one, and the usage are printed.
 struct UsageError : std::runtime_error {
-  UsageError() : std::runtime_error("usage") {}
+  explicit UsageError(const std::string& reason = "") : std::runtime_error(reason) {}
 };
+
+// The channel a person names: "In 1", "in1", "OUT 2"... Throws UsageError
+// listing the channels for any other name.
+int ChannelNamed(const std::string& name);
+
+// A command's words sorted out: the options that take a value ("-o OUT"),
+// the flags ("--json") and the operands in order ("-" alone is one).
+struct CommandLine {
+  std::map<std::string, std::string> values;
+  std::set<std::string> flags;
+  Arguments operands;
+
+  std::optional<std::string> Value(const std::string& option) const;
+  bool Flag(const std::string& flag) const { return flags.contains(flag); }
+};
+
+// Throws UsageError "COMMAND: ..." for an unknown option, an option without
+// its value or given twice, and operands fewer or more than `operands`
+// (named in the message, as "FILE").
+CommandLine ParseCommandLine(const std::string& command, const Arguments& args,
+                             const std::vector<std::string>& operands,
+                             const std::vector<std::string>& valueOptions,
+                             const std::vector<std::string>& flagOptions = {});
 
 // The outer edge: the commands turn a failure into the one-line error that
 // korvelctl prints before it exits with 1.

@@ -1,5 +1,6 @@
 // korvelctl: the command-line companion of the controller, for preset files.
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <stdexcept>
@@ -7,51 +8,64 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/diff_command.h"
+#include "cli/import_rew_command.h"
 #include "cli/plot_command.h"
 #include "cli/preset_input.h"
 #include "cli/response_command.h"
 #include "cli/settings_json.h"
 #include "cli/settings_report.h"
+#include "cli/standard_output.h"
+#include "model/printable_text.h"
+#include "model/program_version.h"
 #include "model/settings_image.h"
+#include "presets/preset_file.h"
 
 namespace {
 
 using namespace korvel;
 
 int Show(const Arguments& args) {
-  const bool json = !args.empty() && args[0] == "--json";
-  if (args.size() != (json ? 2u : 1u)) throw UsageError();
-  const auto records = ValueOrThrow(SettingsFromPresetFile(ValueOrThrow(ReadInput(args.back()))));
+  const CommandLine line = ParseCommandLine("show", args, {"FILE"}, {}, {"--json"});
+  const bool json = line.Flag("--json");
+  const auto records =
+      ValueOrThrow(SettingsFromPresetFile(ValueOrThrow(ReadInput(line.operands[0]))));
   if (json) {
     nlohmann::json out = nlohmann::json::array();
     for (const auto& settings : records) out.push_back(SettingsToJson(settings));
-    std::cout << (records.size() == 1 ? out[0] : out).dump(2) << "\n";
+    WriteStandardOutput((records.size() == 1 ? out[0] : out).dump(2) + "\n");
     return 0;
   }
+  std::string out;
   for (std::size_t k = 0; k < records.size(); ++k) {
-    if (records.size() > 1) std::cout << (k ? "\n" : "") << "Preset " << k + 1 << "\n";
-    std::cout << SettingsReport(records[k]);
+    if (records.size() > 1) out += (k ? "\nPreset " : "Preset ") + std::to_string(k + 1) + "\n";
+    out += SettingsReport(records[k]);
   }
+  WriteStandardOutput(out);
+  return 0;
+}
+
+// The preset line as the program saves it: a single-preset file.
+int WritePresetLine(const DspSettings& settings) {
+  WriteStandardOutput(FormatPresetFile({EncodeSettingsImage(settings)}));
   return 0;
 }
 
 int Encode(const Arguments& args) {
-  if (args.size() != 1) throw UsageError();
-  const std::string text = ValueOrThrow(ReadInput(args[0]));
-  std::cout << EncodeSettingsImage(SettingsFromJsonText(text)) << "\n";
-  return 0;
+  const std::string path = ParseCommandLine("encode", args, {"JSONFILE"}, {}).operands[0];
+  return WritePresetLine(SettingsFromJsonText(ValueOrThrow(ReadInput(path)), InputName(path)));
 }
 
 int Default(const Arguments& args) {
-  if (!args.empty()) throw UsageError();
-  std::cout << EncodeSettingsImage(DspSettings()) << "\n";
-  return 0;
+  ParseCommandLine("default", args, {}, {});
+  return WritePresetLine(DspSettings());
 }
 
 struct CommandEntry {
   std::string name;
   std::string usage;
   std::function<int(const Arguments&)> run;
+  int troubleExit = 1;  // the exit status of a failure
 };
 
 const std::vector<CommandEntry>& Commands() {
@@ -59,6 +73,7 @@ const std::vector<CommandEntry>& Commands() {
       {"show", "show [--json] FILE     the settings of a preset file", Show},
       {"encode", "encode JSONFILE        the preset line of JSON settings", Encode},
       {"default", "default                the preset line of the default settings", Default},
+      {"diff", "diff [--json] A B      the settings that differ between two preset files", Diff, 2},
       {"response", "response [--json] FILE the level of every channel at each plot column",
        Response},
       {"plot",
@@ -66,30 +81,74 @@ const std::vector<CommandEntry>& Commands() {
        "                         the response graph; NAME In 1 .. Out 4 draws one\n"
        "                         channel with its EQ points",
        Plot},
+      {"import-rew",
+       "import-rew FILTERS.txt --channel NAME [--into PRESET] -o OUT\n"
+       "                         the filters of a room-measurement filter-settings\n"
+       "                         file in NAME's eight bands of a preset file",
+       ImportRew},
   };
   return commands;
 }
 
-void PrintUsage() {
-  std::cerr << "usage: korvelctl COMMAND ...  (FILE \"-\" reads standard input)\n";
-  for (const auto& command : Commands()) std::cerr << "  korvelctl " << command.usage << "\n";
+std::string Help() {
+  std::string text =
+      "Usage: korvelctl COMMAND [ARGUMENT]...\n"
+      "Work on the preset files of the Korvel PC Controller without the windows.\n"
+      "\n"
+      "Commands:\n";
+  for (const auto& command : Commands()) text += "  " + command.usage + "\n";
+  text +=
+      "\n"
+      "A FILE of \"-\" reads standard input. Preset lines are written as a\n"
+      "single-preset file: 1128 hexadecimal characters and CR LF.\n"
+      "\n"
+      "      --help     display this help and exit\n"
+      "      --version  output version information and exit\n"
+      "\n"
+      "Exit status:\n"
+      "  0  success; for diff, the files hold the same settings\n"
+      "  1  failure (a damaged or unreadable file, a failed write); for diff, the\n"
+      "     files differ\n"
+      "  2  wrong usage; for diff, any trouble\n";
+  return text;
+}
+
+// Wrong usage, as GNU programs report it.
+int UsageFailure(const std::string& reason) {
+  if (!reason.empty()) std::cerr << "korvelctl: " << reason << "\n";
+  std::cerr << "Try 'korvelctl --help' for more information.\n";
+  return 2;
+}
+
+int Finish(const std::function<int()>& run, int troubleExit) {
+  try {
+    const int status = run();
+    CloseStandardOutput();
+    return status;
+  } catch (const UsageError& error) {
+    return UsageFailure(error.what());
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << "\n";
+    return troubleExit;
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const Arguments all(argv + 1, argv + argc);
-  for (const auto& command : Commands()) {
-    if (all.empty() || all[0] != command.name) continue;
-    try {
-      return command.run(Arguments(all.begin() + 1, all.end()));
-    } catch (const UsageError&) {
-      break;
-    } catch (const std::exception& error) {
-      std::cerr << error.what() << "\n";
-      return 1;
-    }
+  const auto any = [&](const char* word) {
+    return std::find(all.begin(), all.end(), word) != all.end();
+  };
+  if (any("--help")) return Finish([] { return WriteStandardOutput(Help()), 0; }, 1);
+  if (any("--version")) {
+    return Finish([] { return WriteStandardOutput(VersionText("korvelctl")), 0; }, 1);
   }
-  PrintUsage();
-  return 2;
+  if (all.empty()) return UsageFailure("missing command");
+  for (const auto& command : Commands()) {
+    if (all[0] != command.name) continue;
+    const Arguments args(all.begin() + 1, all.end());
+    return Finish([&] { return command.run(args); }, command.troubleExit);
+  }
+  return UsageFailure("unknown command '" + PrintableText(all[0]) + "'");
 }

@@ -1,12 +1,10 @@
 #include "cli/plot_command.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
-#include <QSaveFile>
-#include <cctype>
-#include <optional>
 #include <string>
-#include <string_view>
 
+#include "cli/output_file.h"
 #include "cli/preset_graph.h"
 #include "eq/graph_renderer.h"
 #include "model/value_lists.h"
@@ -15,62 +13,36 @@ namespace korvel {
 
 namespace {
 
-// Upper-case letters and digits only: "in1", "IN 1" and "In 1" are one name.
-std::string NameKey(std::string_view name) {
-  std::string key;
-  for (char c : name) {
-    if (c != ' ') key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return key;
-}
-
-int ChannelNamed(const std::string& name) {
-  for (int c = 0; c < kChannelCount; ++c) {
-    if (NameKey(ChannelNames[c]) == NameKey(name)) return c;
-  }
-  throw UsageError();
-}
-
-struct PlotRequest {
-  std::string input;
-  std::string output;
-  std::optional<int> channel;
-};
-
-PlotRequest ParsePlotArguments(const Arguments& args) {
-  PlotRequest request;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const bool hasValue = i + 1 < args.size();
-    if (args[i] == "-o" && hasValue) {
-      request.output = args[++i];
-    } else if (args[i] == "--channel" && hasValue) {
-      request.channel = ChannelNamed(args[++i]);
-    } else if (request.input.empty()) {
-      request.input = args[i];
-    } else {
-      throw UsageError();
-    }
-  }
-  if (request.input.empty() || request.output.empty()) throw UsageError();
-  return request;
-}
-
 void SavePng(const QImage& image, const std::string& path) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-    throw std::runtime_error("cannot write " + path);
-  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) throw std::runtime_error("cannot encode the graph as PNG");
+  SaveOutputFile(path, png);
 }
+
+// A command-line tool prints its own messages only, not the toolkit's
+// (such as the warning about a missing XDG_RUNTIME_DIR).
+void QuietToolkitMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+constexpr int kShowAll = -1;  // no --channel: every channel
 
 }  // namespace
 
 int Plot(const Arguments& args) {
-  const PlotRequest request = ParsePlotArguments(args);
-  PresetGraph graph = PresetGraphFromFile(request.input);
+  const CommandLine line = ParseCommandLine("plot", args, {"FILE"}, {"-o", "--channel"});
+  const std::string& input = line.operands[0];
+  const auto output = line.Value("-o");
+  if (!output) throw UsageError("plot: -o OUT.png missing");
+  const auto channelName = line.Value("--channel");
+  const int channel = channelName ? ChannelNamed(*channelName) : kShowAll;
+  RefuseInputAsOutput(*output, {input});
+  PresetGraph graph = PresetGraphFromFile(input);
 
   // Rendering text needs a GUI application, but never a screen: an on-screen
   // platform named by the environment would abort where there is no display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietToolkitMessages);
   int argc = 1;
   char name[] = "korvelctl";
   char* argv[] = {name, nullptr};
@@ -78,15 +50,15 @@ int Plot(const Arguments& args) {
 
   GraphRenderer renderer;
   const GraphScene scene{graph.settings, graph.curves, graph.state};
-  if (request.channel) {
+  if (channel != kShowAll) {
     // As with the editor window open on that channel.
     graph.state.mode = GraphMode::Channel;
-    graph.state.selectedBand = BandIndexOf(*request.channel, 0);
-    renderer.RedrawChannel(*request.channel, scene);
+    graph.state.selectedBand = BandIndexOf(channel, 0);
+    renderer.RedrawChannel(channel, scene);
   } else {
     renderer.RedrawShowAll(scene);
   }
-  SavePng(renderer.Plot(), request.output);
+  SavePng(renderer.Plot(), *output);
   return 0;
 }
 

@@ -1,22 +1,45 @@
 #include "cli/preset_input.h"
 
 #include <cerrno>
-#include <fstream>
-#include <iostream>
-#include <iterator>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 
+#include "model/printable_text.h"
 #include "model/settings_image.h"
 #include "presets/preset_file.h"
 
 namespace korvel {
 
+std::string InputName(const std::string& path) {
+  return path == "-" ? "standard input" : PrintableText(path);
+}
+
 Result<std::string> ReadInput(const std::string& path) {
-  if (path == "-") {
-    return std::string(std::istreambuf_iterator<char>(std::cin), {});
+  const std::string name = InputName(path);
+  std::FILE* file = stdin;
+  if (path != "-") {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+      return Failure{EISDIR, name + " is a directory"};
+    file = std::fopen(path.c_str(), "rb");
+    if (!file) return Failure{errno, "cannot read " + name + ": " + std::strerror(errno)};
   }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return Failure{errno, "cannot read " + path};
-  return std::string(std::istreambuf_iterator<char>(file), {});
+  // One byte more than the limit tells a file at the limit from a longer one.
+  std::string content(kMaxInputBytes + 1, '\0');
+  errno = 0;
+  content.resize(std::fread(content.data(), 1, content.size(), file));
+  const bool failed = std::ferror(file);
+  const int reason = errno;
+  if (file != stdin) std::fclose(file);
+  if (failed) {
+    return Failure{reason,
+                   "cannot read " + name + ": " + (reason ? std::strerror(reason) : "read error")};
+  }
+  if (content.size() > kMaxInputBytes) {
+    return Failure{EFBIG, name + " is larger than 1 MiB, more than any preset or settings file"};
+  }
+  return content;
 }
 
 Result<std::vector<DspSettings>> SettingsFromPresetFile(const std::string& content) {

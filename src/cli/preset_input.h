@@ -8,8 +8,17 @@
 
 namespace korvel {
 
-// The whole content of a file, or of standard input for "-"; "cannot read
-// PATH" when it cannot be read.
+// Far more than any valid input: a group file is 22 600 bytes, the settings
+// as indented JSON about 20 kB. A longer input is refused before it can
+// take up the memory.
+inline constexpr std::size_t kMaxInputBytes = 1 << 20;
+
+// How messages name an input: its path, or "standard input" for "-".
+std::string InputName(const std::string& path);
+
+// The whole content of a file, or of standard input for "-"; the failure
+// says why when it cannot be read, is a directory or is longer than
+// kMaxInputBytes.
 Result<std::string> ReadInput(const std::string& path);
 
 // The settings of a preset file's records as the program holds them after

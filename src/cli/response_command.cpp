@@ -3,11 +3,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "cli/preset_graph.h"
+#include "cli/standard_output.h"
 #include "eq/graph_geometry.h"
 #include "model/value_lists.h"
 
@@ -34,9 +34,9 @@ std::string Fixed3(double value) {
 }  // namespace
 
 int Response(const Arguments& args) {
-  const bool json = !args.empty() && args[0] == "--json";
-  if (args.size() != (json ? 2u : 1u)) throw UsageError();
-  const PresetGraph graph = PresetGraphFromFile(args.back());
+  const CommandLine line = ParseCommandLine("response", args, {"FILE"}, {}, {"--json"});
+  const bool json = line.Flag("--json");
+  const PresetGraph graph = PresetGraphFromFile(line.operands[0]);
   const GraphGeometry& geometry = graph.curves.Geometry();
 
   if (json) {
@@ -48,21 +48,21 @@ int Response(const Arguments& args) {
       }
       rows.push_back(std::move(row));
     }
-    std::cout << rows.dump(2) << "\n";
+    WriteStandardOutput(rows.dump(2) + "\n");
     return 0;
   }
 
   std::string out = "column,frequency_hz";
-  for (int c = 0; c < kChannelCount; ++c) out += "," + LevelKey(c);
+  for (int c = 0; c < kChannelCount; ++c) out.append(",").append(LevelKey(c));
   out += "\n";
   for (int t = geometry.FirstColumn(); t <= geometry.LastColumn(); ++t) {
-    out += std::to_string(t) + "," + Fixed3(ColumnFrequency(geometry, t));
+    out.append(std::to_string(t)).append(",").append(Fixed3(ColumnFrequency(geometry, t)));
     for (int c = 0; c < kChannelCount; ++c) {
-      out += "," + Fixed3(graph.curves.ChannelLevelAt(c, t, graph.settings));
+      out.append(",").append(Fixed3(graph.curves.ChannelLevelAt(c, t, graph.settings)));
     }
     out += "\n";
   }
-  std::cout << out;
+  WriteStandardOutput(out);
   return 0;
 }
 

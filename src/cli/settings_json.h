@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 
 #include "model/dsp_settings.h"
@@ -15,9 +16,8 @@ nlohmann::json SettingsToJson(const DspSettings& settings);
 // wrong array length or a value outside what its image bytes can carry.
 DspSettings SettingsFromJson(const nlohmann::json& object);
 
-// The settings of a JSON text, as korvelctl encode reads them. Throws
-// std::runtime_error for text that is not JSON ("not JSON: ...") and as
-// SettingsFromJson does.
-DspSettings SettingsFromJsonText(std::string_view text);
+// The same for a JSON text; `name` says in messages where it came from. A
+// text that is no JSON is refused with its line and column.
+DspSettings SettingsFromJsonText(std::string_view text, const std::string& name);
 
 }  // namespace korvel

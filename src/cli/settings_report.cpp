@@ -1,8 +1,8 @@
 #include "cli/settings_report.h"
 
-#include <array>
 #include <string_view>
 
+#include "cli/value_texts.h"
 #include "model/decimal_text.h"
 #include "model/value_lists.h"
 #include "model/value_tables.h"
@@ -10,17 +10,6 @@
 namespace korvel {
 
 namespace {
-
-// Positions outside a list are shown as the raw value rather than guessed at.
-std::string OrRaw(const std::string& text, int value) {
-  return text.empty() ? "?(" + std::to_string(value) + ")" : text;
-}
-
-template <std::size_t N>
-std::string TableText(const std::array<double, N>& table, int index) {
-  return index >= 0 && index < static_cast<int>(N) ? FormatOneDecimal(table[index])
-                                                   : OrRaw("", index);
-}
 
 std::string CrossoverText(std::string_view name, int frequency, int type) {
   return std::string(name) + " " + TableText(FrequencyTable, frequency) + " Hz " +

@@ -36,7 +36,7 @@ enum class SettingsRequest {
 };
 
 // What the connect button RzButton1 does when clicked. Its caption says the
-// opposite, as the spec has it: "Disconnect" while it connects.
+// opposite, as the processor's users know it: "Disconnect" while it connects.
 enum class ConnectButton { Connects, Disconnects };
 std::string_view CaptionOf(ConnectButton button);
 

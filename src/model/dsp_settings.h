@@ -10,6 +10,9 @@ inline constexpr int kOutputCount = 4;
 inline constexpr int kBandsPerChannel = 8;
 inline constexpr int kBandCount = kChannelCount * kBandsPerChannel;
 
+inline constexpr int kMaxInputDelaySteps = 8191;
+inline constexpr int kMaxOutputDelaySteps = 1440;
+
 constexpr int OutputToChannel(int output) { return output + kInputCount; }
 constexpr int ChannelToOutput(int channel) { return channel - kInputCount; }
 constexpr bool IsOutputChannel(int channel) { return channel >= kInputCount; }

@@ -27,6 +27,8 @@ QColor DefaultBackground(ControlStyle style) {
       return kFieldColour;
     case ControlStyle::GraphCaption:
       return Qt::black;
+    case ControlStyle::PageGroup:
+      return kPageColour;
     default:
       return kWindowColour;
   }
@@ -78,6 +80,14 @@ QString StyleSheet(const QWidget& widget, ControlStyle style, QColor background)
       return QStringLiteral("%1 { color: rgb(255, 0, 0); background: transparent; }").arg(type);
     case ControlStyle::WaitBox:
       return QStringLiteral("%1 { %2 border: 2px inset rgb(70, 95, 125); }").arg(type, fill);
+    case ControlStyle::PageGroup:
+      return QStringLiteral(
+                 "%1 { %2 color: white; border: 1px solid rgb(140, 140, 140);"
+                 " margin-top: 7px; padding-top: 0px; }"
+                 "%1::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }")
+          .arg(type, fill);
+    case ControlStyle::PageCaption:
+      return QStringLiteral("%1 { color: white; background: transparent; }").arg(type);
   }
   return {};
 }

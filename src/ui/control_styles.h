@@ -19,6 +19,8 @@ enum class ControlStyle {
   SilverLabel,   // the editor's column headers and row captions
   GraphCaption,  // AALabel56: red Arial 16 px
   WaitBox,       // group box in the window colour with a sunken inner border
+  PageGroup,     // the editor window's group boxes: white caption on the page colour
+  PageCaption,   // white Arial 12 px text on an editor page
 };
 
 inline constexpr QColor kWindowColour{105, 139, 176};

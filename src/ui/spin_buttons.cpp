@@ -15,6 +15,8 @@ SpinButtons::SpinButtons(QWidget* parent) : QWidget(parent) {
     button->setObjectName(QString::fromLatin1(name));
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
+    // Tab moves from field to field; a click steps without taking the focus.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(button);
     connect(button, &QToolButton::clicked, this, [this, step = direction] {

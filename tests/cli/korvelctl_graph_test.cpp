@@ -42,7 +42,7 @@ class KorvelctlGraph : public Korvelctl {
 };
 
 TEST_F(KorvelctlGraph, ResponseListsEveryColumnAsCsv) {
-  const Result flat = Run("response " + Default());
+  const Outcome flat = Run("response " + Default());
   ASSERT_EQ(flat.exitCode, 0) << flat.err;
   const auto lines = Lines(flat.out);
   ASSERT_EQ(lines.size(), 890u);
@@ -52,12 +52,12 @@ TEST_F(KorvelctlGraph, ResponseListsEveryColumnAsCsv) {
   // The open low-pass (60 kHz) sags to -0.461 at the last column.
   EXPECT_EQ(lines.back(), "930,29194.860,-0.461,-0.461,-0.461,-0.461,-0.461,-0.461");
 
-  const Result boosted = Run("response " + Boosted());
+  const Outcome boosted = Run("response " + Boosted());
   EXPECT_EQ(Lines(boosted.out)[555 - 41], "555,996.673,5.987,0.000,0.000,0.000,0.000,0.000");
 }
 
 TEST_F(KorvelctlGraph, ResponseJsonHasTheSameRows) {
-  const Result r = Run("response --json -", EncodeSettingsImage(DspSettings()));
+  const Outcome r = Run("response --json -", EncodeSettingsImage(DspSettings()));
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const auto rows = nlohmann::json::parse(r.out);
   ASSERT_EQ(rows.size(), 889u);
@@ -71,10 +71,10 @@ TEST_F(KorvelctlGraph, RefusesWhatTheProgramWouldNotLoad) {
   std::string group;
   for (int k = 0; k < 20; ++k) group += EncodeSettingsImage(DspSettings()) + "\r\n";
   for (const char* command : {"response -", "plot - -o x.png"}) {
-    const Result damaged = Run(command, "A5A5");
+    const Outcome damaged = Run(command, "A5A5");
     EXPECT_EQ(damaged.exitCode, 1) << command;
     EXPECT_EQ(damaged.err, "File damaged.\n");
-    const Result grouped = Run(command, group);
+    const Outcome grouped = Run(command, group);
     EXPECT_EQ(grouped.exitCode, 1) << command;
     EXPECT_NE(grouped.err.find("group file"), std::string::npos) << grouped.err;
   }
@@ -91,8 +91,8 @@ TEST_F(KorvelctlGraph, PlotDrawsTheShowAllPictureWithoutADisplay) {
   for (const char* platform : {"-u QT_QPA_PLATFORM", "QT_QPA_PLATFORM=xcb"}) {
     const std::string png = (dir / "all.png").string();
     std::filesystem::remove(png);
-    const Result r = RunShell("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(platform) + " " +
-                              KORVELCTL + " plot " + Default() + " -o " + png);
+    const Outcome r = RunShell("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(platform) + " " +
+                               KORVELCTL + " plot " + Default() + " -o " + png);
     ASSERT_EQ(r.exitCode, 0) << platform << "\n" << r.err;
     const QImage image(QString::fromStdString(png));
     ASSERT_EQ(image.size(), QSize(937, 249)) << platform;
@@ -103,7 +103,7 @@ TEST_F(KorvelctlGraph, PlotDrawsTheShowAllPictureWithoutADisplay) {
 
 TEST_F(KorvelctlGraph, PlotOfAChannelShowsItsCurveAndPoints) {
   const std::string png = (dir / "in1.png").string();
-  const Result r = Run("plot " + Boosted() + " --channel in1 -o " + png);
+  const Outcome r = Run("plot " + Boosted() + " --channel in1 -o " + png);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const QImage image(QString::fromStdString(png));
   EXPECT_EQ(PixelAt(image, 555, 58), kBandColours[3]);    // band 4 at +6 dB
@@ -111,7 +111,7 @@ TEST_F(KorvelctlGraph, PlotOfAChannelShowsItsCurveAndPoints) {
   EXPECT_EQ(PixelAt(image, 150, 86), kChannelModeCurve);  // the red curve, pen width 1
   EXPECT_EQ(PixelAt(image, 150, 85), kPlotBackground);
 
-  const Result other = Run("plot " + Boosted() + " -o " + png + " --channel \"Out 4\"");
+  const Outcome other = Run("plot " + Boosted() + " -o " + png + " --channel \"Out 4\"");
   ASSERT_EQ(other.exitCode, 0) << other.err;
   EXPECT_EQ(PixelAt(QImage(QString::fromStdString(png)), 555, 86), kBandColours[5]);
 }

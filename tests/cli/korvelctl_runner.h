@@ -11,7 +11,7 @@
 
 namespace korvel {
 
-struct Result {
+struct Outcome {
   int exitCode;
   std::string out;
   std::string err;
@@ -34,16 +34,19 @@ class Korvelctl : public testing::Test {
     return (dir / name).string();
   }
 
-  Result Run(const std::string& args, const std::string& input = "") {
+  Outcome Run(const std::string& args, const std::string& input = "") {
     return RunShell(std::string(KORVELCTL) + " " + args, input);
   }
 
-  Result RunShell(const std::string& commandLine, const std::string& input = "") {
+  // Standard output goes to `out`, read back unless it is elsewhere.
+  Outcome RunShell(const std::string& commandLine, const std::string& input = "",
+                   const std::string& out = "") {
     const std::string in = Write("stdin", input);
-    const std::string command =
-        commandLine + " <" + in + " >" + (dir / "out").string() + " 2>" + (dir / "err").string();
+    const std::string command = commandLine + " <" + in + " >" +
+                                (out.empty() ? (dir / "out").string() : out) + " 2>" +
+                                (dir / "err").string();
     const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), ReadFile(dir / "out"), ReadFile(dir / "err")};
+    return {WEXITSTATUS(status), out.empty() ? ReadFile(dir / "out") : "", ReadFile(dir / "err")};
   }
 };
 

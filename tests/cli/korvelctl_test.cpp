@@ -5,20 +5,22 @@
 
 #include "cli/korvelctl_runner.h"
 #include "cli/settings_json.h"
+#include "model/program_version.h"
 #include "model/settings_image.h"
 
 namespace korvel {
 namespace {
 
+// The preset line on standard output is byte for byte a single-preset file.
 TEST_F(Korvelctl, DefaultIsTheEncodedDefaultModel) {
-  const Result r = Run("default");
+  const Outcome r = Run("default");
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, EncodeSettingsImage(DspSettings()) + "\n");
+  EXPECT_EQ(r.out, EncodeSettingsImage(DspSettings()) + "\r\n");
 }
 
 TEST_F(Korvelctl, ShowReadsWhatTheProgramWouldHold) {
   const std::string file = Write("default.txt", EncodeSettingsImage(DspSettings()) + "\r\n");
-  const Result r = Run("show " + file);
+  const Outcome r = Run("show " + file);
   EXPECT_EQ(r.exitCode, 0) << r.err;
   for (const char* line : {"In 1: gain 0.0 dB, delay 0.000 ms, not muted, Pol+\n",
                            "  HPF 19.7 Hz 12db-Bworth, LPF 20100.0 Hz 12db-Bworth\n",
@@ -34,10 +36,10 @@ TEST_F(Korvelctl, ShowReadsWhatTheProgramWouldHold) {
   s.bandFreqIndex[4] = 243;       // shown as 240 once limited
   s.mixSource[1] = 0;             // shown as routed from In 1
   std::string text = EncodeSettingsImage(s);
-  const Result shown = Run("show -", text);
+  const Outcome shown = Run("show -", text);
   EXPECT_NE(shown.out.find("  Band 4: 198.0 Hz, 6.0 dB, Q 1.0, LS\n"), std::string::npos);
   EXPECT_NE(shown.out.find("  Band 5: 20100.0 Hz"), std::string::npos);
-  const Result json = Run("show --json -", text);
+  const Outcome json = Run("show --json -", text);
   const auto object = nlohmann::json::parse(json.out);
   EXPECT_EQ(object["bandFreqIndex"][4], 240);
   EXPECT_EQ(object["mixSource"][1], 1);
@@ -51,11 +53,11 @@ TEST_F(Korvelctl, JsonAndEncodeAreInverse) {
   s.limiterRatio[3] = 8;
   s.mixSource[3] = 0;
   const std::string line = EncodeSettingsImage(s);
-  const Result json = Run("show --json -", line);
+  const Outcome json = Run("show --json -", line);
   const std::string jsonFile = Write("s.json", json.out);
-  const Result encoded = Run("encode " + jsonFile);
+  const Outcome encoded = Run("encode " + jsonFile);
   EXPECT_EQ(encoded.exitCode, 0) << encoded.err;
-  EXPECT_EQ(encoded.out, line + "\n");
+  EXPECT_EQ(encoded.out, line + "\r\n");
 }
 
 TEST_F(Korvelctl, GroupFileShowsTwentyRecords) {
@@ -65,11 +67,11 @@ TEST_F(Korvelctl, GroupFileShowsTwentyRecords) {
     s.gainIndex[0] = k;
     group += EncodeSettingsImage(s) + "\r\n";
   }
-  const Result json = Run("show --json -", group);
+  const Outcome json = Run("show --json -", group);
   const auto array = nlohmann::json::parse(json.out);
   ASSERT_EQ(array.size(), 20u);
   EXPECT_EQ(array[19]["gainIndex"][0], 19);
-  const Result text = Run("show -", group);
+  const Outcome text = Run("show -", group);
   EXPECT_NE(text.out.find("Preset 20\nIn 1: gain -10.1 dB"), std::string::npos);
 }
 
@@ -85,6 +87,10 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
   wideOk["delaySteps"][0] = 65535;
   auto wideTooBig = good;
   wideTooBig["bandShelfGainIndex"][0] = 65536;
+  auto marked = good;
+  marked["gainIndex"][3] = 12345;
+  std::string overflow = marked.dump();
+  overflow.replace(overflow.find("12345"), 5, "1e999");
   auto negative = good;
   negative["hpfType"][0] = -1;
   struct Case {
@@ -97,28 +103,62 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
       {"damaged", "show -", "A5A5", 1, "File damaged.\n"},
       {"trailing blank", "show -", EncodeSettingsImage(DspSettings()) + " ", 1, "File damaged.\n"},
       {"empty", "show --json -", "", 1, "File damaged.\n"},
-      {"missing file", "show /nonexistent/x", "", 1, "cannot read /nonexistent/x\n"},
+      {"missing file", "show /nonexistent/x", "", 1,
+       "cannot read /nonexistent/x: No such file or directory\n"},
+      {"directory", "show /", "", 1, "/ is a directory\n"},
+      {"endless", "show /dev/zero", "", 1, "/dev/zero is larger than 1 MiB"},
+      {"endless json", "encode /dev/zero", "", 1, "/dev/zero is larger than 1 MiB"},
+      {"control bytes in a name", "show \"$(printf '/no/\\033[2J')\"", "", 1,
+       "/no/\\x1b[2J: No such"},
+      {"number overflow", "encode -", overflow, 1,
+       "gainIndex[3]: 1e999 is not a number from 0 to 255\n"},
+      {"not json", "encode -", "{\n \"mute\": [1,", 1,
+       "standard input is not JSON (line 2, column "},
+      {"unknown channel", "plot - -o x.png --channel Out9", "", 2,
+       "unknown channel 'Out9'; channels are In 1, In 2, Out 1, Out 2, Out 3, Out 4\n"},
+      {"unknown option", "show --jsn -", "", 2, "show: unknown option '--jsn'"},
       {"missing key", "encode -", without.dump(), 1, "bandQIndex"},
       {"short array", "encode -", shortArray.dump(), 1, "mute"},
-      {"byte too big", "encode -", tooBig.dump(), 1, "gainIndex"},
+      {"byte too big", "encode -", tooBig.dump(), 1,
+       "gainIndex[2]: 256 is not a number from 0 to 255\n"},
       {"word fits", "encode -", wideOk.dump(), 0, ""},
       {"word too big", "encode -", wideTooBig.dump(), 1, "bandShelfGainIndex"},
       {"negative", "encode -", negative.dump(), 1, "hpfType"},
-      {"not json", "encode -", "{", 1, "not JSON"},
-      {"number beyond a double", "encode -", "{\"mute\": [1e999]}", 1, "not JSON"},
-      {"no command", "", "", 2, "usage"},
-      {"unknown", "frobnicate", "", 2, "usage"},
-      {"show without file", "show", "", 2, "usage"},
-      {"default with file", "default x", "", 2, "usage"},
+      {"no command", "", "", 2, "korvelctl: missing command\n"},
+      {"unknown", "frobnicate", "", 2, "korvelctl: unknown command 'frobnicate'\n"},
+      {"show without file", "show", "", 2, "korvelctl: show: FILE missing\n"},
+      {"default with file", "default x", "", 2, "korvelctl: default: unexpected 'x'\n"},
+      {"option without value", "plot - -o", "", 2, "korvelctl: plot: '-o' needs a value\n"},
   };
   for (const auto& c : cases) {
-    const Result r = Run(c.args, c.input);
+    const Outcome r = Run(c.args, c.input);
     EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ": " << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << ": " << r.err;
     if (c.exitCode == 1) {
       EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.name << ": one line";
     }
+    EXPECT_EQ(r.err.find("exception"), std::string::npos) << c.name << ": in our words";
+    if (c.exitCode == 2) {
+      EXPECT_TRUE(r.err.ends_with("Try 'korvelctl --help' for more information.\n")) << r.err;
+    }
   }
+}
+
+TEST_F(Korvelctl, HelpAndVersionAsGnuProgramsGiveThem) {
+  const Outcome help = Run("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: korvelctl COMMAND [ARGUMENT]...\n")) << help.out;
+  for (const char* part : {"  diff [--json] A B", "  import-rew FILTERS.txt", "Exit status:\n",
+                           "--version  output version information and exit"}) {
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(Run("show --help").out, help.out) << "anywhere on the line";
+  const Outcome version = Run("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(version.out.starts_with("korvelctl (Korvel PC Controller) " +
+                                      std::string(kProgramVersion) + "\n"))
+      << version.out;
+  EXPECT_EQ(RunShell(std::string(KORVELCTL) + " --help", "", "/dev/full").exitCode, 1);
 }
 
 }  // namespace

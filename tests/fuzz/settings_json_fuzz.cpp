@@ -18,7 +18,7 @@ using namespace korvel;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   DspSettings settings;
   try {
-    settings = SettingsFromJsonText(std::string_view(reinterpret_cast<const char*>(data), size));
+    settings = SettingsFromJsonText(std::string_view(reinterpret_cast<const char*>(data), size), "input");
   } catch (const std::runtime_error&) {
     return 0;
   }

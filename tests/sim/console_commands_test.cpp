@@ -44,7 +44,7 @@ TEST_F(Console, CommandsSetAndClearTheFaults) {
   EXPECT_FALSE(engine.faults().longPoll);
 }
 
-TEST_F(Console, GarbageGoesOutAtOnceInTheAskedAmount) {
+TEST_F(Console, GarbageGoesOutInTheAskedAmount) {
   Run("garbage 33");
   EXPECT_EQ(engine.TakeDue(now).size(), 33u);
   Run("garbage");
@@ -65,9 +65,38 @@ TEST_F(Console, QuitEndsAndMistakesAreExplainedWithoutEffect) {
   EXPECT_FALSE(engine.NextDue());
 }
 
-TEST_F(Console, ShowListsTheNames) {
+TEST_F(Console, ShowListsTheNamesWithTheirControlBytesEscaped) {
   engine.SetPreset(2, DspSettings{}, "Bass boost");
-  EXPECT_NE(Run("show").find("2: Bass boost\n"), std::string::npos);
+  engine.SetPreset(3, DspSettings{}, "\x1b]0;owned\x07\xe9t\xe9");
+  const std::string shown = Run("show");
+  EXPECT_NE(shown.find("2: Bass boost\n"), std::string::npos);
+  EXPECT_NE(shown.find("3: \\x1b]0;owned\\x07\xc3\xa9t\xc3\xa9\n"), std::string::npos) << shown;
+}
+
+// A reply held back by a delay goes out as soon as the delay is cleared
+// (with every fault, or alone), and new replies no longer queue behind it.
+TEST_F(Console, NormalReleasesWhatADelayHolds) {
+  Run("delay 10000");
+  engine.Receive(PollRequest(), now);
+  EXPECT_GT(*engine.NextDue(), now + microseconds(9'000'000));
+  now += microseconds(1000);
+  EXPECT_EQ(Run("normal"), "no faults; 20 held bytes go out now");
+  ASSERT_TRUE(engine.NextDue());
+  EXPECT_LE(*engine.NextDue(), now);
+  EXPECT_EQ(engine.TakeDue(now).size(), 20u);
+  EXPECT_EQ(Run("normal"), "no faults");
+
+  Run("delay 10000");
+  engine.Receive(PollRequest(), now);
+  EXPECT_EQ(Run("delay 0"), "replies not delayed; 20 held bytes go out now");
+  EXPECT_EQ(engine.TakeDue(now).size(), 20u);
+}
+
+TEST_F(Console, GarbageSaysWhenTheOutputHadNoRoom) {
+  engine.Receive(PollRequest(), now);
+  EXPECT_EQ(Run("garbage 65536"), "no garbage sent: the output holds 20 bytes already");
+  EXPECT_EQ(engine.TakeDue(now).size(), 20u);
+  EXPECT_EQ(Run("garbage 65536"), "garbage sent");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "model/hex.h"
+#include "model/program_version.h"
 #include "protocol/message_catalogue.h"
 
 extern char** environ;
@@ -186,6 +188,95 @@ TEST_F(KorvelSim, AnswersAtWirePaceOnItsPathAndKeepsServingAcrossReopens) {
   const std::string log = Log();
   EXPECT_NE(log.find("rx A5A5A500A2002600000084AA"), std::string::npos) << log;
   EXPECT_NE(log.find("tx A5A5A500520026000190"), std::string::npos) << log;
+}
+
+// However soon the next host opens the port, no reply meant for the one
+// before reaches it.
+TEST_F(KorvelSim, AHostThatReopensAtOnceGetsNoneOfTheOldReplies) {
+  SimProcess sim({}, dir / "log");
+  const std::string path = sim.FirstLine();
+  for (int round = 0; round < 5; ++round) {
+    std::optional<Port> port(std::in_place, path);
+    for (int k = 0; k < 3; ++k) port->Send(PresetNamesRequest());
+    std::this_thread::sleep_for(50ms);  // the first names are going out
+    port.emplace(path);                 // closes the old one, opens again at once
+    std::this_thread::sleep_for(50ms);
+    port->Send(PollRequest());
+    EXPECT_EQ(port->Receive(20), "A5A5A50052002B000008000000000000000071AA") << round;
+  }
+}
+
+TEST_F(KorvelSim, AFailedSaveIsTriedAgainAndQuitSaysWhatIsUnsaved) {
+  fs::create_directory(dir / "folder");
+  const std::string state = (dir / "folder" / "state").string();
+  for (const bool writableAgain : {true, false}) {
+    SCOPED_TRACE(writableAgain ? "writable again before quit" : "still not writable");
+    SimProcess sim({"--fast", "--state", state}, dir / "log");
+    Port port(sim.FirstLine());
+    fs::rename(dir / "folder", dir / "away");  // no folder to save into
+    port.Send(StorePresetNameFrame(7, writableAgain ? "Again" : "Lost"));
+    EXPECT_EQ(port.Receive(12), "A5A5A50051000000000051AA");
+    std::this_thread::sleep_for(100ms);
+    fs::rename(dir / "away", dir / "folder");
+    if (!writableAgain) fs::rename(dir / "folder", dir / "away");
+    sim.Type("quit");
+    EXPECT_EQ(sim.Wait(), writableAgain ? 0 : 1);
+    const std::string log = Log();
+    EXPECT_NE(log.find("cannot save the state"), std::string::npos) << log;
+    if (writableAgain) {
+      std::stringstream saved;
+      saved << std::ifstream(state).rdbuf();
+      EXPECT_NE(saved.str().find("416761696E"), std::string::npos);
+    } else {
+      EXPECT_NE(log.find("not saved"), std::string::npos) << log;
+      fs::rename(dir / "away", dir / "folder");
+    }
+  }
+}
+
+TEST_F(KorvelSim, AStateThatIsNoRegularFileIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  SimProcess sim({"--state", (dir / "fifo").string()}, dir / "log");
+  EXPECT_EQ(sim.FirstLine(), "") << "no port is offered";
+  EXPECT_EQ(sim.Wait(), 1);
+  EXPECT_NE(Log().find("not a regular file"), std::string::npos) << Log();
+}
+
+TEST_F(KorvelSim, ItsMessagesCarryNoControlBytes) {
+  SimProcess sim({"--fast"}, dir / "log");
+  sim.FirstLine();
+  sim.Type("\x1b]0;owned\x07");
+  sim.Type("quit");
+  EXPECT_EQ(sim.Wait(), 0);
+  const std::string log = Log();
+  EXPECT_NE(log.find("unknown command: \\x1b]0;owned\\x07"), std::string::npos) << log;
+  EXPECT_EQ(log.find('\x1b'), std::string::npos);
+}
+
+TEST_F(KorvelSim, HelpVersionAndWrongUsageAsGnuProgramsGiveThem) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string firstLine;
+    int exitCode;
+    std::string log;
+  } cases[] = {
+      {{"--help"}, "Usage: korvel-sim [OPTION]...", 0, ""},
+      {{"--fast", "--version"},
+       "korvel-sim (Korvel PC Controller) " + std::string(kProgramVersion),
+       0,
+       ""},
+      {{"--fsat"},
+       "",
+       2,
+       "korvel-sim: unknown option '--fsat'\nTry 'korvel-sim --help' for more information.\n"},
+      {{"--state"}, "", 2, "korvel-sim: '--state' needs a value\n"},
+  };
+  for (const auto& c : cases) {
+    SimProcess sim(c.arguments, dir / "log");
+    EXPECT_EQ(sim.FirstLine(), c.firstLine) << c.arguments[0];
+    EXPECT_EQ(sim.Wait(), c.exitCode) << c.arguments[0];
+    EXPECT_TRUE(Log().starts_with(c.log)) << Log();
+  }
 }
 
 TEST_F(KorvelSim, ConsoleCommandsReachTheEngine) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "protocol/message_catalogue.h"
 #include "sim/engine_fixture.h"
@@ -126,6 +129,75 @@ TEST_F(StateFile, ADamagedFileIsReportedKeptAsideAndReplacedByTheDefaults) {
   const auto reportAgain = LoadState(path, again);
   ASSERT_TRUE(reportAgain.ok());
   EXPECT_EQ(reportAgain->find("damaged"), std::string::npos) << "the replacement is a good state";
+}
+
+TEST_F(StateFile, EachDamagedFileIsKeptAndNoneOverwritten) {
+  const std::string damaged[] = {"first damage\n", "second damage\n", "third damage\n"};
+  for (const std::string& text : damaged) {
+    std::ofstream(path) << text;
+    ProcessorEngine engine;
+    const auto loaded = LoadState(path, engine);
+    ASSERT_TRUE(loaded) << loaded.failure().reason;
+  }
+  const auto kept = [&](const std::string& name) {
+    std::stringstream text;
+    text << std::ifstream(name).rdbuf();
+    return text.str();
+  };
+  EXPECT_EQ(kept(path + ".damaged"), damaged[0]);
+  EXPECT_EQ(kept(path + ".damaged.1"), damaged[1]);
+  EXPECT_EQ(kept(path + ".damaged.2"), damaged[2]);
+}
+
+// Only a regular file is ever replaced or renamed; a FIFO would also block
+// the start before the port is printed.
+TEST_F(StateFile, AnythingButARegularFileIsRefusedAndLeftAlone) {
+  fs::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::vector<fs::path> refused = {dir / "folder", dir / "fifo"};
+  if (::mknod((dir / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+    refused.push_back(dir / "null");  // a device node, where root may make one
+  }
+  for (const fs::path& given : refused) {
+    const auto type = fs::symlink_status(given).type();
+    ProcessorEngine engine;
+    const auto loaded = LoadState(given.string(), engine);
+    ASSERT_FALSE(loaded) << given;
+    EXPECT_NE(loaded.failure().reason.find("not a regular file"), std::string::npos)
+        << loaded.failure().reason;
+    EXPECT_EQ(fs::symlink_status(given).type(), type) << given;
+    EXPECT_FALSE(fs::exists(given.string() + ".damaged")) << given;
+  }
+}
+
+TEST_F(StateFile, ASymbolicLinkIsWrittenThroughToItsTarget) {
+  fs::create_directory(dir / "real");
+  fs::create_symlink("real/state", dir / "relative");
+  fs::create_symlink(dir / "relative", dir / "chained");
+  const auto resolved = ResolveStatePath((dir / "chained").string());
+  ASSERT_TRUE(resolved) << resolved.failure().reason;
+  EXPECT_EQ(*resolved, (dir / "real" / "state").string()) << "a dangling link names its target";
+  ProcessorEngine engine;
+  const auto loaded = LoadState(*resolved, engine);
+  ASSERT_TRUE(loaded) << loaded.failure().reason;
+  EXPECT_TRUE(fs::is_symlink(dir / "chained"));
+  EXPECT_TRUE(fs::is_regular_file(dir / "real" / "state"));
+
+  fs::create_symlink("loop", dir / "loop");
+  const auto looped = ResolveStatePath((dir / "loop").string());
+  ASSERT_FALSE(looped);
+  EXPECT_NE(looped.failure().reason.find("loop"), std::string::npos) << looped.failure().reason;
+}
+
+TEST_F(StateFile, ASaveNeverFollowsALinkPlantedAsItsTemporaryFile) {
+  const fs::path victim = dir / "victim";
+  std::ofstream(victim) << "precious\n";
+  fs::create_symlink(victim, path + ".tmp");
+  const auto saved = SaveState(path, ProcessorEngine{});
+  ASSERT_TRUE(saved) << saved.failure().reason;
+  std::stringstream text;
+  text << std::ifstream(victim).rdbuf();
+  EXPECT_EQ(text.str(), "precious\n");
 }
 
 TEST_F(StateFile, ASaveIntoAMissingFolderFailsWithAReason) {

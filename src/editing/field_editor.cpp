@@ -1,0 +1,67 @@
+#include "editing/field_editor.h"
+
+#include "model/decimal_text.h"
+
+namespace korvel {
+
+void FieldEditor::FocusEntered(std::string_view text) {
+  if (!rememberNext_) return;
+  rememberedText_ = text;
+  rememberNext_ = false;
+}
+
+std::string FieldEditor::CommitOnFocusExit(FieldId field, std::string_view text) {
+  rememberNext_ = true;
+  return CommitText(field, text).text;
+}
+
+std::string FieldEditor::CommitOnEnter(FieldId field, std::string_view text) {
+  Commit commit = CommitText(field, text);
+  // The focus exit that follows then finds nothing new to send.
+  if (commit.taken) rememberedText_ = commit.text;
+  return std::move(commit.text);
+}
+
+FieldEditor::Commit FieldEditor::CommitText(FieldId field, std::string_view text) {
+  Select(field);
+  if (text == rememberedText_) return {std::string(text), false};
+  if (!ParseDecimal(text)) return {rememberedText_, false};
+  SetFieldIndex(session_.settings(), field, FieldIndexFromText(field.kind, text));
+  Changed(field);
+  return {FieldText(session_.settings(), field), true};
+}
+
+std::string FieldEditor::Spin(FieldId field, int direction, bool focused) {
+  Select(field);
+  const int next = FieldIndex(session_.settings(), field) + direction;
+  if (next >= 0 && next <= LastFieldIndex(field.kind)) {
+    SetFieldIndex(session_.settings(), field, next);
+    Changed(field);
+  }
+  std::string text = FieldText(session_.settings(), field);
+  if (focused) rememberedText_ = text;
+  return text;
+}
+
+void FieldEditor::Select(FieldId field) {
+  if (IsBandField(field.kind)) {
+    session_.graph().selectedBand = field.index;
+  } else {
+    session_.graph().selectedCrossoverChannel = field.index;
+  }
+}
+
+void FieldEditor::Changed(FieldId field) {
+  switch (field.kind) {
+    case NumericField::HighPassFrequency:
+      session_.CrossoverChanged(field.index, CrossoverSide::HighPass);
+      break;
+    case NumericField::LowPassFrequency:
+      session_.CrossoverChanged(field.index, CrossoverSide::LowPass);
+      break;
+    default:
+      session_.BandChanged(field.index);
+  }
+}
+
+}  // namespace korvel

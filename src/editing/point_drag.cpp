@@ -1,0 +1,77 @@
+#include "editing/point_drag.h"
+
+#include "model/decimal_text.h"
+#include "model/value_tables.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr int kGrabHalfSize = 8;
+constexpr int kFirstDragColumn = 97;
+constexpr int kLastDragColumn = 920;
+constexpr int kFirstDragRow = 32;
+constexpr int kLastDragRow = 198;
+
+// The mouse's row to a gain: 18 and 42 here, where placing a point uses 16
+// and 38, so the row giving 0.0 dB is 87 while the point is drawn at 86.
+double DragGain(const GraphGeometry& geometry, int y) {
+  return 15.0 - 45.0 * (y - 18) / (geometry.height - 42);
+}
+
+bool Near(int point, int mouse) {
+  return point - kGrabHalfSize < mouse && mouse < point + kGrabHalfSize;
+}
+
+}  // namespace
+
+std::optional<int> PointDrag::DisplayedChannel() const {
+  const int focus = session_.graphFocus();
+  if (session_.graph().mode != GraphMode::Channel) return std::nullopt;
+  if (focus < 1 || focus > kChannelCount) return std::nullopt;
+  return focus - 1;
+}
+
+std::optional<int> PointDrag::BandAt(int x, int y) const {
+  const auto channel = DisplayedChannel();
+  if (!channel) return std::nullopt;
+  for (int n = 0; n < kBandsPerChannel; ++n) {
+    const int band = BandIndexOf(*channel, n);
+    const GraphPoint point = session_.graph().points[band];
+    if (Near(point.x, x) && Near(point.y, y)) return band;
+  }
+  return std::nullopt;
+}
+
+bool PointDrag::Press(int x, int y) {
+  band_ = BandAt(x, y);
+  if (band_) session_.graph().selectedBand = *band_;
+  return band_.has_value();
+}
+
+std::optional<DraggedBand> PointDrag::Move(int x, int y) {
+  if (!band_) return std::nullopt;
+  const int band = *band_;
+  // The editor window closed (or showed another page) under the held point.
+  if (DisplayedChannel() != band / kBandsPerChannel) {
+    band_.reset();
+    return std::nullopt;
+  }
+  // Outside its range a coordinate keeps its last value: the point slides
+  // along the edge.
+  GraphPoint& point = session_.graph().points[band];
+  if (x >= kFirstDragColumn && x <= kLastDragColumn) point.x = x;
+  if (y >= kFirstDragRow && y <= kLastDragRow) point.y = y;
+
+  const GraphGeometry& geometry = session_.curves().Geometry();
+  DspSettings& settings = session_.settings();
+  settings.bandFreqIndex[band] =
+      NearestTableIndex(FrequencyTable, kLastEditableFrequency, ColumnFrequency(geometry, point.x));
+  settings.SetActiveBandGain(
+      band, NearestTableIndex(EqGainTable, kLastEqGain, DragGain(geometry, point.y)));
+  session_.BandChanged(band);
+  return DraggedBand{band, ShortestDecimal(FrequencyTable[settings.bandFreqIndex[band]]),
+                     ShortestDecimal(EqGainTable[settings.ActiveBandGain(band)])};
+}
+
+}  // namespace korvel

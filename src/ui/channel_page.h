@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "editing/editing_session.h"
+#include "editing/numeric_field.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace korvel {
+
+class FieldEditor;
+class NumericFieldEvents;
+class SpinButtons;
+struct DraggedBand;
+
+// A channel's page: the "XOver" group (high-pass and low-pass frequency and
+// type) and the "EQ" group with eight band rows (number, frequency, gain,
+// Q, type), each numeric field with its spin buttons, and "Reset".
+class ChannelPage : public QWidget {
+ public:
+  ChannelPage(int channel, EditingSession& session, FieldEditor& editor,
+              NumericFieldEvents& fieldEvents, QWidget* parent = nullptr);
+
+  int channel() const { return channel_; }
+
+  // The refresh of the bands (frequency, gain, Q, type, then the Q rule when
+  // `qRule`) and of the crossover's types and frequencies; runs nothing.
+  void RefreshBands(bool qRule);
+  void RefreshCrossoverTypes();
+  void RefreshCrossoverFrequencies();
+
+  // After a filter reset: the rows as laid out, the Q fields enabled.
+  void ShowDefaultBands();
+  // A point dragged on the plot: the band's frequency and gain fields.
+  void ShowDraggedBand(const DraggedBand& dragged);
+
+  // "Reset" was clicked.
+  std::function<void()> onReset;
+
+ private:
+  static constexpr int kNumericKinds = 5;
+  struct FieldControls {
+    QLineEdit* edit = nullptr;
+    SpinButtons* spin = nullptr;
+  };
+
+  void CreateCrossoverGroup(NumericFieldEvents& fieldEvents);
+  void CreateEqGroup(NumericFieldEvents& fieldEvents);
+  void AddNumericField(QWidget& parent, int editNumber, FieldId field, QRect edit,
+                       NumericFieldEvents& fieldEvents);
+  FieldControls& Controls(FieldId field);
+  void ShowField(FieldId field);
+  void ShowQRule(int band);
+
+  int channel_;
+  EditingSession& session_;
+  FieldEditor& editor_;
+  std::array<std::array<FieldControls, kBandsPerChannel>, 3> bandFields_{};
+  std::array<FieldControls, 2> crossoverFields_{};
+  std::array<QComboBox*, kBandsPerChannel> bandTypes_{};
+  std::array<QComboBox*, 2> crossoverTypes_{};
+};
+
+}  // namespace korvel

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "editing/field_editor.h"
+#include "editing/filter_reset.h"
+#include "editing/point_drag.h"
+#include "model/dsp_settings.h"
+
+class QGroupBox;
+class QProgressBar;
+class QTabWidget;
+
+namespace korvel {
+
+class ChannelPage;
+class Clock;
+class EditingSession;
+class GraphMouseHandler;
+class GraphWidget;
+class LimitersPage;
+class MixerPage;
+class NumericFieldEvents;
+class SliderPage;
+
+// TForm5, the window in which every value is edited: the pages "Mixer",
+// "Gain", " Delay ", "Limiters" and one page per channel. It is created
+// hidden and kept to the end; while it is shown the plot follows its page.
+class EditorWindow : public QDialog {
+ public:
+  // Timer5 of the filter reset runs on the clock (a QtClock of its own
+  // unless one is given).
+  explicit EditorWindow(EditingSession& session, QWidget* parent = nullptr);
+  EditorWindow(EditingSession& session, Clock& clock, QWidget* parent = nullptr);
+  ~EditorWindow() override;
+
+  // The strip buttons, each with the actions in the order the strip's
+  // table gives.
+  void OpenGainPage();                // show; select "Gain"
+  void OpenDelayPage();               // select " Delay "; show
+  void OpenMixerPage();               // select "Mixer"; show
+  void OpenLimitersPage();            // select "Limiters"; show
+  void OpenChannelPage(int channel);  // show; choose the channel; select its page
+
+  // The steps of a full refresh that write this window. Fields and lists
+  // run nothing; a slider whose position moves runs its change handling.
+  void RefreshBandsAndCrossovers();  // band fields, types, Q rule, crossovers
+  void RefreshSliders();             // delay, then gain
+  void RefreshLimitersAndRouting();  // limiter lists, routing lists
+
+  // The main window's graph panel, connection bar and routing panel, which a
+  // filter reset disables (set by the main window).
+  std::function<void(bool enabled)> setMainAreasEnabled;
+
+  // The filter reset's question: a Yes/No warning box with "No" the
+  // default; true for "Yes". Replaceable (tests answer it).
+  std::function<bool(std::string_view title, std::string_view question)> askYesNo;
+
+  // Points of the displayed channel can be dragged on this plot.
+  void AttachGraph(GraphWidget& graph);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  EditorWindow(EditingSession& session, std::unique_ptr<Clock> ownClock, Clock* clock,
+               QWidget* parent);
+  void CreatePages();
+  void CreateProgressBox();
+  void Show();
+  void SelectPage(int index);
+  void PageChanged(int index);
+  void AskToResetFilters(int channel);
+  void SetResetRunning(bool running);
+
+  EditingSession& session_;
+  std::unique_ptr<Clock> ownClock_;
+  FieldEditor fieldEditor_;
+  PointDrag pointDrag_;
+  FilterReset filterReset_;
+  NumericFieldEvents* fieldEvents_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  MixerPage* mixerPage_ = nullptr;
+  SliderPage* gainPage_ = nullptr;
+  SliderPage* delayPage_ = nullptr;
+  LimitersPage* limitersPage_ = nullptr;
+  std::array<ChannelPage*, kChannelCount> channelPages_{};
+  QGroupBox* progressBox_ = nullptr;
+  QProgressBar* progressBar_ = nullptr;
+  std::unique_ptr<GraphMouseHandler> graphDrag_;
+  QPointer<GraphWidget> graph_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "model/dsp_settings.h"
+
+class QComboBox;
+
+namespace korvel {
+
+class EditingSession;
+
+// "Limiters": threshold, attack, release and ratio lists of every output
+// (the ratio lists and Out 4's group hidden). Each list sends the whole
+// limiter.
+class LimitersPage : public QWidget {
+ public:
+  explicit LimitersPage(EditingSession& session, QWidget* parent = nullptr);
+
+  // Per output threshold, attack, release, ratio; runs nothing.
+  void Refresh();
+
+ private:
+  static constexpr int kFields = 4;
+  EditingSession& session_;
+  std::array<std::array<QComboBox*, kFields>, kOutputCount> lists_{};
+};
+
+}  // namespace korvel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "model/dsp_settings.h"
+
+class QComboBox;
+
+namespace korvel {
+
+class EditingSession;
+
+// "Mixer": the routing list of every output (Out 4's hidden).
+class MixerPage : public QWidget {
+ public:
+  explicit MixerPage(EditingSession& session, QWidget* parent = nullptr);
+
+  // The lists show the model's routing; runs nothing.
+  void Refresh();
+
+ private:
+  EditingSession& session_;
+  std::array<QComboBox*, kOutputCount> lists_{};
+};
+
+}  // namespace korvel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace korvel {
+
+// Places a top-level window so that its outer rectangle, the window
+// manager's frame included, is `outer` (moved onto the screen where the
+// screen is too small for it), and keeps it from being resized.
+// The frame is known only once the window manager has decorated the shown
+// window, so the client size is set to the whole rectangle first (right
+// where there is no window manager, or no frame) and made smaller by the
+// frame's extent as soon as the frame is known.
+void KeepOuterGeometry(QWidget& window, QRect outer);
+
+// The rectangle moved onto the available part of a screen as far as it must;
+// where it is larger than the screen its top-left corner stays visible.
+QRect PlaceOnScreen(QRect outer, QRect available);
+
+}  // namespace korvel

@@ -1,0 +1,55 @@
+#include "cli/room_eq_import.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/value_lists.h"
+
+namespace korvel {
+namespace {
+
+std::string Report(const std::string& text, DspSettings& settings) {
+  const auto filters = ParseRoomEqFilters(text);
+  EXPECT_TRUE(filters) << filters.failure().reason;
+  const auto report = ImportRoomEqFilters(*filters, 3, settings);
+  EXPECT_TRUE(report) << report.failure().reason;
+  std::string joined;
+  for (const auto& line : *report) joined += line + "\n";
+  return joined;
+}
+
+// The rarer lines: each says what became of it.
+TEST(RoomEqImport, EveryLineSaysWhatBecameOfIt) {
+  const struct {
+    std::string line;
+    std::string said;
+  } cases[] = {
+      {"Filter 1: ON PK Fc 15 Hz Gain 1 dB Q 0,1",
+       "warning: Filter 1: frequency 15 Hz is beyond the table; clamped to 19.7 Hz\n"
+       "warning: Filter 1: Q 0.1 is beyond the table; clamped to 0.2\n"},
+      {"Filter 1: ON PK Fc 25000 Hz Gain 20 dB Q 50",
+       "warning: Filter 1: gain 20 dB is beyond the table; clamped to 12.0 dB\n"},
+      {"Filter 2: ON HS 12dB Fc 5000 Hz Gain -3 dB",
+       "warning: Filter 2: HS 12dB, taken as the 6 dB shelf\n"},
+      {"Filter 3: ON LP Fc 90 Hz",
+       "note: Filter 3: LP 90 Hz → Out 2 low-pass 91.0 Hz 12db-Bworth\n"},
+      {"Filter 4: ON HPQ Fc 30 Hz Q 0.7",
+       "warning: Filter 4: HPQ has no counterpart in the processor; skipped\n"},
+      {"Equaliser: Other\nFilter 5: OFF PK Fc 30 Hz Gain 1 dB Q 1",
+       "warning: the filters were made for the \"Other\" equaliser, not \"Generic\"\n"
+       "Filter 5: off; skipped\n"},
+  };
+  for (const auto& c : cases) {
+    DspSettings settings;
+    EXPECT_NE(Report(c.line, settings).find(c.said), std::string::npos) << c.line << "\n"
+                                                                        << Report(c.line, settings);
+  }
+  DspSettings settings;
+  Report("Filter 3: ON LP Fc 90 Hz", settings);
+  EXPECT_EQ(settings.lpfFreqIndex[3], 53);
+  EXPECT_EQ(settings.lpfType[3], kButterworth12);
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,114 @@
+#include "editing/point_drag.h"
+
+#include "editing/editing_fixture.h"
+#include "protocol/message_catalogue.h"
+
+namespace korvel {
+namespace {
+
+// The editor window shown on In 1's page: band 1 stands at x 119, y 86.
+struct PointDragTest : EditingFixture {
+  PointDrag drag{session};
+
+  PointDragTest() {
+    session.EditorShown();
+    session.ChooseChannel(0);
+    ClearRecords();
+  }
+  GraphPoint Point(int band) const { return session.graph().points[band]; }
+};
+
+TEST_F(PointDragTest, GrabsCloserThanEightPixelsInBandOrder) {
+  ASSERT_EQ(Point(0), (GraphPoint{119, 86}));
+  struct Case {
+    int dx, dy;
+    bool grabbed;
+  };
+  for (const Case c : {Case{-7, 0, true}, Case{-8, 0, false}, Case{7, 7, true}, Case{0, 8, false},
+                       Case{0, -7, true}, Case{8, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+    EXPECT_EQ(drag.Press(119 + c.dx, 86 + c.dy), c.grabbed);
+    drag.Release();
+  }
+  // Two squares overlapping: the lower band wins.
+  session.graph().points[3] = {124, 86};
+  EXPECT_EQ(drag.BandAt(122, 86), 0);
+  session.graph().points[0] = {300, 300};
+  EXPECT_EQ(drag.BandAt(122, 86), 3);
+  EXPECT_TRUE(raised.empty());
+}
+
+TEST_F(PointDragTest, GrabsNothingWithoutADisplayedChannel) {
+  session.ChooseGainPage();
+  EXPECT_FALSE(drag.Press(119, 86));
+  session.ChooseChannel(0);
+  session.EditorHidden();  // show-all
+  EXPECT_FALSE(drag.Press(119, 86));
+  EXPECT_FALSE(drag.Move(300, 100));
+  EXPECT_TRUE(raised.empty());
+
+  // Another channel's points are not this channel's.
+  session.EditorShown();
+  settings.bandFreqIndex[24] = 136;
+  session.ChooseChannel(3);
+  EXPECT_EQ(drag.BandAt(119, 86), std::nullopt);
+  EXPECT_EQ(drag.BandAt(Point(24).x, Point(24).y), 24);
+}
+
+TEST_F(PointDragTest, EveryMoveSnapsSendsAndRedrawsTheBand) {
+  ASSERT_TRUE(drag.Press(119, 86));
+  const auto moved = drag.Move(555, 87);
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->band, 0);
+  EXPECT_EQ(moved->frequencyText, "1000");
+  EXPECT_EQ(moved->gainText, "0");
+  EXPECT_EQ(settings.bandFreqIndex[0], 136);
+  EXPECT_EQ(Point(0), BandPoint(kGraphGeometry, settings, 0));
+  EXPECT_EQ(Point(0).y, 86);
+  EXPECT_EQ(drag.Move(555, 86)->gainText, "0.2");
+  EXPECT_EQ(Point(0).y, 85);
+  EXPECT_EQ(raised, std::vector<int>(2, BandSlot(0)));
+  EXPECT_EQ(view.calls, std::vector<std::string>(2, "channel 0"));
+  drag.Release();
+  EXPECT_FALSE(drag.Move(600, 100));
+  EXPECT_EQ(raised.size(), 2u);
+}
+
+TEST_F(PointDragTest, ACoordinateOutsideItsRangeKeepsItsLastValue) {
+  ASSERT_TRUE(drag.Press(119, 86));
+  EXPECT_EQ(drag.Move(889, 100)->frequencyText, "20100");
+  EXPECT_EQ(Point(0).x, 888);
+  EXPECT_EQ(drag.Move(2000, 100)->frequencyText, "20100");
+  EXPECT_EQ(Point(0).x, 888);
+  EXPECT_EQ(drag.Move(400, 32)->gainText, "12");
+  EXPECT_EQ(Point(0).y, 30);
+  EXPECT_EQ(drag.Move(400, 31)->gainText, "12");
+  EXPECT_EQ(drag.Move(400, -50)->gainText, "12");
+  EXPECT_EQ(Point(0).y, 30);
+  EXPECT_EQ(drag.Move(-40, 198)->gainText, "-24");
+  EXPECT_EQ(drag.Move(-40, 500)->gainText, "-24");
+  // Left of 20 Hz the lowest entry; the point snaps back onto it.
+  EXPECT_EQ(drag.Move(97, 100)->frequencyText, "19.7");
+  EXPECT_EQ(Point(0).x, 119);
+  EXPECT_EQ(drag.Move(96, 100)->frequencyText, "19.7");
+}
+
+TEST_F(PointDragTest, AShelfIsDraggedOnItsShelfGain) {
+  settings.bandType[2] = 2;
+  ASSERT_TRUE(drag.Press(Point(2).x, Point(2).y));
+  drag.Move(Point(2).x, 40);
+  EXPECT_NE(settings.bandShelfGainIndex[2], 120);
+  EXPECT_EQ(settings.bandPeqGainIndex[2], 120);
+}
+
+TEST_F(PointDragTest, ClosingTheEditorUnderAHeldPointEndsTheDrag) {
+  ASSERT_TRUE(drag.Press(119, 86));
+  session.EditorHidden();
+  ClearRecords();
+  EXPECT_FALSE(drag.Move(400, 100));
+  EXPECT_FALSE(drag.dragging());
+  EXPECT_TRUE(raised.empty());
+}
+
+}  // namespace
+}  // namespace korvel

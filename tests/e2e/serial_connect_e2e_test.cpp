@@ -10,6 +10,7 @@
 #include "clock/qt_clock.h"
 #include "controller/link_controller.h"
 #include "serial/serial_link.h"
+#include "support/korvel_sim_process.h"
 #include "support/qt_application.h"
 #include "support/recording_ui.h"
 
@@ -23,32 +24,16 @@ class SerialConnectEndToEnd : public ::testing::Test {
   static void SetUpTestSuite() { EnsureQtApplication<QCoreApplication>(); }
 
   void SetUp() override {
-    sim_.setProgram(KORVEL_SIM_PATH);
-    sim_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    sim_.start();
-    ASSERT_TRUE(sim_.waitForStarted(5000));
-    ASSERT_TRUE(sim_.waitForReadyRead(5000));
-    ptyPath_ = sim_.readLine().trimmed();
+    ptyPath_ = sim_.Start();
     ASSERT_FALSE(ptyPath_.isEmpty());
-    qputenv(SerialLink::kPortsVariable, ptyPath_);
-  }
-
-  void TearDown() override {
-    qunsetenv(SerialLink::kPortsVariable);
-    sim_.write("quit\n");
-    if (!sim_.waitForFinished(3000)) sim_.kill();
   }
 
   bool PumpUntil(const std::function<bool()>& condition, Milliseconds limit) {
-    for (Milliseconds waited{0}; waited < limit; waited += 10ms) {
-      if (condition()) return true;
-      clock_.WaitPumping(10ms);
-    }
-    return condition();
+    return korvel::PumpUntil(clock_, condition, limit);
   }
 
   QtClock clock_;
-  QProcess sim_;
+  KorvelSimProcess sim_;
   QByteArray ptyPath_;
 };
 

@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "clock/qt_clock.h"
 #include "serial/serial_link.h"
+#include "support/korvel_sim_process.h"
 #include "support/processor_rig.h"
 #include "support/qt_application.h"
 #include "support/usb_processor_rig.h"
@@ -232,39 +232,16 @@ class PtyClosedUnderTheProgram : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureQtApplication<QCoreApplication>(); }
 
-  // Starts korvel-sim and lists only its pty.
-  void StartSimulator() {
-    sim_.setProgram(KORVEL_SIM_PATH);
-    sim_.setArguments({"--fast"});
-    sim_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    sim_.start();
-    ASSERT_TRUE(sim_.waitForStarted(5000));
-    ASSERT_TRUE(sim_.waitForReadyRead(5000));
-    qputenv(SerialLink::kPortsVariable, sim_.readLine().trimmed());
-  }
-
-  void TearDown() override {
-    qunsetenv(SerialLink::kPortsVariable);
-    if (sim_.state() != QProcess::NotRunning) {
-      sim_.write("quit\n");
-      if (!sim_.waitForFinished(3000)) sim_.kill();
-    }
-  }
-
   bool PumpUntil(const std::function<bool()>& condition, Milliseconds limit) {
-    for (Milliseconds waited{0}; waited < limit; waited += 10ms) {
-      if (condition()) return true;
-      clock_.WaitPumping(10ms);
-    }
-    return condition();
+    return korvel::PumpUntil(clock_, condition, limit);
   }
 
   QtClock clock_;
-  QProcess sim_;
+  KorvelSimProcess sim_;
 };
 
 TEST_F(PtyClosedUnderTheProgram, InterruptsOnceAndConnectsToTheNextOne) {
-  StartSimulator();
+  ASSERT_FALSE(sim_.Start({"--fast"}).isEmpty());
   DspSettings settings;
   SerialLink serial(clock_);
   RecordingUi ui(clock_);
@@ -276,8 +253,7 @@ TEST_F(PtyClosedUnderTheProgram, InterruptsOnceAndConnectsToTheNextOne) {
   };
   ASSERT_TRUE(connect());
 
-  sim_.kill();  // its end of the pty closes with it
-  ASSERT_TRUE(sim_.waitForFinished(3000));
+  ASSERT_TRUE(sim_.Kill());
   // About 2.5 s at most (the next poll, then 2 s), on a real clock.
   ASSERT_TRUE(PumpUntil([&] { return !ui.messages.empty(); }, 4s));
   clock_.WaitPumping(3s);
@@ -286,13 +262,9 @@ TEST_F(PtyClosedUnderTheProgram, InterruptsOnceAndConnectsToTheNextOne) {
   EXPECT_FALSE(serial.isOpen());
 
   // A processor on a new pty: the port list follows within its 2 s refresh.
-  StartSimulator();
-  ASSERT_TRUE(PumpUntil(
-      [&] {
-        return link.ports().names() ==
-               std::vector<std::string>{qgetenv(SerialLink::kPortsVariable).toStdString()};
-      },
-      3s));
+  const std::string next = sim_.Start({"--fast"}).toStdString();
+  ASSERT_FALSE(next.empty());
+  ASSERT_TRUE(PumpUntil([&] { return link.ports().names() == std::vector{next}; }, 3s));
   ASSERT_TRUE(connect());
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.caption, "Connect");

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "clock/qt_clock.h"
 #include "editing/channel_editing.h"
 #include "editing/editing_session.h"
 #include "editing/field_editor.h"
@@ -20,12 +23,16 @@
 #include "model/settings_fields.h"
 #include "model/value_lists.h"
 #include "model/value_tables.h"
+#include "serial/serial_link.h"
+#include "support/korvel_sim_process.h"
 #include "support/processor_rig.h"
+#include "support/qt_application.h"
 
 namespace korvel {
 namespace {
 
 constexpr int kEdits = 10'000;
+constexpr int kEditsOverAPty = 60;
 // The channels the windows offer: In 1, In 2, Out 1 .. Out 3.
 constexpr int kShownChannels = 5;
 constexpr int kShownOutputs = 3;
@@ -49,19 +56,112 @@ std::vector<std::string> Differences(const DspSettings& program, const DspSettin
   return differences;
 }
 
-class EditSoak : public ProcessorRig {
- protected:
-  std::mt19937 random{20261222};
-  RecordingView view;
-  EditingSession session{settings, view, [this](int slot) { link.BuildAndRaise(slot); }};
-  FieldEditor fields{session};
-  PointDrag drag{session};
-  FilterReset reset{session, clock, {[](bool) {}, [](int) {}}};
+// Random edits of every kind the windows offer, made through the editing
+// operations on the link's model; the same for every clock (the seed fixes
+// the edits, not their timing).
+class RandomEdits {
+ public:
+  // Runs the clock until the condition holds or the limit has passed.
+  using AdvanceUntil = std::function<bool(const std::function<bool()>&, Microseconds)>;
+
+  RandomEdits(DspSettings& settings, LinkController& link, Clock& clock, AdvanceUntil advance)
+      : settings_(settings),
+        link_(link),
+        advance_(std::move(advance)),
+        reset_(session_, clock, {[](bool) {}, [](int) {}}) {
+    session_.EditorShown();
+  }
+
   int resets = 0;
   int copies = 0;
 
-  int Pick(int first, int last) { return std::uniform_int_distribution(first, last)(random); }
+  int Pick(int first, int last) { return std::uniform_int_distribution(first, last)(random_); }
 
+  // One edit; false if the link did not carry what it had to meanwhile.
+  bool Once() {
+    const int channel = Pick(0, kShownChannels - 1);
+    const int output = Pick(0, kShownOutputs - 1);
+    switch (Pick(0, 13)) {
+      case 0:
+        session_.ToggleMute(channel);
+        break;
+      case 1:
+        session_.TogglePolarity(channel);
+        break;
+      case 2:
+        session_.SetGain(channel, Pick(0, kLastChannelGain));
+        break;
+      case 3:
+        session_.SetDelay(channel, Pick(0, IsOutputChannel(channel) ? kMaxOutputDelaySteps
+                                                                    : kMaxInputDelaySteps));
+        break;
+      case 4:
+        session_.SetLimiter(output, static_cast<LimiterField>(Pick(0, 3)), Pick(0, 5));
+        break;
+      case 5:
+        session_.SetRouting(output, Pick(0, 2));
+        break;
+      case 6: {  // typed into a field and left with Enter or a focus change
+        const FieldId field = AnyField();
+        fields_.FocusEntered(FieldText(settings_, field));
+        const std::string typed = TypedNumber(field.kind);
+        if (Pick(0, 1) == 0) {
+          fields_.CommitOnEnter(field, typed);
+        } else {
+          fields_.CommitOnFocusExit(field, typed);
+        }
+        break;
+      }
+      case 7:  // a spin arrow
+        fields_.Spin(AnyField(), Pick(0, 1) == 0 ? -1 : 1);
+        break;
+      case 8:
+        SetBandType(session_, BandIndexOf(channel, Pick(0, kBandsPerChannel - 1)),
+                    Pick(0, kLastBandType));
+        break;
+      case 9:
+        SetCrossoverType(session_, channel,
+                         Pick(0, 1) == 0 ? CrossoverSide::HighPass : CrossoverSide::LowPass,
+                         Pick(0, kLastCrossoverType));
+        break;
+      case 10: {  // a point dragged on the plot in a few moves
+        session_.ChooseChannel(channel);
+        const GraphPoint point = session_.graph().points[BandIndexOf(channel, Pick(0, 7))];
+        if (drag_.Press(point.x, point.y)) {
+          for (int move = Pick(1, 5); move > 0; --move) {
+            drag_.Move(Pick(0, kGraphGeometry.width - 1), Pick(0, kGraphGeometry.height - 1));
+          }
+        }
+        drag_.Release();
+        break;
+      }
+      case 11:  // a channel's filter reset, rarely: its box covers the windows for 6 s
+        if (Pick(0, 40) != 0) break;
+        reset_.Start(channel);
+        ++resets;
+        return advance_([&] { return !reset_.running(); }, 10s);
+      case 12:
+        session_.ChooseChannel(channel);
+        break;
+      case 13:
+        if (Pick(0, 20) != 0) break;
+        return Copy(output);
+    }
+    return true;
+  }
+
+  bool NothingQueued() const {
+    if (link_.slotInFlight() != 0) return false;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      if (link_.sendQueue().IsRaised(slot)) return false;
+    }
+    return true;
+  }
+  bool SendQueueDrained(Microseconds limit) {
+    return advance_([&] { return NothingQueued(); }, limit);
+  }
+
+ private:
   // A number as a person might type it into a field: in range or not, with
   // or without a fraction.
   std::string TypedNumber(NumericField kind) {
@@ -82,128 +182,96 @@ class EditSoak : public ProcessorRig {
     return {kind, BandIndexOf(channel, Pick(0, kBandsPerChannel - 1))};
   }
 
-  void EditOnce() {
-    const int channel = Pick(0, kShownChannels - 1);
-    const int output = Pick(0, kShownOutputs - 1);
-    switch (Pick(0, 13)) {
-      case 0:
-        session.ToggleMute(channel);
-        break;
-      case 1:
-        session.TogglePolarity(channel);
-        break;
-      case 2:
-        session.SetGain(channel, Pick(0, kLastChannelGain));
-        break;
-      case 3:
-        session.SetDelay(channel, Pick(0, IsOutputChannel(channel) ? kMaxOutputDelaySteps
-                                                                   : kMaxInputDelaySteps));
-        break;
-      case 4:
-        session.SetLimiter(output, static_cast<LimiterField>(Pick(0, 3)), Pick(0, 5));
-        break;
-      case 5:
-        session.SetRouting(output, Pick(0, 2));
-        break;
-      case 6: {  // typed into a field and left with Enter or a focus change
-        const FieldId field = AnyField();
-        fields.FocusEntered(FieldText(settings, field));
-        const std::string typed = TypedNumber(field.kind);
-        if (Pick(0, 1) == 0) {
-          fields.CommitOnEnter(field, typed);
-        } else {
-          fields.CommitOnFocusExit(field, typed);
-        }
-        break;
-      }
-      case 7:  // a spin arrow
-        fields.Spin(AnyField(), Pick(0, 1) == 0 ? -1 : 1);
-        break;
-      case 8:
-        SetBandType(session, BandIndexOf(channel, Pick(0, kBandsPerChannel - 1)),
-                    Pick(0, kLastBandType));
-        break;
-      case 9:
-        SetCrossoverType(session, channel,
-                         Pick(0, 1) == 0 ? CrossoverSide::HighPass : CrossoverSide::LowPass,
-                         Pick(0, kLastCrossoverType));
-        break;
-      case 10: {  // a point dragged on the plot in a few moves
-        session.ChooseChannel(channel);
-        const GraphPoint point = session.graph().points[BandIndexOf(channel, Pick(0, 7))];
-        if (drag.Press(point.x, point.y)) {
-          for (int move = Pick(1, 5); move > 0; --move) {
-            drag.Move(Pick(0, kGraphGeometry.width - 1), Pick(0, kGraphGeometry.height - 1));
-          }
-        }
-        drag.Release();
-        break;
-      }
-      case 11:  // a channel's filter reset, rarely: its box covers the windows for 6 s
-        if (Pick(0, 40) != 0) break;
-        reset.Start(channel);
-        ASSERT_TRUE(clock.AdvanceUntil([&] { return !reset.running(); }, 10s));
-        ++resets;
-        break;
-      case 12:
-        session.ChooseChannel(channel);
-        break;
-      case 13:  // a channel copy, once what is queued has gone out (see below)
-        if (Pick(0, 20) != 0) break;
-        Copy(output);
-        break;
-    }
-  }
-
   // The copy message has the highest send slot, so edits raised after a
   // copy go out before it: the processor then copies newer source values
   // than the model did, and overwrites newer destination values. Until the
-  // send chain keeps a copy's order, the soak copies only with nothing
-  // queued and edits again once the copy has gone out.
-  void Copy(int output) {
-    ASSERT_TRUE(SendQueueDrained(60s));  // every slot raised: 34 s
+  // send chain keeps a copy's order, copies wait for an empty queue, and
+  // the next edit for the copy to have gone out.
+  bool Copy(int output) {
+    if (!SendQueueDrained(60s)) return false;  // every slot raised: 34 s
     const int destination = (output + Pick(1, kShownOutputs - 1)) % kShownOutputs;
     if (Pick(0, 1) == 0) {
-      settings.CopyInputChannel(0, 1);
-      link.SendCopyCommand(CopyKind::Inputs, 0, 1);
+      settings_.CopyInputChannel(0, 1);
+      link_.SendCopyCommand(CopyKind::Inputs, 0, 1);
     } else {
-      settings.CopyOutputChannel(output, destination);
-      link.SendCopyCommand(CopyKind::Outputs, output, destination);
+      settings_.CopyOutputChannel(output, destination);
+      link_.SendCopyCommand(CopyKind::Outputs, output, destination);
     }
-    ASSERT_TRUE(SendQueueDrained(2s));
     ++copies;
+    return SendQueueDrained(2s);
   }
 
-  bool NothingQueued() const {
-    if (link.slotInFlight() != 0) return false;
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-      if (link.sendQueue().IsRaised(slot)) return false;
-    }
-    return true;
-  }
-  bool SendQueueDrained(Microseconds limit) {
-    return clock.AdvanceUntil([&] { return NothingQueued(); }, limit);
-  }
+  DspSettings& settings_;
+  LinkController& link_;
+  AdvanceUntil advance_;
+  std::mt19937 random_{20261222};
+  RecordingView view_;
+  EditingSession session_{settings_, view_, [this](int slot) { link_.BuildAndRaise(slot); }};
+  FieldEditor fields_{session_};
+  PointDrag drag_{session_};
+  FilterReset reset_;
+};
+
+class EditSoak : public ProcessorRig {
+ protected:
+  RandomEdits edits{settings, link, clock, [this](const auto& condition, Microseconds limit) {
+                      return clock.AdvanceUntil(condition, limit);
+                    }};
 };
 
 TEST_F(EditSoak, EveryEditReachesTheProcessorAndNothingIsLeftQueued) {
   ASSERT_TRUE(ConnectToProcessor());
-  session.EditorShown();
   for (int edit = 0; edit < kEdits; ++edit) {
-    EditOnce();
-    if (HasFatalFailure()) return;
+    ASSERT_TRUE(edits.Once()) << "edit " << edit;
     // Faster than the send chain's two messages a second, often much faster.
-    clock.AdvanceBy(Milliseconds(Pick(0, 3) == 0 ? Pick(0, 600) : Pick(0, 40)));
+    clock.AdvanceBy(Milliseconds(edits.Pick(0, 3) == 0 ? edits.Pick(0, 600) : edits.Pick(0, 40)));
   }
-  ASSERT_TRUE(SendQueueDrained(120s));
+  ASSERT_TRUE(edits.SendQueueDrained(120s));
   clock.AdvanceBy(1s);
 
   EXPECT_EQ(Differences(settings, engine.settings()), std::vector<std::string>{});
-  EXPECT_TRUE(NothingQueued());
+  EXPECT_TRUE(edits.NothingQueued());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.caption, "Connect");
-  EXPECT_GT(resets, 0);
-  EXPECT_GT(copies, 0);
+  EXPECT_GT(edits.resets, 0);
+  EXPECT_GT(edits.copies, 0);
+}
+
+// The same over a real pty against korvel-sim at its fast pace, with fewer
+// edits (the send chain's pace is real now); what the processor holds is
+// read back by a second connect.
+TEST(EditSoakOverAPty, EveryEditReachesKorvelSim) {
+  EnsureQtApplication<QCoreApplication>();
+  KorvelSimProcess sim;
+  ASSERT_FALSE(sim.Start({"--fast"}).isEmpty());
+  QtClock clock;
+  const auto pumpUntil = [&](const std::function<bool()>& condition, Microseconds limit) {
+    return PumpUntil(clock, condition, std::chrono::duration_cast<Milliseconds>(limit));
+  };
+  DspSettings settings;
+  SerialLink serial(clock);
+  RecordingUi ui(clock);
+  LinkController link(settings, clock, serial, ui);
+  link.OnConnectButton();
+  ASSERT_TRUE(pumpUntil([&] { return ui.selections.size() == 2; }, 5s));
+
+  RandomEdits edits(settings, link, clock, pumpUntil);
+  for (int edit = 0; edit < kEditsOverAPty; ++edit) {
+    ASSERT_TRUE(edits.Once()) << "edit " << edit;
+    clock.WaitPumping(Milliseconds(edits.Pick(0, 40)));
+  }
+  ASSERT_TRUE(edits.SendQueueDrained(60s));
+  clock.WaitPumping(500ms);
+  EXPECT_TRUE(ui.messages.empty());
+  link.OnConnectButton();
+
+  DspSettings readBack;
+  RecordingUi ui2(clock);
+  LinkController link2(readBack, clock, serial, ui2);
+  link2.OnConnectButton();
+  ASSERT_TRUE(pumpUntil([&] { return ui2.selections.size() == 2; }, 5s));
+  EXPECT_EQ(Differences(settings, readBack), std::vector<std::string>{});
+  EXPECT_TRUE(ui2.messages.empty());
 }
 
 }  // namespace

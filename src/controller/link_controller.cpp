@@ -326,7 +326,7 @@ void LinkController::ApplySettingsImage(std::string_view imageText) {
   linkReady_ = false;
   ui_.HideEditorWindow();
   DecodeAndLimitSettingsImage(imageText, settings_);
-  ui_.RefreshViews();
+  ui_.RefreshViews(RefreshCause::SettingsImage);
   // Nothing edited before the image may undo it on the processor, neither
   // what is queued nor a slot already picked.
   sendQueue_.Clear();
@@ -345,7 +345,9 @@ void LinkController::OnStatusReply(int activePresetByte) {
   ui_.SelectPreset(PresetListIndex(activePreset_));
 }
 
-void LinkController::OnCopyAcknowledgement() { ui_.RefreshViews(); }
+void LinkController::OnCopyAcknowledgement() {
+  ui_.RefreshViews(RefreshCause::CopyAcknowledgement);
+}
 
 void LinkController::OnGenericAcknowledgement() {
   if (presets_ != nullptr) presets_->OnGenericAcknowledgement();
@@ -385,8 +387,17 @@ void LinkController::OnPresetNames(std::string namesReply) {
   presetNames_ = DecodePresetNames(namesReply);
   ui_.SetPresetList(PresetListEntries(presetNames_));
   ui_.SelectPreset(0);
+  if (presets_ != nullptr) presets_->OnPresetNamesReplaced();
   sendQueue_.RaiseStatusRequest();
   ResumePolling();
+}
+
+void LinkController::NotePresetStored(int presetSlot, std::string name) {
+  if (!IsPresetSlot(presetSlot)) return;
+  presetNames_[presetSlot - 1] = std::move(name);
+  ui_.SetPresetList(PresetListEntries(presetNames_));
+  activePreset_ = presetSlot;
+  ui_.SelectPreset(PresetListIndex(activePreset_));
 }
 
 }  // namespace korvel

@@ -62,6 +62,9 @@ class LinkController : private DispatchActions {
   // current settings, 1..20 to recall that preset); the image that answers
   // it is handled as the purpose says. Exchanges pause the poll first.
   void SendCurrentSettingsRequest(SettingsRequest purpose, int presetSlot = 0);
+  // The exchange has given up waiting: an image that still comes is taken
+  // as the answer to a connect.
+  void ForgetSettingsRequest() { lastSettingsRequest_ = SettingsRequest::Connect; }
 
   // Builds the message of parameter slot 1..64 from the model and raises it;
   // nothing while the link is not ready.
@@ -99,6 +102,10 @@ class LinkController : private DispatchActions {
   const std::string& rxHexBuffer() const { return rxHexBuffer_; }
   const SendQueue& sendQueue() const { return sendQueue_; }
   int slotInFlight() const { return slotInFlight_; }
+  // A store has put the current settings into the slot under the name: the
+  // list shows it, selected, as the active preset.
+  void NotePresetStored(int presetSlot, std::string name);
+
   const PresetNames& presetNames() const { return presetNames_; }
   int activePreset() const { return activePreset_; }
   std::string_view connectCaption() const { return CaptionOf(connectButton_); }

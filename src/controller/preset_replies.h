@@ -25,6 +25,9 @@ class PresetReplies {
 
   // The image that answers SettingsRequest::Recall, once it has been applied.
   virtual void OnRecallImage() = 0;
+
+  // A names reply has replaced the preset names.
+  virtual void OnPresetNamesReplaced() = 0;
 };
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,15 @@ enum class Panel {
   Graph,          // Panel25
   ConnectionBar,  // Panel12
   Routing,        // Panel29
+};
+
+enum class RefreshCause { SettingsImage, CopyAcknowledgement };
+
+// A standard file dialog: the file name it proposes and the one label of its
+// filter, which lists every file.
+struct FileDialog {
+  std::string_view defaultName;
+  std::string_view filterLabel;
 };
 
 // What the link asks of the windows.
@@ -31,8 +41,9 @@ class Ui {
   virtual void SetConnectCaption(std::string_view caption) = 0;
   // AALabel43.
   virtual void SetLampColour(Rgb colour) = 0;
-  // Every view shows the model again.
-  virtual void RefreshViews() = 0;
+  // Every view shows the model again, after a settings image or after the
+  // processor acknowledged a channel copy the model already holds.
+  virtual void RefreshViews(RefreshCause cause) = 0;
   // The device preset list RzComboBox85: its entries, then the selected one
   // (-1 selects none).
   virtual void SetPresetList(const std::vector<std::string>& entries) = 0;
@@ -43,6 +54,18 @@ class Ui {
   virtual void AddToHistory(std::string_view line) = 0;
   // The hidden label lbl_usbhid, which notes the USB device's arrival and removal.
   virtual void SetUsbHidCaption(std::string_view caption) = 0;
+
+  // The progress box RzGroupBox6 of the preset exchanges and its bar.
+  virtual void ShowProgressBox(bool shown) = 0;
+  virtual void SetProgressBoxPercent(int percent) = 0;
+  // A Yes/No warning box with "No" as the default button; true for "Yes".
+  virtual bool AskYesNo(std::string_view title, std::string_view question) = 0;
+  // The chosen file's path; nothing when the dialog was cancelled. The save
+  // dialog asks before an existing file is replaced.
+  virtual std::optional<std::string> AskSaveFileName(const FileDialog& dialog) = 0;
+  virtual std::optional<std::string> AskOpenFileName(const FileDialog& dialog) = 0;
+  // The name edit edt1 of the store row.
+  virtual void SetPresetNameEdit(std::string_view name) = 0;
 };
 
 }  // namespace korvel

@@ -110,6 +110,13 @@ void EditingSession::RecomputeGraph() {
   RedrawShowAll();
 }
 
+void EditingSession::RoutingOffBecomesIn1(bool includingOut4) {
+  const int outputs = includingOut4 ? kOutputCount : kOutputCount - 1;
+  for (int output = 0; output < outputs; ++output) {
+    if (settings_.mixSource[output] == 0) settings_.mixSource[output] = 1;
+  }
+}
+
 void EditingSession::ShowBand(int band) {
   graph_.selectedBand = band;
   graph_.points[band] = BandPoint(curves_.Geometry(), settings_, band);

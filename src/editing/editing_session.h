@@ -71,6 +71,11 @@ class EditingSession {
   // then the show-all picture.
   void RecomputeGraph();
 
+  // Before a full refresh shows the routing lists: a mixSource of 0 ("OFF",
+  // which the lists of Out 1 .. Out 3 cannot show) becomes 1; Out 4's too
+  // when the refresh follows a copy acknowledgement.
+  void RoutingOffBecomesIn1(bool includingOut4);
+
  private:
   void ShowBand(int band);
   void RedrawShowAll();

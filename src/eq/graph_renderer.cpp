@@ -5,6 +5,7 @@
 #include <array>
 
 #include "eq/graph_colours.h"
+#include "eq/pixel_ratio.h"
 
 namespace korvel {
 
@@ -58,7 +59,8 @@ std::array<double, 27> GridFrequencies() {
 void DrawLineTo(QPainter& painter, QPoint from, QPoint to) {
   const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
                     (to.y() > from.y()) - (to.y() < from.y()));
-  painter.drawLine(from, to - step);
+  const QPointF offset = PixelCentreOffset(painter);
+  painter.drawLine(QPointF(from) + offset, QPointF(to - step) + offset);
 }
 
 constexpr int kStartupPenWidth = 2;
@@ -73,12 +75,14 @@ QFont GraphRenderer::ScaleFont() {
   return font;
 }
 
-GraphRenderer::GraphRenderer(const GraphGeometry& geometry)
+GraphRenderer::GraphRenderer(const GraphGeometry& geometry, int pixelRatio)
     : geometry_(geometry),
       font_(ScaleFont()),
-      background_(geometry.width, geometry.height, QImage::Format_RGB32),
+      background_(geometry.width * pixelRatio, geometry.height * pixelRatio, QImage::Format_RGB32),
       plot_(background_.size(), QImage::Format_RGB32),
       polyline_(geometry.ColumnCount()) {
+  background_.setDevicePixelRatio(pixelRatio);
+  plot_.setDevicePixelRatio(pixelRatio);
   DrawBackground();
   QPainter painter(&plot_);
   CopyBackground(painter);
@@ -131,7 +135,10 @@ void GraphRenderer::DrawCurve(QPainter& painter, int channel, const QColor& colo
         QPoint(t, LevelRow(geometry_, scene.curves.ChannelLevelAt(channel, t, scene.settings)));
   }
   painter.setPen(QPen(colour, scene.state.PenWidth()));
+  const QPointF offset = PixelCentreOffset(painter);
+  painter.translate(offset);
   painter.drawPolyline(polyline_);
+  painter.translate(-offset);
 }
 
 void GraphRenderer::DrawPoints(QPainter& painter, int channel, const GraphState& state) {

@@ -25,10 +25,14 @@ struct GraphScene {
 class GraphRenderer {
  public:
   // Draws the background and shows it with the startup line along 0 dB.
-  explicit GraphRenderer(const GraphGeometry& geometry = kGraphGeometry);
+  // pixelRatio 2 draws the same picture at twice the resolution for a
+  // screen scaled by 2; the images keep the plot's size in logical pixels.
+  explicit GraphRenderer(const GraphGeometry& geometry = kGraphGeometry, int pixelRatio = 1);
 
   const QImage& Plot() const { return plot_; }
   const QImage& Background() const { return background_; }
+  // The plot's size in logical pixels, whatever its resolution.
+  QSize LogicalSize() const { return {geometry_.width, geometry_.height}; }
 
   // The channel's total in red and its eight numbered points.
   void RedrawChannel(int channel, const GraphScene& scene);

@@ -5,13 +5,14 @@
 #include <QPainter>
 
 #include "eq/graph_renderer.h"
+#include "eq/pixel_ratio.h"
 
 namespace korvel {
 
 GraphWidget::GraphWidget(const GraphRenderer& renderer, QWidget* parent)
     : QWidget(parent), renderer_(renderer) {
   setObjectName("Image10");
-  setFixedSize(renderer.Plot().size());
+  setFixedSize(renderer.LogicalSize());
   // The picture covers every pixel: nothing behind it needs painting.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -52,7 +53,7 @@ void GraphWidget::ShowCursor(QPoint position) {
 
 void GraphWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), renderer_.Plot(), event->rect());
+  DrawPicturePart(painter, event->rect(), renderer_.Plot());
 }
 
 }  // namespace korvel

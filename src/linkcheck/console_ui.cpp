@@ -42,7 +42,10 @@ void ConsoleUi::SetLampColour(Rgb colour) {
   Print(green ? "lamp green" : "lamp red");
 }
 
-void ConsoleUi::RefreshViews() { Print("views refreshed from the model"); }
+void ConsoleUi::RefreshViews(RefreshCause cause) {
+  Print(cause == RefreshCause::SettingsImage ? "views refreshed from the image"
+                                             : "views refreshed after a channel copy");
+}
 
 void ConsoleUi::SetPresetList(const std::vector<std::string>& entries) {
   std::string line = "preset list:";

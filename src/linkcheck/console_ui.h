@@ -26,12 +26,19 @@ class ConsoleUi : public Ui {
   void SetPanelEnabled(Panel panel, bool enabled) override;
   void SetConnectCaption(std::string_view caption) override;
   void SetLampColour(Rgb colour) override;
-  void RefreshViews() override;
+  void RefreshViews(RefreshCause cause) override;
   void SetPresetList(const std::vector<std::string>& entries) override;
   void SelectPreset(int index) override;
   void ResetCrossoverSelection() override {}
   void AddToHistory(std::string_view line) override;
   void SetUsbHidCaption(std::string_view caption) override;
+  // No preset exchange runs from the console: nothing is asked or shown.
+  void ShowProgressBox(bool) override {}
+  void SetProgressBoxPercent(int) override {}
+  bool AskYesNo(std::string_view, std::string_view) override { return false; }
+  std::optional<std::string> AskSaveFileName(const FileDialog&) override { return {}; }
+  std::optional<std::string> AskOpenFileName(const FileDialog&) override { return {}; }
+  void SetPresetNameEdit(std::string_view) override {}
 
  private:
   void Print(const std::string& line) const;

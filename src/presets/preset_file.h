@@ -4,11 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "model/settings_image.h"
+
 namespace korvel {
 
 // Preset files: a single preset is one line of 1128 hex characters, a group
 // file 20 such lines (slot 1 first); 8-bit text with CR LF line ends.
 inline constexpr int kGroupRecords = 20;
+// No preset file is larger than a group file with its line ends.
+inline constexpr std::size_t kPresetFileMaxBytes = kGroupRecords * (kImageChars + 2);
 
 enum class PresetFileKind { Invalid, Single, Group };
 

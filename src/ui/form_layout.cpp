@@ -10,29 +10,26 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "ui/latin1_text.h"
 #include "ui/spin_buttons.h"
 
 namespace korvel {
 
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QWidget* NewWidget(QWidget& parent, const ControlSpec& spec) {
   switch (spec.kind) {
     case ControlKind::Area:
       return new QFrame(&parent);
     case ControlKind::GroupBox:
-      return new QGroupBox(Text(spec.caption), &parent);
+      return new QGroupBox(Latin1Text(spec.caption), &parent);
     case ControlKind::Label: {
-      auto* label = new QLabel(Text(spec.caption), &parent);
+      auto* label = new QLabel(Latin1Text(spec.caption), &parent);
       label->setTextFormat(Qt::PlainText);
       return label;
     }
     case ControlKind::Button:
-      return new QPushButton(Text(spec.caption), &parent);
+      return new QPushButton(Latin1Text(spec.caption), &parent);
     case ControlKind::CheckBox:
       return new QCheckBox(&parent);
     case ControlKind::List: {
@@ -41,7 +38,7 @@ QWidget* NewWidget(QWidget& parent, const ControlSpec& spec) {
       return list;
     }
     case ControlKind::Edit: {
-      auto* edit = new QLineEdit(Text(spec.caption), &parent);
+      auto* edit = new QLineEdit(Latin1Text(spec.caption), &parent);
       edit->setAlignment(Qt::AlignCenter);
       return edit;
     }
@@ -66,9 +63,10 @@ QRect Offset(QRect rect, int dx, int dy) { return rect.translated(dx, dy); }
 
 QWidget* CreateControl(QWidget& parent, const ControlSpec& spec) {
   QWidget* widget = NewWidget(parent, spec);
-  widget->setObjectName(Text(spec.objectName));
+  widget->setObjectName(Latin1Text(spec.objectName));
   widget->setGeometry(spec.rect);
   ApplyStyle(*widget, spec.style);
+  if (!spec.accessibleName.empty()) widget->setAccessibleName(Latin1Text(spec.accessibleName));
   return widget;
 }
 

@@ -30,6 +30,9 @@ struct ControlSpec {
   QRect rect;
   std::string_view caption = {};
   ControlStyle style = ControlStyle::Plain;
+  // What a screen reader says for a control whose caption alone does not
+  // name it ("Active preset" for a list); empty keeps the caption.
+  std::string_view accessibleName = {};
 };
 
 // A row of the same controls repeated for several channels: the row's specs

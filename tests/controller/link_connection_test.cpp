@@ -51,7 +51,7 @@ TEST_F(ConnectionTest, StartUpExchangeEndsInPolling) {
   ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.overlayShown; }, 1s));
   EXPECT_EQ(settings.gainIndex[3], 200);
   EXPECT_EQ(settings.bandQIndex[47], 179);
-  EXPECT_EQ(ui.refreshes, 1);
+  EXPECT_EQ(ui.refreshCauses, std::vector{RefreshCause::SettingsImage});
   EXPECT_TRUE(ui.AllPanelsEnabled());
   EXPECT_EQ(serial.sent.back().text, kNamesRequest);
 

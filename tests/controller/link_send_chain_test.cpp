@@ -155,6 +155,7 @@ TEST_F(SendChainTest, ChannelCopyAcknowledgementRefreshesTheViews) {
   link.SendCopyCommand(CopyKind::Outputs, 0, 2);
   clock.AdvanceBy(400ms);
   EXPECT_EQ(ui.refreshes, refreshes + 1);
+  EXPECT_EQ(ui.refreshCauses.back(), RefreshCause::CopyAcknowledgement);
 }
 
 TEST_F(SendChainTest, ImageWriteSendsHeaderThenRemainderAfterAPumpedPause) {

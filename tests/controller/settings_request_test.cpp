@@ -22,6 +22,7 @@ struct RecordingPresets : PresetReplies {
     ++recallImages;
     settingsAtRecall = *model;
   }
+  void OnPresetNamesReplaced() override {}
 };
 
 // What an arriving image answers is the controller's own record of the

@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QProcess>
 
 #include "clock/qt_clock.h"
 #include "controller/link_controller.h"
+#include "e2e/simulator_fixture.h"
 #include "serial/serial_link.h"
-#include "support/korvel_sim_process.h"
 #include "support/qt_application.h"
 #include "support/recording_ui.h"
 
@@ -19,22 +18,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class SerialConnectEndToEnd : public ::testing::Test {
+class SerialConnectEndToEnd : public SimulatorEndToEnd {
  protected:
   static void SetUpTestSuite() { EnsureQtApplication<QCoreApplication>(); }
-
-  void SetUp() override {
-    ptyPath_ = sim_.Start();
-    ASSERT_FALSE(ptyPath_.isEmpty());
-  }
-
-  bool PumpUntil(const std::function<bool()>& condition, Milliseconds limit) {
-    return korvel::PumpUntil(clock_, condition, limit);
-  }
-
-  QtClock clock_;
-  KorvelSimProcess sim_;
-  QByteArray ptyPath_;
 };
 
 TEST_F(SerialConnectEndToEnd, ConnectsAndAGainChangeReachesTheSimulator) {

@@ -179,3 +179,25 @@ TEST_F(GraphRendererTest, PointNumberMovesBelowFromRow117) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// For a screen scaled by 2 the same picture is drawn at twice the resolution:
+// one-pixel lines become two device pixels, not a blurred enlargement.
+TEST(GraphRendererAtRatio2, DrawsThePlotAtTwiceTheResolution) {
+  EnsureQtApplication<QGuiApplication>();
+  GraphRenderer renderer(kGraphGeometry, 2);
+  const QImage& image = renderer.Background();
+  EXPECT_EQ(image.size(), QSize(1874, 498));
+  EXPECT_EQ(image.devicePixelRatio(), 2.0);
+  EXPECT_EQ(renderer.LogicalSize(), QSize(937, 249));
+  for (int y : {2 * 86, 2 * 86 + 1}) EXPECT_EQ(PixelAt(image, 1200, y), kPlotGrid) << y;
+  EXPECT_EQ(PixelAt(image, 1200, 2 * 86 + 2), kPlotBackground);
+  EXPECT_EQ(PixelAt(image, 2 * 41, 2 * 100), kPlotFrame);
+  EXPECT_EQ(PixelAt(image, 2 * 41 + 1, 2 * 100), kPlotFrame);
+  EXPECT_EQ(PixelAt(image, 2 * 41 + 2, 2 * 100), kPlotBackground);
+}
+
+}  // namespace
+}  // namespace korvel

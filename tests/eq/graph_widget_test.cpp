@@ -29,5 +29,12 @@ TEST(GraphWidget, ShowsTheRenderersPictureAsImage10) {
   EXPECT_EQ(graph->grab().toImage().convertToFormat(QImage::Format_RGB32), renderer.Plot());
 }
 
+TEST(GraphWidget, KeepsItsSizeAtTwiceTheResolution) {
+  EnsureQtApplication<QApplication>();
+  GraphRenderer renderer(kGraphGeometry, 2);
+  GraphWidget graph(renderer);
+  EXPECT_EQ(graph.size(), QSize(937, 249));
+}
+
 }  // namespace
 }  // namespace korvel

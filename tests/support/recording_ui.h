@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class RecordingUi : public Ui {
       {Panel::Graph, true}, {Panel::ConnectionBar, true}, {Panel::Routing, true}};
   Rgb lamp{255, 0, 0};
   int refreshes = 0;
+  std::vector<RefreshCause> refreshCauses;
   int editorHides = 0;
   int crossoverResets = 0;
   std::vector<std::string> presetList;
@@ -30,6 +32,19 @@ class RecordingUi : public Ui {
   std::vector<int> selections;
   std::vector<std::string> history;
   std::string usbHidCaption;
+  bool progressBoxShown = false;
+  std::vector<int> progressPercents;  // every value the bar was set to
+  std::vector<std::string> questions;
+  bool answerYes = true;
+  // A dialog as it was offered: "save" or "open", its default name and label.
+  struct Dialog {
+    std::string kind, defaultName, filterLabel;
+    Microseconds time;
+  };
+  std::vector<Dialog> dialogs;
+  std::optional<std::string> saveFileName;  // the answer of every save dialog
+  std::optional<std::string> openFileName;  // and of every open dialog
+  std::string presetNameEdit;
 
   void ShowMessage(std::string_view text) override {
     messages.emplace_back(text);
@@ -41,7 +56,10 @@ class RecordingUi : public Ui {
   void SetPanelEnabled(Panel panel, bool enabled) override { panelEnabled[panel] = enabled; }
   void SetConnectCaption(std::string_view text) override { caption = text; }
   void SetLampColour(Rgb colour) override { lamp = colour; }
-  void RefreshViews() override { ++refreshes; }
+  void RefreshViews(RefreshCause cause) override {
+    ++refreshes;
+    refreshCauses.push_back(cause);
+  }
   void SetPresetList(const std::vector<std::string>& entries) override {
     presetList = entries;
     selectedPreset = -1;
@@ -53,6 +71,23 @@ class RecordingUi : public Ui {
   void ResetCrossoverSelection() override { ++crossoverResets; }
   void AddToHistory(std::string_view line) override { history.emplace_back(line); }
   void SetUsbHidCaption(std::string_view text) override { usbHidCaption = text; }
+  void ShowProgressBox(bool shown) override { progressBoxShown = shown; }
+  void SetProgressBoxPercent(int percent) override { progressPercents.push_back(percent); }
+  bool AskYesNo(std::string_view, std::string_view question) override {
+    questions.emplace_back(question);
+    return answerYes;
+  }
+  std::optional<std::string> AskSaveFileName(const FileDialog& dialog) override {
+    dialogs.push_back(
+        {"save", std::string(dialog.defaultName), std::string(dialog.filterLabel), clock_.Now()});
+    return saveFileName;
+  }
+  std::optional<std::string> AskOpenFileName(const FileDialog& dialog) override {
+    dialogs.push_back(
+        {"open", std::string(dialog.defaultName), std::string(dialog.filterLabel), clock_.Now()});
+    return openFileName;
+  }
+  void SetPresetNameEdit(std::string_view name) override { presetNameEdit = name; }
 
   bool AllPanelsEnabled() const {
     for (const auto& [panel, enabled] : panelEnabled) {

@@ -1,0 +1,79 @@
+// korvel-controller: the main window and the editor window over the link to
+// the processor. Closing the main window ends the program at once.
+
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "app/first_paint_report.h"
+#include "app/program.h"
+#include "model/program_version.h"
+#include "ui/dialogs.h"
+
+namespace korvel {
+namespace {
+
+constexpr char kProgram[] = "korvel-controller";
+
+void PrintHelp() {
+  std::printf(
+      "Usage: %s [OPTION]...\n"
+      "The desktop control program of the Korvel 2-in/4-out audio processor.\n"
+      "\n"
+      "  -h, --help     display this help and exit\n"
+      "      --version  output version information and exit\n"
+      "\n"
+      "The processor is found on the last serial port the system lists, or over USB.\n"
+      "KORVEL_SERIAL_PORTS, device paths separated by ':', lists exactly those ports\n"
+      "instead (for example the pseudo-terminal of korvel-sim).\n",
+      kProgram);
+}
+
+// GNU style. The two informational options are answered before Qt looks
+// for a display, so they work without one.
+std::optional<int> AnswerInformationalOption(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      PrintHelp();
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::fputs(VersionText(kProgram).c_str(), stdout);
+      return 0;
+    }
+  }
+  return std::nullopt;
+}
+
+// What is left once Qt has taken its own options (-platform, ...): the
+// program takes no arguments.
+bool RefuseArguments(const QStringList& arguments) {
+  if (arguments.size() <= 1) return false;
+  std::fprintf(stderr, "%s: unrecognized option '%s'\nTry '%s --help' for more information.\n",
+               kProgram, arguments[1].toLocal8Bit().constData(), kProgram);
+  return true;
+}
+
+int Run(QApplication& app) {
+  QApplication::setDesktopFileName(QString::fromLatin1(kProgram));
+
+  QtDialogs dialogs;
+  Program program(dialogs);
+  ReportFirstPaint(program.windows().main());
+  program.Start();
+  return app.exec();
+}
+
+}  // namespace
+}  // namespace korvel
+
+int main(int argc, char** argv) {
+  if (const auto status = korvel::AnswerInformationalOption(argc, argv)) return *status;
+  QApplication app(argc, argv);
+  app.setApplicationName(QString::fromLatin1(korvel::kProgram));
+  app.setApplicationVersion(QString::fromLatin1(
+      korvel::kProgramVersion.data(), static_cast<qsizetype>(korvel::kProgramVersion.size())));
+  if (korvel::RefuseArguments(app.arguments())) return 2;
+  return korvel::Run(app);
+}

@@ -1,0 +1,63 @@
+#include "files/qt_file_store.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace korvel {
+
+namespace {
+
+Failure FailureOf(const QFileDevice& file) {
+  return Failure{static_cast<int>(file.error()), file.errorString().toStdString()};
+}
+
+Result<> WriteAll(QFileDevice& file, std::string_view content) {
+  // A short write sets no error; the next one says why it stopped.
+  while (!content.empty()) {
+    const qint64 written = file.write(content.data(), static_cast<qint64>(content.size()));
+    if (written <= 0) return FailureOf(file);
+    content.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return {};
+}
+
+}  // namespace
+
+Result<std::optional<std::string>> QtFileStore::Read(const std::string& path,
+                                                     std::size_t maxBytes) {
+  QFile file(QString::fromStdString(path));
+  if (QFileInfo(file).isDir()) return Failure{0, "It is a folder"};
+  if (!file.open(QIODevice::ReadOnly)) return FailureOf(file);
+  // One byte more than allowed tells a file that is too large without
+  // reading it whole, whatever size it claims (a pipe or device claims 0).
+  const QByteArray data = file.read(static_cast<qint64>(maxBytes) + 1);
+  if (file.error() != QFileDevice::NoError) return FailureOf(file);
+  if (static_cast<std::size_t>(data.size()) > maxBytes) return std::optional<std::string>();
+  return std::optional<std::string>(std::in_place, data.constData(), data.size());
+}
+
+Result<> QtFileStore::Write(const std::string& path, std::string_view content) {
+  const QString name = QString::fromStdString(path);
+  const QFileInfo target(name);
+  if (target.exists() && !target.isDir() && !target.isFile()) {
+    // A device or pipe cannot be replaced by renaming over it (that would
+    // put a plain file in its place): it is written to directly.
+    QFile device(name);
+    if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return FailureOf(device);
+    return WriteAll(device, content);
+  }
+  // Unbuffered: the save file takes note of a failed write, but not of a
+  // failed flush of buffered bytes at the commit, after which it would put a
+  // cut-short file in place of the good one (a full disk does that).
+  QSaveFile file(name);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return FailureOf(file);
+  if (auto written = WriteAll(file, content); !written) {
+    file.cancelWriting();
+    return written;
+  }
+  if (!file.commit()) return FailureOf(file);
+  return {};
+}
+
+}  // namespace korvel

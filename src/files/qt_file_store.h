@@ -1,0 +1,16 @@
+#pragma once
+
+#include "preset_exchanges/file_store.h"
+
+namespace korvel {
+
+// Preset files on disk. A file is replaced through a temporary file beside
+// it that is renamed over it only once written whole, so a failed or
+// cancelled save never leaves a half-written or emptied file.
+class QtFileStore : public FileStore {
+ public:
+  Result<std::optional<std::string>> Read(const std::string& path, std::size_t maxBytes) override;
+  Result<> Write(const std::string& path, std::string_view content) override;
+};
+
+}  // namespace korvel

@@ -1,0 +1,121 @@
+#include "preset_exchanges/group_preset_file.h"
+
+#include "preset_exchanges/preset_file_access.h"
+#include "preset_exchanges/preset_messages.h"
+#include "preset_exchanges/progress_box.h"
+#include "presets/preset_file.h"
+#include "protocol/message_catalogue.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr Milliseconds kPause{50};
+constexpr Milliseconds kPauseBeforeNames{1000};
+constexpr int kPercentPerSlot = 5;
+
+}  // namespace
+
+GroupPresetFile::GroupPresetFile(LinkController& link, Clock& clock, Ui& ui, FileStore& files)
+    : link_(link), clock_(clock), ui_(ui), files_(files) {
+  Timer12_ = clock_.CreateTimer("Timer12", Milliseconds(16000), [this] { OnTimer12(); });
+  Timer13_ = clock_.CreateTimer("Timer13", Milliseconds(700), [this] { OnTimer13(); });
+  Timer14_ = clock_.CreateTimer("Timer14", Milliseconds(1000), [this] { OnTimer14(); });
+}
+
+// --- save 20-group --------------------------------------------------------
+
+void GroupPresetFile::OnSaveButton() {
+  if (!link_.linkReady()) return;
+  link_.StopPolling();
+  clock_.WaitPumping(kPause);
+  link_.ClearReceiveBuffer();
+  requestSlot_ = 0;
+  collectGroupPending_ = true;
+  collectedCount_ = 0;
+  ui_.HideEditorWindow();
+  ShowProgressBox(ui_);
+  collection_.clear();
+  Timer12_->start();
+  Timer13_->start();
+}
+
+void GroupPresetFile::OnTimer13() {
+  // Paced by the timer alone, not by the replies.
+  ++requestSlot_;
+  link_.SendFrame(StoredImageRequest(requestSlot_));
+  ui_.SetProgressBoxPercent(requestSlot_ * kPercentPerSlot);
+  if (requestSlot_ >= kGroupRecords) Timer13_->stop();
+}
+
+void GroupPresetFile::OnSlotImage(std::string image) {
+  if (!collectGroupPending_) return;
+  collection_.push_back(std::move(image));
+  if (++collectedCount_ < kGroupRecords) return;
+  EndCollection();
+  if (const auto path = ui_.AskSaveFileName(kGroupSaveDialog)) {
+    WritePresetFile(files_, ui_, *path, collection_);
+  }
+  collection_.clear();
+  link_.ResumePolling();
+}
+
+void GroupPresetFile::OnTimer12() {
+  EndCollection();
+  collection_.clear();
+  link_.ResumePolling();
+  ui_.ShowMessage(kOvertimeMessage);
+}
+
+void GroupPresetFile::EndCollection() {
+  Timer12_->stop();
+  Timer13_->stop();
+  collectGroupPending_ = false;
+  collectedCount_ = 0;
+  HideProgressBox(ui_);
+}
+
+// --- load 20-group --------------------------------------------------------
+
+void GroupPresetFile::OnLoadButton() {
+  if (!link_.linkReady()) return;
+  ui_.SetProgressBoxPercent(0);
+  // The whole send chain waits: a slot sent between the two pieces of a
+  // write would break the image apart.
+  link_.StopPolling();
+  groupText_.clear();
+  PresetFileText file = ChoosePresetFile(ui_, files_, kGroupOpenDialog, PresetFileKind::Group);
+  if (!file.text) {
+    link_.ResumePolling();
+    if (!file.message.empty()) ui_.ShowMessage(file.message);
+    return;
+  }
+  groupText_ = std::move(*file.text);
+  ShowProgressBox(ui_);
+  uploadSlot_ = 0;
+  Timer14_->start();
+}
+
+void GroupPresetFile::OnTimer14() {
+  Timer14_->stop();
+  link_.StopPolling();
+  const std::string record(GroupRecord(groupText_, uploadSlot_));
+  const int slot = ++uploadSlot_;
+  link_.WriteSettingsImage(record, slot);
+  ui_.SetProgressBoxPercent(slot * kPercentPerSlot);
+  if (slot < kGroupRecords) {
+    Timer14_->start();
+    return;
+  }
+  // Images carry no names: the processor is asked for them again.
+  clock_.WaitPumping(kPauseBeforeNames);
+  link_.ClearReceiveBuffer();
+  link_.SendFrame(PresetNamesRequest());
+  clock_.WaitPumping(kPause);
+  uploadSlot_ = 0;
+  groupText_.clear();
+  link_.ResumePolling();
+  HideProgressBox(ui_);
+}
+
+}  // namespace korvel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "clock/clock.h"
+#include "controller/link_controller.h"
+#include "controller/ui.h"
+#include "model/dsp_settings.h"
+#include "preset_exchanges/file_store.h"
+
+namespace korvel {
+
+inline constexpr FileDialog kSingleSaveDialog{"CurData Name", "Current Data"};
+inline constexpr FileDialog kSingleOpenDialog{"", "Cur_data"};
+
+// "Store" and "Load" of the PC group: one preset in a file. With a processor
+// the file takes the processor's current settings and gives them back to
+// it; without one, the model's.
+class SinglePresetFile {
+ public:
+  SinglePresetFile(const DspSettings& settings, LinkController& link, Clock& clock, Ui& ui,
+                   FileStore& files);
+
+  void OnStoreButton();  // SaveCurrentToFile
+  void OnLoadButton();   // LoadFileIntoCurrent
+
+  bool saveDumpPending() const {
+    return link_.lastSettingsRequest() == SettingsRequest::SaveToFile;
+  }
+  // The link has stopped polling for the whole exchange.
+  bool busy() const { return saveDumpPending() || Timer15_->isRunning(); }
+
+  // The processor's current-settings image, asked for by a save.
+  void OnCurrentImageForFile(const std::string& image);
+
+ private:
+  void LoadIntoProcessor(const std::string& imageText);
+  void OnTimer15();
+  void OnDumpTimeout();
+
+  const DspSettings& settings_;
+  LinkController& link_;
+  Clock& clock_;
+  Ui& ui_;
+  FileStore& files_;
+  int uploadTicks_ = 0;
+  std::unique_ptr<Timer> Timer15_, dumpTimeout_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "controller/ui.h"
+#include "editing/editing_session.h"
+#include "editing/editing_view.h"
+
+class QListWidget;
+class QLabel;
+
+namespace korvel {
+
+class ConnectionBar;
+class GraphPanel;
+class ChannelStrip;
+class RoutingDiagram;
+class LowerGroups;
+class WaitBoxes;
+
+inline constexpr char kMainWindowCaption[] = "Korvel PC Controller V4.3.1_D";
+
+// TForm1, the window the program is: the connection bar, the response
+// graph, and the routing panel with the strip, the routing diagram and the
+// lower groups. It owns the editing session, whose pictures it draws.
+class MainWindow : public QWidget, public EditingView {
+ public:
+  // raise builds and raises a send slot (nothing while the link is down).
+  // pixelRatio: device pixels per logical pixel of the pictures.
+  MainWindow(DspSettings& settings, EditingSession::RaiseSlot raise, int pixelRatio);
+  ~MainWindow() override;
+
+  EditingSession& session() { return session_; }
+  ConnectionBar& connectionBar() { return *connectionBar_; }
+  GraphPanel& graphPanel() { return *graphPanel_; }
+  ChannelStrip& strip() { return *strip_; }
+  RoutingDiagram& routingDiagram() { return *routingDiagram_; }
+  LowerGroups& lowerGroups() { return *lowerGroups_; }
+  WaitBoxes& waitBoxes() { return *waitBoxes_; }
+  QWidget& routingPanel() { return routingPanel_; }
+
+  // The three areas a wait disables: Panel25, Panel12, Panel29.
+  QWidget& Area(Panel panel);
+  void SetAreasEnabled(bool enabled);
+
+  // The USB diagnostic list HistoryListBox and the label lbl_usbhid, kept
+  // beyond the window's visible part.
+  void AddToHistory(QString line);
+  void SetUsbHidCaption(QString caption);
+
+  // EditingView.
+  void RedrawChannel(int channel) override;
+  void RedrawShowAll() override;
+  void RedrawRoutingDiagram() override;
+  void SetGraphCaption(std::string_view caption) override;
+  void SetLegendEnabled(bool enabled) override;
+
+ private:
+  EditingSession session_;
+  std::unique_ptr<ConnectionBar> connectionBar_;
+  std::unique_ptr<GraphPanel> graphPanel_;
+  QWidget& routingPanel_;
+  std::unique_ptr<ChannelStrip> strip_;
+  RoutingDiagram* routingDiagram_;
+  std::unique_ptr<LowerGroups> lowerGroups_;
+  std::unique_ptr<WaitBoxes> waitBoxes_;
+  QListWidget* history_;
+  QLabel* usbHidCaption_;
+};
+
+}  // namespace korvel

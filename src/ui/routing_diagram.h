@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "model/dsp_settings.h"
+
+namespace korvel {
+
+// Image11 between the strip's input and output buttons: which inputs feed
+// Out 1 .. Out 3, drawn on a copy of the routing background. It only shows;
+// it does not react to the mouse.
+class RoutingDiagram : public QWidget {
+ public:
+  // pixelRatio: how many device pixels the picture draws per logical pixel.
+  RoutingDiagram(QWidget& routingPanel, int pixelRatio);
+
+  // Starts from the background copy every time.
+  void Redraw(const DspSettings& settings);
+
+  const QImage& picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The 231 x 249 picture of the routing panel's colour, kept for the whole
+  // run; its surplus beyond the diagram is cut off.
+  QImage background_;
+  QImage picture_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "editing/channel_copy.h"
+#include "editing/editing_session.h"
+#include "editing/recording_view.h"
+#include "editing/routing_lines.h"
+
+namespace korvel {
+namespace {
+
+constexpr Rgb kOut1Blue{46, 121, 255};
+constexpr Rgb kOut2Aqua{0, 255, 255};
+constexpr Rgb kOut3Magenta{255, 0, 255};
+constexpr RoutingEnd kIn1{20, 24}, kIn2{20, 104};
+constexpr RoutingEnd kOut1{118, 24}, kOut2{118, 63}, kOut3{118, 104};
+
+TEST(RoutingLinesTest, EachOutputJoinsTheInputsItsSourceNames) {
+  DspSettings settings;
+  EXPECT_EQ(RoutingLines(settings),
+            (std::vector<RoutingLine>{
+                {kOut1, kIn1, kOut1Blue}, {kOut2, kIn1, kOut2Aqua}, {kOut3, kIn1, kOut3Magenta}}));
+  settings.mixSource = {0, 3, 2, 3};  // OFF draws like In 1; Out 4 is never drawn
+  EXPECT_EQ(RoutingLines(settings), (std::vector<RoutingLine>{{kOut1, kIn1, kOut1Blue},
+                                                              {kOut2, kIn1, kOut2Aqua},
+                                                              {kOut2, kIn2, kOut2Aqua},
+                                                              {kOut3, kIn2, kOut3Magenta}}));
+  settings.mixSource = {4, 255, -1, 1};  // beyond the list: no line
+  EXPECT_TRUE(RoutingLines(settings).empty());
+}
+
+TEST(RoutingOffTest, OffBecomesIn1OnOut4OnlyAfterACopy) {
+  DspSettings settings;
+  RecordingView view;
+  EditingSession session(settings, view, [](int) {});
+  settings.mixSource = {0, 0, 2, 0};
+  session.RoutingOffBecomesIn1(false);
+  EXPECT_EQ(settings.mixSource, (std::array{1, 1, 2, 0}));
+  session.RoutingOffBecomesIn1(true);
+  EXPECT_EQ(settings.mixSource[3], 1);
+}
+
+struct ChannelCopyTest : ::testing::Test {
+  DspSettings settings;
+  bool ready = true;
+  bool yes = true;
+  int questions = 0;
+  std::vector<std::tuple<CopyKind, int, int>> sent;
+  ChannelCopyActions actions{[this] { return ready; },
+                             [this] {
+                               ++questions;
+                               return yes;
+                             },
+                             [this](CopyKind kind, int source, int destination) {
+                               sent.emplace_back(kind, source, destination);
+                             }};
+};
+
+TEST_F(ChannelCopyTest, InputsCopyEverythingButTheGain) {
+  settings.gainIndex[0] = 10;
+  settings.mute[0] = 1;
+  settings.bandQIndex[3] = 50;
+  EXPECT_TRUE(CopyChannel(settings, actions, CopyKind::Inputs, 0, 1));
+  EXPECT_EQ(sent, (std::vector{std::tuple{CopyKind::Inputs, 0, 1}}));
+  EXPECT_EQ(settings.mute[1], 1);
+  EXPECT_EQ(settings.bandQIndex[BandIndexOf(1, 3)], 50);
+  EXPECT_EQ(settings.gainIndex[1], 120);
+}
+
+TEST_F(ChannelCopyTest, OutputsCopyGainRoutingAndLimiter) {
+  settings.gainIndex[2] = 10;
+  settings.mixSource[0] = 3;
+  settings.limiterAttack[0] = 7;
+  EXPECT_TRUE(CopyChannel(settings, actions, CopyKind::Outputs, 0, 2));
+  EXPECT_EQ(sent, (std::vector{std::tuple{CopyKind::Outputs, 0, 2}}));
+  EXPECT_EQ(settings.gainIndex[4], 10);
+  EXPECT_EQ(settings.mixSource[2], 3);
+  EXPECT_EQ(settings.limiterAttack[2], 7);
+}
+
+TEST_F(ChannelCopyTest, NothingWithoutALinkOrAYesOrForTheSameChannel) {
+  settings.mute[0] = 1;
+  const DspSettings before = settings;
+  ready = false;
+  EXPECT_FALSE(CopyChannel(settings, actions, CopyKind::Inputs, 0, 1));
+  EXPECT_EQ(questions, 0) << "no question without a link";
+  ready = true;
+  yes = false;
+  EXPECT_FALSE(CopyChannel(settings, actions, CopyKind::Inputs, 0, 1));
+  yes = true;
+  EXPECT_FALSE(CopyChannel(settings, actions, CopyKind::Outputs, 1, 1));
+  EXPECT_EQ(questions, 2) << "the question comes before the same-channel check";
+  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(settings, before);
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,168 @@
+#include "files/qt_file_store.h"
+
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <iterator>
+
+namespace korvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void Put(const fs::path& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+constexpr int kHeld = 0;
+constexpr int kCannotSetUp = 3;
+
+// Runs the check in a child process, as an ordinary user when the tests run
+// as root (who may write anywhere), so that limits, mounts and identities
+// set for it leave the tests alone. kHeld when the check held.
+int InChild(const std::function<int()>& check, bool asOrdinaryUser = false) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (asOrdinaryUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+      _exit(kCannotSetUp);
+    }
+    _exit(check());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class QtFileStoreTest : public testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() / ("file-store-" + std::to_string(getpid()));
+  QtFileStore store;
+  // A group file's worth of text with its line ends.
+  const std::string content = std::string(22558, '5') + "\r\n";
+
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override {
+    fs::permissions(dir, fs::perms::owner_all);
+    fs::remove_all(dir);
+  }
+
+  // The save fails with a reason, and the old file stays as it was with
+  // nothing left beside it.
+  int RefusedKeepingTheOld(const fs::path& target, const fs::path& old) {
+    const Result<> written = store.Write(target.string(), content);
+    const bool unchanged = Slurp(old) == "old";
+    const auto files = std::distance(fs::directory_iterator(old.parent_path()), {});
+    return !written && !written.failure().reason.empty() && unchanged && files == 1 ? kHeld : 1;
+  }
+};
+
+TEST_F(QtFileStoreTest, WritesAndReadsBackByteForByte) {
+  const fs::path file = dir / "CurData Name";
+  Put(file, "old, longer than what replaces it");
+  ASSERT_TRUE(store.Write(file.string(), content));
+  EXPECT_EQ(Slurp(file), content);
+  const auto read = store.Read(file.string(), content.size());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(**read, content);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1) << "no temporary file left";
+
+  // Written through a link, the link stays and its target takes the content.
+  const fs::path link = dir / "link";
+  fs::create_symlink(file, link);
+  ASSERT_TRUE(store.Write(link.string(), "via link"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Slurp(file), "via link");
+}
+
+TEST_F(QtFileStoreTest, ATargetThatCannotBeWrittenKeepsTheOldFile) {
+  const fs::path old = dir / "preset";
+  Put(old, "old");
+  fs::permissions(old, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                           ~fs::perms::others_exec);  // only its folder refuses
+
+  // Readable and searchable by all, writable by none.
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_EQ(InChild([&] { return RefusedKeepingTheOld(old, old); }, true), kHeld)
+      << "a folder without write permission";
+  fs::permissions(dir, fs::perms::owner_all);
+
+  EXPECT_EQ(InChild([&] {
+              // A file that may not grow past 4 KiB.
+              signal(SIGXFSZ, SIG_IGN);
+              const rlimit limit{4096, RLIM_INFINITY};
+              if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return kCannotSetUp;
+              return RefusedKeepingTheOld(old, old);
+            }),
+            kHeld)
+      << "no room for the whole file";
+
+  const int fullDisk = InChild([&] {
+    // A disk of 16 KiB, mounted where only this child sees it, filled up
+    // beside the old file; then a single preset is saved over it.
+    const fs::path disk = dir / "disk";
+    fs::create_directory(disk);
+    if (unshare(geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
+        mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=16k") != 0) {
+      return kCannotSetUp;
+    }
+    Put(disk / "preset", "old");
+    std::ofstream filler(disk / "filler", std::ios::binary);
+    while (filler << std::string(512, 'x') << std::flush) {
+    }
+    const Result<> written = store.Write((disk / "preset").string(), std::string(1130, '5'));
+    const auto files = std::distance(fs::directory_iterator(disk), {});
+    return !written && Slurp(disk / "preset") == "old" && files == 2 ? kHeld : 1;
+  });
+  if (fullDisk == kCannotSetUp) {
+    std::cout << "no mount namespace here: the full tmpfs is not tried\n";
+  } else {
+    EXPECT_EQ(fullDisk, kHeld) << "a full disk";
+  }
+  fs::remove(dir / "disk");
+
+  EXPECT_EQ(RefusedKeepingTheOld(old / "sub", old), kHeld) << "a path whose parent is a file";
+  fs::create_directory(dir / "folder");
+  EXPECT_FALSE(store.Write((dir / "folder").string(), content)) << "a folder";
+
+  const Result<> full = store.Write("/dev/full", content);
+  ASSERT_FALSE(full) << "a failing device";
+  EXPECT_EQ(full.failure().reason, "No space left on device");
+  EXPECT_TRUE(fs::is_character_file("/dev/full")) << "the device stays a device";
+}
+
+TEST_F(QtFileStoreTest, AFileLargerThanAllowedIsNotReadWhole) {
+  const fs::path file = dir / "big";
+  Put(file, content + "5");
+  const auto big = store.Read(file.string(), content.size());
+  ASSERT_TRUE(big);
+  EXPECT_FALSE(big->has_value());
+  // Endless: only a read that stops early comes back at all.
+  const auto endless = store.Read("/dev/zero", content.size());
+  ASSERT_TRUE(endless);
+  EXPECT_FALSE(endless->has_value());
+
+  const auto missing = store.Read((dir / "missing").string(), content.size());
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.failure().reason, "No such file or directory");
+  EXPECT_FALSE(store.Read(dir.string(), content.size())) << "a folder";
+}
+
+}  // namespace
+}  // namespace korvel

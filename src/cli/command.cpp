@@ -10,9 +10,6 @@
 
 namespace korvel {
 
-namespace {
-
-// Upper-case letters and digits only: "in1", "IN 1" and "In 1" are one name.
 std::string NameKey(std::string_view name) {
   std::string key;
   for (char c : name) {
@@ -21,14 +18,17 @@ std::string NameKey(std::string_view name) {
   return key;
 }
 
-}  // namespace
-
-int ChannelNamed(const std::string& name) {
-  std::string known;
+std::optional<int> FindChannel(std::string_view name) {
   for (int c = 0; c < kChannelCount; ++c) {
     if (NameKey(ChannelNames[c]) == NameKey(name)) return c;
-    known += (c ? ", " : "") + std::string(ChannelNames[c]);
   }
+  return std::nullopt;
+}
+
+int ChannelNamed(const std::string& name) {
+  if (const auto channel = FindChannel(name)) return *channel;
+  std::string known;
+  for (int c = 0; c < kChannelCount; ++c) known += (c ? ", " : "") + std::string(ChannelNames[c]);
   throw UsageError("unknown channel '" + PrintableText(name) + "'; channels are " + known);
 }
 

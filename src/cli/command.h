@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,8 +22,15 @@ struct UsageError : std::runtime_error {
   explicit UsageError(const std::string& reason = "") : std::runtime_error(reason) {}
 };
 
-// The channel a person names: "In 1", "in1", "OUT 2"... Throws UsageError
-// listing the channels for any other name.
+// A name as people type it, compared without case and blanks: "in1",
+// "IN 1" and "In 1" are one name.
+std::string NameKey(std::string_view name);
+
+// The channel a person names: "In 1", "in1", "OUT 2"...; nothing for any
+// other name.
+std::optional<int> FindChannel(std::string_view name);
+
+// The same; throws UsageError listing the channels for any other name.
 int ChannelNamed(const std::string& name);
 
 // A command's words sorted out: the options that take a value ("-o OUT"),

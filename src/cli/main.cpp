@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/device_commands.h"
 #include "cli/diff_command.h"
 #include "cli/import_rew_command.h"
 #include "cli/plot_command.h"
@@ -86,6 +87,23 @@ const std::vector<CommandEntry>& Commands() {
        "                         the filters of a room-measurement filter-settings\n"
        "                         file in NAME's eight bands of a preset file",
        ImportRew},
+      {"status", "status [--json]        the active preset and the 20 preset names", Status},
+      {"pull", "pull [--group] FILE    the current settings (--group: the 20 presets) into FILE",
+       Pull},
+      {"push", "push [--group] FILE    FILE into the current settings (--group: the 20 presets)",
+       Push},
+      {"recall", "recall N               preset N becomes the current settings", Recall},
+      {"store", "store N NAME           the current settings into preset N, named NAME", Store},
+      {"set",
+       "set CHANNEL FIELD VALUE...\n"
+       "                         one parameter of a channel (In 1 .. Out 4):\n"
+       "                           gain DB | delay MS | mute on|off | polarity normal|inverted\n"
+       "                           band 1..8 [freq HZ] [gain DB] [q Q] [type PEQ|LS|HS]\n"
+       "                           hpf|lpf [HZ] [TYPE]  (TYPE 12db-Bworth .. 48db-Bessel)\n"
+       "                           routing In 1|In 2|In 1+In 2 (Out 4 also OFF)\n"
+       "                           limiter [threshold DB] [attack MS] [release 2X..32X]\n"
+       "                                   [ratio 1.2:1..inf:1]",
+       Set},
   };
   return commands;
 }
@@ -93,7 +111,8 @@ const std::vector<CommandEntry>& Commands() {
 std::string Help() {
   std::string text =
       "Usage: korvelctl COMMAND [ARGUMENT]...\n"
-      "Work on the preset files of the Korvel PC Controller without the windows.\n"
+      "Work on the preset files and the processor of the Korvel PC Controller\n"
+      "without the windows.\n"
       "\n"
       "Commands:\n";
   for (const auto& command : Commands()) text += "  " + command.usage + "\n";
@@ -102,6 +121,13 @@ std::string Help() {
       "A FILE of \"-\" reads standard input. Preset lines are written as a\n"
       "single-preset file: 1128 hexadecimal characters and CR LF.\n"
       "\n"
+      "status, pull, push, recall, store and set work on the processor, as the\n"
+      "program does: over USB while its device is plugged in, else over the\n"
+      "serial port; with progress on standard error for the long exchanges.\n"
+      "      --port PATH  the serial port to use (else the last one that\n"
+      "                   KORVEL_SERIAL_PORTS, or else the system, lists)\n"
+      "      --usb        over USB only\n"
+      "\n"
       "      --help     display this help and exit\n"
       "      --version  output version information and exit\n"
       "\n"
@@ -109,7 +135,8 @@ std::string Help() {
       "  0  success; for diff, the files hold the same settings\n"
       "  1  failure (a damaged or unreadable file, a failed write); for diff, the\n"
       "     files differ\n"
-      "  2  wrong usage; for diff, any trouble\n";
+      "  2  wrong usage; for diff, any trouble\n"
+      "  3  no port (or it is in use), or the processor did not answer in time\n";
   return text;
 }
 

@@ -335,6 +335,7 @@ void LinkController::ApplySettingsImage(std::string_view imageText) {
 }
 
 void LinkController::OnDataArrived() {
+  ++dispatchCount_;
   if (usb_ != nullptr) usb_->ResetReassembly();
   timers_.chcon->stop();
   timers_.intimer->stop();

@@ -102,6 +102,9 @@ class LinkController : private DispatchActions {
   const std::string& rxHexBuffer() const { return rxHexBuffer_; }
   const SendQueue& sendQueue() const { return sendQueue_; }
   int slotInFlight() const { return slotInFlight_; }
+  // How often received data has been dispatched: a count that grows shows
+  // that the processor is answering.
+  long long dispatchCount() const { return dispatchCount_; }
   // A store has put the current settings into the slot under the name: the
   // list shows it, selected, as the active preset.
   void NotePresetStored(int presetSlot, std::string name);
@@ -163,6 +166,7 @@ class LinkController : private DispatchActions {
   std::string rxHexBuffer_;
   SendQueue sendQueue_;
   int slotInFlight_ = 0;
+  long long dispatchCount_ = 0;
   int progressTicks_ = 0;
   ConnectButton connectButton_ = ConnectButton::Connects;
   SettingsRequest lastSettingsRequest_ = SettingsRequest::Connect;

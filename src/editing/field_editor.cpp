@@ -31,16 +31,14 @@ FieldEditor::Commit FieldEditor::CommitText(FieldId field, std::string_view text
   return {FieldText(session_.settings(), field), true};
 }
 
-std::string FieldEditor::Spin(FieldId field, int direction, bool focused) {
+std::string FieldEditor::Spin(FieldId field, int direction) {
   Select(field);
   const int next = FieldIndex(session_.settings(), field) + direction;
   if (next >= 0 && next <= LastFieldIndex(field.kind)) {
     SetFieldIndex(session_.settings(), field, next);
     Changed(field);
   }
-  std::string text = FieldText(session_.settings(), field);
-  if (focused) rememberedText_ = text;
-  return text;
+  return FieldText(session_.settings(), field);
 }
 
 void FieldEditor::Select(FieldId field) {

@@ -28,10 +28,12 @@ class FieldEditor {
   std::string CommitOnEnter(FieldId field, std::string_view text);
 
   // One table step down (-1) or up (+1); nothing is stored, sent or
-  // redrawn at the end of the range. Returns what the field shows. A field
-  // spun while it holds the focus remembers the new text, so leaving it
-  // does not send the same value again.
-  std::string Spin(FieldId field, int direction, bool focused = false);
+  // redrawn at the end of the range. Returns what the field shows.
+  std::string Spin(FieldId field, int direction);
+
+  // The program (a spin, a refresh) wrote this text into the field holding
+  // the focus. It is no typing: leaving the field sends nothing for it.
+  void FocusedFieldShows(std::string_view text) { rememberedText_ = text; }
 
   const std::string& rememberedText() const { return rememberedText_; }
   bool rememberNext() const { return rememberNext_; }

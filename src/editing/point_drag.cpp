@@ -44,9 +44,12 @@ std::optional<int> PointDrag::BandAt(int x, int y) const {
 }
 
 bool PointDrag::Press(int x, int y) {
-  band_ = BandAt(x, y);
-  if (band_) session_.graph().selectedBand = *band_;
-  return band_.has_value();
+  // A press beside the points changes nothing, not even a drag in progress.
+  const auto hit = BandAt(x, y);
+  if (!hit) return false;
+  band_ = hit;
+  session_.graph().selectedBand = *hit;
+  return true;
 }
 
 std::optional<DraggedBand> PointDrag::Move(int x, int y) {

@@ -66,8 +66,10 @@ constexpr std::array<CrossoverRow, 4> kCrossoverCaptions = {
 constexpr int kCrossoverCaptionX = 10;
 constexpr QSize kCrossoverCaption{46, 17};
 constexpr QRect kHpfFrequency{62, 39, 75, 22};
+constexpr QPoint kHpfSpin{138, 39};
 constexpr QRect kHpfType{62, 82, 94, 22};
 constexpr QRect kLpfFrequency{62, 125, 75, 22};
+constexpr QPoint kLpfSpin{138, 125};
 constexpr QRect kLpfType{62, 168, 94, 22};
 
 // "EQ" group, in the page, and its panel, in the group.
@@ -87,14 +89,13 @@ constexpr QRect kBandNumber{4, 3, 15, 16};
 constexpr QRect kBandFrequency{39, 0, 59, 22};
 constexpr QRect kBandGain{135, 0, 59, 22};
 constexpr QRect kBandQ{231, 0, 59, 22};
+// The band fields' spin buttons stand two pixels right of the field, the
+// crossover's one.
+constexpr std::array<int, 3> kBandSpinX = {100, 196, 292};
 constexpr QRect kBandType{327, 0, 68, 22};
 constexpr QRect kResetButton{192, 216, 65, 23};
 
-// Spin buttons sit right of their field, one pixel apart.
 constexpr QSize kSpinButtons{16, 21};
-QRect SpinRect(QRect edit) {
-  return {edit.right() + 2, edit.top(), kSpinButtons.width(), kSpinButtons.height()};
-}
 
 constexpr std::array<NumericField, 3> kBandKinds = {NumericField::BandFrequency,
                                                     NumericField::BandGain, NumericField::BandQ};
@@ -137,7 +138,7 @@ ChannelPage::ChannelPage(int channel, EditingSession& session, FieldEditor& edit
 }
 
 void ChannelPage::AddNumericField(QWidget& parent, int editNumber, FieldId field, QRect rect,
-                                  NumericFieldEvents& fieldEvents) {
+                                  QPoint spin, NumericFieldEvents& fieldEvents) {
   FieldControls& controls = Controls(field);
   const std::string editName = Numbered("RzEdit", editNumber);
   controls.edit = static_cast<QLineEdit*>(
@@ -147,13 +148,13 @@ void ChannelPage::AddNumericField(QWidget& parent, int editNumber, FieldId field
 
   const std::string spinName = Numbered("RzSpinButtons", editNumber);
   controls.spin = static_cast<SpinButtons*>(
-      CreateControl(parent, {spinName, ControlKind::SpinButtons, SpinRect(rect)}));
+      CreateControl(parent, {spinName, ControlKind::SpinButtons, {spin, kSpinButtons}}));
   controls.spin->setAccessibleName(controls.edit->accessibleName());
   for (QToolButton* arrow : controls.spin->findChildren<QToolButton*>()) {
     arrow->setAccessibleName(controls.edit->accessibleName() + ' ' + arrow->objectName());
   }
   controls.spin->onStep = [this, field, edit = controls.edit](int direction) {
-    edit->setText(QString::fromStdString(editor_.Spin(field, direction, edit->hasFocus())));
+    edit->setText(QString::fromStdString(editor_.Spin(field, direction)));
   };
 }
 
@@ -170,9 +171,9 @@ void ChannelPage::CreateCrossoverGroup(NumericFieldEvents& fieldEvents) {
                           ControlStyle::SilverLabel});
   }
   AddNumericField(group, numbers.hpfFrequency, {NumericField::HighPassFrequency, channel_},
-                  kHpfFrequency, fieldEvents);
+                  kHpfFrequency, kHpfSpin, fieldEvents);
   AddNumericField(group, numbers.lpfFrequency, {NumericField::LowPassFrequency, channel_},
-                  kLpfFrequency, fieldEvents);
+                  kLpfFrequency, kLpfSpin, fieldEvents);
 
   const std::array<std::pair<int, QRect>, 2> types = {
       {{numbers.hpfType, kHpfType}, {numbers.lpfType, kLpfType}}};
@@ -210,7 +211,7 @@ void ChannelPage::CreateEqGroup(NumericFieldEvents& fieldEvents) {
     SetBackgroundColour(label, ToQColor(kBandColours[n]));
     for (int k = 0; k < 3; ++k) {
       AddNumericField(panel, (*columns[k])[n], {kBandKinds[k], band}, Offset(rects[k], 0, y),
-                      fieldEvents);
+                      {kBandSpinX[k], y}, fieldEvents);
     }
     const std::string typeName = Numbered("RzComboBox", numbers.type[n]);
     auto* list = static_cast<QComboBox*>(CreateControl(

@@ -51,7 +51,7 @@ class ChannelPage : public QWidget {
 
   void CreateCrossoverGroup(NumericFieldEvents& fieldEvents);
   void CreateEqGroup(NumericFieldEvents& fieldEvents);
-  void AddNumericField(QWidget& parent, int editNumber, FieldId field, QRect edit,
+  void AddNumericField(QWidget& parent, int editNumber, FieldId field, QRect edit, QPoint spin,
                        NumericFieldEvents& fieldEvents);
   FieldControls& Controls(FieldId field);
   void ShowField(FieldId field);

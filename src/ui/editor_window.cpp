@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -149,7 +150,10 @@ void EditorWindow::CreatePages() {
     channelPages_[channel] = page;
     pages_->addTab(page, Latin1(ChannelNames[channel]));
   }
+  // Hidden, and disabled too: Ctrl+Tab and the wheel on the tabs skip only
+  // disabled tabs.
   pages_->setTabVisible(kFirstChannelPage + kOut4, false);
+  pages_->setTabEnabled(kFirstChannelPage + kOut4, false);
   for (int page = 0; page < pages_->count(); ++page) {
     QWidget& widget = *pages_->widget(page);
     widget.setAttribute(Qt::WA_StyledBackground);
@@ -221,6 +225,14 @@ void EditorWindow::showEvent(QShowEvent* event) {
 void EditorWindow::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
   if (!event->spontaneous()) session_.EditorHidden();
+}
+
+void EditorWindow::keyPressEvent(QKeyEvent* event) {
+  // A dialog hides itself on Escape (Cmd+. on macOS); this window is closed
+  // by its close button only, and an Escape meant to abandon typing must
+  // not commit it.
+  if (event->matches(QKeySequence::Cancel)) return;
+  QDialog::keyPressEvent(event);
 }
 
 void EditorWindow::RefreshBandsAndCrossovers() {

@@ -67,6 +67,7 @@ class EditorWindow : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   EditorWindow(EditingSession& session, std::unique_ptr<Clock> ownClock, Clock* clock,

@@ -24,9 +24,14 @@ void Show(QLineEdit& edit, const std::string& text) {
 }
 
 // A typed character the field must not take: printable and not one of its
-// own. Shortcuts (Ctrl+V, Ctrl+A) and editing keys pass.
+// own. Shortcuts (Ctrl+V, Ctrl+A) and editing keys pass. Only Ctrl (Cmd on
+// macOS), alone or with Shift, makes a shortcut the line edit does not type;
+// with Alt or AltGr (Ctrl+Alt on Windows) a key types its character.
 bool DroppedCharacter(NumericField kind, const QKeyEvent& event) {
-  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+  if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    return false;
+  }
   const QString text = event.text();
   if (text.isEmpty() || !text.at(0).isPrint()) return false;
   if (text.size() != 1 || text.at(0).unicode() > 0x7f) return true;
@@ -38,6 +43,10 @@ bool DroppedCharacter(NumericField kind, const QKeyEvent& event) {
 void NumericFieldEvents::Attach(QLineEdit& edit, FieldId field) {
   fields_.insert(&edit, field);
   edit.installEventFilter(this);
+  // setText leaves the field unmodified; typing and pasting modify it.
+  connect(&edit, &QLineEdit::textChanged, this, [this, &edit](const QString& text) {
+    if (edit.hasFocus() && !edit.isModified()) editor_.FocusedFieldShows(text.toStdString());
+  });
 }
 
 bool NumericFieldEvents::eventFilter(QObject* watched, QEvent* event) {
@@ -64,6 +73,14 @@ bool NumericFieldEvents::eventFilter(QObject* watched, QEvent* event) {
       }
       return DroppedCharacter(field.kind, key);
     }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      // Dropped text is judged when the field is left, so only the field
+      // being edited takes it; elsewhere it would show a value never sent.
+      if (edit.hasFocus()) return false;
+      event->ignore();
+      return true;
     case QEvent::MouseButtonRelease:
       // The line edit places the cursor first; the click then selects all.
       watched->event(event);

@@ -15,7 +15,8 @@ class FieldEditor;
 // field editor: a click selects the whole text; entering and leaving the
 // field (also with its window); Enter commits and goes no further;
 // characters the field does not take are dropped. Text pasted or dropped
-// into a field is judged when it is committed.
+// into a field is judged when it is committed; only the field holding the
+// focus takes a drop.
 class NumericFieldEvents : public QObject {
  public:
   explicit NumericFieldEvents(FieldEditor& editor, QObject* parent = nullptr)

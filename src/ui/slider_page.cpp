@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QSlider>
+#include <algorithm>
 
 #include "ui/editor_page_layout.h"
 
@@ -14,6 +15,15 @@ constexpr int kGroupWidth = 89;
 constexpr int kOut4 = kChannelCount - 1;
 constexpr QRect kTopScale{5, 36, 36, 14};
 constexpr QRect kBottomScale{12, 191, 26, 14};
+
+// A scale text as wide as it is written ("170ms-" ends under the slider's
+// left edge); the slider under it still takes the mouse.
+void AddScaleText(QWidget& group, QRect place, std::string_view text) {
+  QWidget& label =
+      *CreateControl(group, {{}, ControlKind::Label, place, text, ControlStyle::PageCaption});
+  label.resize(std::max(place.width(), label.sizeHint().width()), place.height());
+  label.setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 }  // namespace
 
 SliderPage::SliderPage(const SliderPageLayout& layout, ModelValue model, Changed changed,
@@ -40,11 +50,8 @@ SliderPage::SliderPage(const SliderPageLayout& layout, ModelValue model, Changed
     labels_[channel] = static_cast<QLabel*>(CreateControl(
         group, {column.label, ControlKind::Label, layout.label, text, ControlStyle::PageCaption}));
     if (!column.topScale.empty()) {
-      CreateControl(
-          group, {{}, ControlKind::Label, kTopScale, column.topScale, ControlStyle::PageCaption});
-      CreateControl(
-          group,
-          {{}, ControlKind::Label, kBottomScale, column.bottomScale, ControlStyle::PageCaption});
+      AddScaleText(group, kTopScale, column.topScale);
+      AddScaleText(group, kBottomScale, column.bottomScale);
     }
     connect(slider, &QSlider::valueChanged, this,
             [this, channel](int position) { OnMoved(channel, position); });

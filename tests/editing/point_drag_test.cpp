@@ -74,6 +74,18 @@ TEST_F(PointDragTest, EveryMoveSnapsSendsAndRedrawsTheBand) {
   EXPECT_EQ(raised.size(), 2u);
 }
 
+// A press that hits no point changes nothing, also with a point held (a
+// second button pressed during a drag).
+TEST_F(PointDragTest, APressBesideThePointsKeepsTheHeldOne) {
+  ASSERT_TRUE(drag.Press(119, 86));
+  ASSERT_TRUE(drag.Move(300, 86));
+  EXPECT_FALSE(drag.Press(700, 180));
+  EXPECT_TRUE(drag.dragging());
+  EXPECT_EQ(session.graph().selectedBand, 0);
+  ASSERT_TRUE(drag.Move(555, 87));
+  EXPECT_EQ(settings.bandFreqIndex[0], 136);
+}
+
 TEST_F(PointDragTest, ACoordinateOutsideItsRangeKeepsItsLastValue) {
   ASSERT_TRUE(drag.Press(119, 86));
   EXPECT_EQ(drag.Move(889, 100)->frequencyText, "20100");

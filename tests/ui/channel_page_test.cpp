@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -19,6 +20,26 @@ struct ChannelPageTest : EditorFixture {
     ClearRecords();
   }
 };
+
+// Out 1's page as laid out: the crossover in its group, the band rows in
+// the EQ panel (row 8 at y = 22 + 7 x 24), each spin pair beside its field.
+TEST_F(ChannelPageTest, ControlsSitWhereTheLayoutPutsThem) {
+  const std::vector<std::pair<std::string_view, QPoint>> places = {
+      {"RzEdit76", {62, 39}},           {"RzSpinButtons76", {138, 39}},
+      {"RzComboBox34", {62, 82}},       {"RzEdit78", {62, 125}},
+      {"RzSpinButtons78", {138, 125}},  {"RzComboBox36", {62, 168}},
+      {"RzEdit13", {39, 22}},           {"RzSpinButtons13", {100, 22}},
+      {"RzEdit37", {135, 22}},          {"RzSpinButtons37", {196, 22}},
+      {"RzEdit61", {231, 22}},          {"RzSpinButtons61", {292, 22}},
+      {"RzComboBox19", {327, 22}},      {"RzEdit98", {39, 190}},
+      {"RzSpinButtons98", {100, 190}},  {"RzSpinButtons100", {196, 190}},
+      {"RzSpinButtons102", {292, 190}}, {"RzComboBox64", {327, 190}},
+      {"RzButton16", {192, 216}},
+  };
+  for (const auto& [name, place] : places) {
+    EXPECT_EQ(Find<QWidget>(name).pos(), place) << name;
+  }
+}
 
 // Out 1: band b+1 frequency RzEdit(13+b), gain RzEdit(37+b), Q RzEdit(61+b).
 TEST_F(ChannelPageTest, EnterCommitsOnceAndTheFocusExitAfterItSendsNothing) {
@@ -58,6 +79,37 @@ TEST_F(ChannelPageTest, LeavingTheWindowLeavesTheField) {
   EXPECT_EQ(raised, std::vector<int>{BandSlot(16)});
 }
 
+// Escape is no key of the fields: it neither closes the window (which
+// would commit the typing and send it) nor changes the field.
+TEST_F(ChannelPageTest, EscapeInAFieldKeepsTheWindowAndSendsNothing) {
+  Type("RzEdit15", "5000");  // band 3
+  QTest::keyClick(&Edit("RzEdit15"), Qt::Key_Escape);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(Edit("RzEdit15").hasFocus());
+  EXPECT_EQ(Text("RzEdit15"), "5000");
+  EXPECT_TRUE(raised.empty());
+  EXPECT_EQ(settings.bandFreqIndex[18], 57);
+}
+
+// A refresh (after a copy is acknowledged) may write the field being
+// edited. What the program wrote is no typing: leaving sends nothing, and a
+// Q field emptied and disabled by the shelf rule stays so.
+TEST_F(ChannelPageTest, TextTheProgramWritesIntoTheFocusedFieldIsNoTyping) {
+  QTest::mouseClick(&Edit("RzEdit15"), Qt::LeftButton);  // band 3 frequency
+  settings.bandFreqIndex[18] = 136;
+  window.RefreshBandsAndCrossovers();
+  EXPECT_EQ(Text("RzEdit15"), "1000.0");
+  Leave("RzEdit15");
+  EXPECT_TRUE(raised.empty());
+
+  QTest::mouseClick(&Edit("RzEdit64"), Qt::LeftButton);  // band 4 Q
+  settings.bandType[19] = 1;
+  window.RefreshBandsAndCrossovers();
+  EXPECT_EQ(Text("RzEdit64"), "");
+  EXPECT_FALSE(Edit("RzEdit64").isEnabled());
+  EXPECT_TRUE(raised.empty());
+}
+
 TEST_F(ChannelPageTest, GainEntriesAreClampedOrUndone) {
   Type("RzEdit37", "-");
   Leave("RzEdit37");
@@ -79,6 +131,12 @@ TEST_F(ChannelPageTest, KeysAFieldDoesNotTakeDoNotAppear) {
   EXPECT_EQ(Text("RzEdit37"), "-3");
   Type("RzEdit76", "-8e0");  // HPF
   EXPECT_EQ(Text("RzEdit76"), "80");
+  // With Alt, or Ctrl+Alt (AltGr on Windows), a key still types its
+  // character into a line edit.
+  Type("RzEdit17", "7");
+  QTest::keyClick(&Edit("RzEdit17"), 'x', Qt::AltModifier);
+  QTest::keyClick(&Edit("RzEdit17"), '-', Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(Text("RzEdit17"), "7");
 
   // The context menu taking the focus for its "Paste" is no focus exit.
   Type("RzEdit16", "4");
@@ -97,6 +155,35 @@ TEST_F(ChannelPageTest, KeysAFieldDoesNotTakeDoNotAppear) {
   QTest::keyClick(&Edit("RzEdit15"), Qt::Key_V, Qt::ControlModifier);
   Leave("RzEdit15");
   EXPECT_EQ(Text("RzEdit15"), "102");
+}
+
+// Text dropped into a field is judged like pasted text. A drop into a field
+// without the focus would never be committed, the field showing a value
+// the model does not hold; it is refused.
+TEST_F(ChannelPageTest, DroppedTextIsCommittedLikeTypedText) {
+  const auto drop = [this](std::string_view name, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QLineEdit& edit = Edit(name);
+    const QPointF at = edit.rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &drop);
+  };
+  drop("RzEdit16", "5000");  // band 4, not focused
+  EXPECT_EQ(Text("RzEdit16"), "198");
+  QTest::mouseClick(&Edit("RzEdit16"), Qt::LeftButton);
+  Leave("RzEdit16");
+  EXPECT_TRUE(raised.empty());
+
+  Type("RzEdit17", "");  // band 5, focused and emptied
+  QTest::keyClick(&Edit("RzEdit17"), Qt::Key_Backspace);
+  drop("RzEdit17", "5000");
+  EXPECT_EQ(Text("RzEdit17"), "5000");
+  Leave("RzEdit17");
+  EXPECT_EQ(Text("RzEdit17"), "5040.0");
+  EXPECT_EQ(raised, std::vector<int>{BandSlot(20)});
 }
 
 TEST_F(ChannelPageTest, SpinButtonsStopAtTheRangeEnds) {

@@ -1,4 +1,6 @@
 #include <QPushButton>
+#include <QTabBar>
+#include <QWheelEvent>
 
 #include "protocol/message_catalogue.h"
 #include "ui/editor_fixture.h"
@@ -42,6 +44,18 @@ TEST_F(EditorWindowTest, IsTheHiddenDialogOnTheDelayPage) {
   EXPECT_EQ(Find<QWidget>("RzSpinButtons84").findChild<QWidget*>("up")->accessibleName(),
             "Out 4 low-pass frequency up");
   EXPECT_EQ(Find<QComboBox>("RzComboBox5").accessibleName(), "Out 3 routing");
+}
+
+// No caption is cut: every label is as wide as its text, at the slider
+// ends too (the longest texts, 172.011 ms and -12.0 dB, shown).
+TEST_F(EditorWindowTest, EveryLabelShowsItsWholeText) {
+  settings.delaySteps[0] = 8191;
+  settings.gainIndex[0] = 0;
+  window.RefreshSliders();
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+        << label->text().toStdString();
+  }
 }
 
 TEST(WindowPlace, MovesOntoAScreenTooSmallForIt) {
@@ -149,6 +163,22 @@ TEST_F(EditorWindowTest, PagesDriveThePlot) {
   EXPECT_EQ(view.calls, std::vector<std::string>{"show all"});
 }
 
+// Out 4's page exists hidden; no key or wheel reaches it.
+TEST_F(EditorWindowTest, KeysAndTheWheelStepOverTheHiddenPage) {
+  window.OpenChannelPage(4);  // Out 3, the last tab shown
+  QTest::keyClick(&Pages(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(CurrentTab(), "Mixer");
+  QTest::keyClick(&Pages(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(CurrentTab(), "Out 3");
+  QTabBar& tabs = *Pages().tabBar();
+  const QPointF at = tabs.tabRect(8).center();
+  QWheelEvent wheel(at, tabs.mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&tabs, &wheel);
+  EXPECT_EQ(CurrentTab(), "Out 3");
+  EXPECT_NE(session.graphFocus(), 6);
+}
+
 TEST_F(EditorWindowTest, RefreshWritesEveryControlAndRunsNoListOrField) {
   settings.bandType[2] = 1;  // In 1 band 3: LS
   settings.bandPeqGainIndex[2] = 150;
@@ -174,7 +204,8 @@ TEST_F(EditorWindowTest, RefreshWritesEveryControlAndRunsNoListOrField) {
   EXPECT_EQ(Find<QComboBox>("RzComboBox9").currentText(), "LS 6dB");
   EXPECT_EQ(Text("RzEdit133"), "20100.0");
   EXPECT_EQ(Text("RzEdit146"), "36.0");
-  EXPECT_TRUE(Find<QLineEdit>("RzEdit146").isEnabled());
+  // Its own state; the hidden page itself is disabled.
+  EXPECT_TRUE(Find<QLineEdit>("RzEdit146").isEnabledTo(Pages().widget(9)));
   EXPECT_EQ(Find<QComboBox>("RzComboBox41").currentText(), "48db-Bessel");
   EXPECT_EQ(Text("RzEdit82"), "1000.0");
   EXPECT_EQ(Find<QComboBox>("RzComboBox56").currentIndex(), -1);

@@ -1,0 +1,337 @@
+// korvelctl's device commands end to end: korvel-sim --fast serves the
+// processor on a real pseudo-terminal with a state file, which the tests
+// prepare before a command and read afterwards to see what the processor
+// holds.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "model/settings_image.h"
+#include "model/value_lists.h"
+#include "presets/preset_file.h"
+#include "sim/factory_presets.h"
+#include "sim/processor_engine.h"
+#include "sim/state_file.h"
+#include "support/qt_application.h"
+
+namespace korvel {
+namespace {
+
+using sim::ProcessorEngine;
+
+struct Outcome {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void WriteFile(const std::string& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+// Settings that differ from the defaults and from each other by k.
+DspSettings Numbered(int k) {
+  DspSettings settings;
+  settings.gainIndex[0] = 10 + k;
+  settings.bandFreqIndex[BandIndexOf(3, 2)] = 100 + k;
+  settings.lpfType[4] = k % 12;
+  return settings;
+}
+
+class KorvelctlOnProcessor : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureQtApplication<QCoreApplication>(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    sim::InstallFactoryPresets(processor_);
+  }
+
+  void TearDown() override {
+    if (sim_.state() == QProcess::NotRunning) return;
+    sim_.write("quit\n");
+    if (!sim_.waitForFinished(3000)) sim_.kill();
+  }
+
+  std::string Path(const std::string& name) const {
+    return dir_.filePath(QString::fromStdString(name)).toStdString();
+  }
+
+  // korvel-sim --fast, holding what processor_ holds.
+  void StartSimulator() {
+    WriteFile(Path("state"), sim::FormatState(processor_));
+    sim_.start(KORVEL_SIM_PATH, {"--fast", "--state", QString::fromStdString(Path("state"))});
+    ASSERT_TRUE(sim_.waitForStarted(5000));
+    ASSERT_TRUE(sim_.waitForReadyRead(5000));
+    pty_ = QString::fromLatin1(sim_.readLine().trimmed());
+    ASSERT_FALSE(pty_.isEmpty());
+    // What it says from now on, on standard error, is read as its log.
+    sim_.setReadChannel(QProcess::StandardError);
+  }
+
+  // A console command, once the simulator has taken it.
+  void TellSimulator(const std::string& command, const std::string& reply) {
+    sim_.write((command + "\n").c_str());
+    while (!simLog_.contains(QByteArray::fromStdString("korvel-sim: " + reply))) {
+      ASSERT_TRUE(sim_.waitForReadyRead(3000)) << command;
+      simLog_ += sim_.readAllStandardError();
+    }
+  }
+
+  // What the simulator has logged: every frame it received and sent.
+  QByteArray SimulatorLog() {
+    sim_.waitForReadyRead(100);
+    return simLog_ += sim_.readAllStandardError();
+  }
+
+  Outcome Korvelctl(QStringList args) {
+    args << "--port" << pty_;
+    QProcess korvelctl;
+    korvelctl.start(KORVELCTL_PATH, args);
+    EXPECT_TRUE(korvelctl.waitForFinished(60000)) << args.join(' ').toStdString();
+    return {korvelctl.exitCode(), korvelctl.readAllStandardOutput().toStdString(),
+            korvelctl.readAllStandardError().toStdString()};
+  }
+
+  // What the processor holds now.
+  ProcessorEngine Processor() {
+    ProcessorEngine engine;
+    EXPECT_TRUE(sim::RestoreState(ReadFile(Path("state")), engine));
+    return engine;
+  }
+
+  QTemporaryDir dir_;
+  ProcessorEngine processor_;
+  QProcess sim_;
+  QString pty_;
+  QByteArray simLog_;
+};
+
+TEST_F(KorvelctlOnProcessor, StatusShowsTheActivePresetAndTheNamesEscaped) {
+  processor_.SetPresetImage(7, processor_.CurrentPayload(), sim::MakePresetName("A\x01Z"));
+  processor_.SetActivePreset(7);
+  StartSimulator();
+
+  const Outcome text = Korvelctl({"status"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_NE(text.out.find("Active preset: 7\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("\n   1  Flat\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("\n*  7  A\\x01Z\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("\n  20\n"), std::string::npos) << "an unnamed slot: " << text.out;
+
+  const Outcome json = Korvelctl({"status", "--json"});
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const auto parsed = nlohmann::json::parse(json.out);
+  EXPECT_EQ(parsed["activePreset"], 7);
+  ASSERT_EQ(parsed["presets"].size(), 20u);
+  EXPECT_EQ(parsed["presets"][1]["name"], "Bass boost");
+  EXPECT_EQ(parsed["presets"][6]["slot"], 7);
+  EXPECT_EQ(parsed["presets"][6]["name"], "A\\x01Z");
+}
+
+TEST_F(KorvelctlOnProcessor, SetChangesTheNamedParameterOnly) {
+  StartSimulator();
+  DspSettings expected = processor_.settings();
+  const struct {
+    QStringList words;
+    std::string said;
+    std::function<void(DspSettings&)> change;
+  } kCases[] = {
+      {{"Out 2", "gain", "-3.5"},
+       "Out 2: gain -3.5 dB\n",
+       [](DspSettings& s) { s.gainIndex[3] = 85; }},
+      {{"in1", "band", "3", "freq", "1000", "gain", "-4", "q", "2.5", "type", "PEQ"},
+       "In 1 band 3: 1000.0 Hz, -4.0 dB, Q 2.4, PEQ\n",
+       [](DspSettings& s) {
+         s.bandFreqIndex[2] = 136;
+         s.bandPeqGainIndex[2] = 100;
+         s.bandQIndex[2] = 11;
+         s.bandType[2] = kPeakingBand;
+       }},
+      {{"out1", "hpf", "80", "24db-LR"},
+       "Out 1: HPF 81.1 Hz 24db-LR\n",
+       [](DspSettings& s) {
+         s.hpfFreqIndex[2] = 49;
+         s.hpfType[2] = kLinkwitzRiley24;
+       }},
+  };
+  for (const auto& c : kCases) {
+    const Outcome run = Korvelctl(QStringList{"set"} + c.words);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, c.said);
+    c.change(expected);
+    EXPECT_EQ(Processor().settings(), expected) << c.said;
+  }
+}
+
+TEST_F(KorvelctlOnProcessor, StoreNamesASlotAndRecallBringsOneBack) {
+  StartSimulator();
+  const Outcome stored = Korvelctl({"store", "5", "  Live 1  "});
+  ASSERT_EQ(stored.exitCode, 0) << stored.err;
+  EXPECT_EQ(stored.out, "Successfully save.\n");
+  ProcessorEngine processor = Processor();
+  EXPECT_EQ(sim::PresetNameText(processor.preset(5).name), "Live 1");
+  EXPECT_EQ(processor.PresetSettings(5), processor.settings());
+  EXPECT_EQ(processor.activePreset(), 5);
+
+  const Outcome recalled = Korvelctl({"recall", "3"});
+  ASSERT_EQ(recalled.exitCode, 0) << recalled.err;
+  processor = Processor();
+  EXPECT_EQ(processor.settings(), processor.PresetSettings(3));
+  EXPECT_NE(processor.settings(), processor.PresetSettings(5));
+}
+
+TEST_F(KorvelctlOnProcessor, PullWritesTheCurrentSettingsAndPushWritesAFileBack) {
+  processor_.settings() = Numbered(1);
+  StartSimulator();
+  const Outcome pulled = Korvelctl({"pull", QString::fromStdString(Path("current.txt"))});
+  ASSERT_EQ(pulled.exitCode, 0) << pulled.err;
+  const std::string file = ReadFile(Path("current.txt"));
+  ASSERT_EQ(file.size(), 1130u);
+  EXPECT_EQ(file.substr(0, 20), "A5A5A500520028000228") << "the processor's reply as it came";
+  EXPECT_EQ(file.substr(1128), "\r\n");
+  DspSettings read;
+  ASSERT_TRUE(DecodeSettingsImage(file.substr(0, 1128), read));
+  EXPECT_EQ(read, Numbered(1));
+
+  WriteFile(Path("other.txt"), FormatPresetFile({EncodeSettingsImage(Numbered(2))}));
+  const Outcome pushed = Korvelctl({"push", QString::fromStdString(Path("other.txt"))});
+  ASSERT_EQ(pushed.exitCode, 0) << pushed.err;
+  EXPECT_EQ(Processor().settings(), Numbered(2));
+}
+
+TEST_F(KorvelctlOnProcessor, PullGroupWritesTheTwentySlotsInOrder) {
+  for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
+    processor_.SetPreset(slot, Numbered(slot), "");
+  }
+  StartSimulator();
+  const Outcome pulled = Korvelctl({"pull", "--group", QString::fromStdString(Path("group.txt"))});
+  ASSERT_EQ(pulled.exitCode, 0) << pulled.err;
+  EXPECT_NE(pulled.err.find("pull --group: 100 %"), std::string::npos) << pulled.err;
+  const std::string file = ReadFile(Path("group.txt"));
+  ASSERT_EQ(file.size(), 20u * 1130u);
+  for (int k = 0; k < kGroupRecords; ++k) {
+    const std::string line = file.substr(1130 * k, 1130);
+    EXPECT_EQ(line.substr(12, 2), "29") << "a stored image as the processor sent it";
+    EXPECT_EQ(line.substr(1128), "\r\n");
+    DspSettings read;
+    ASSERT_TRUE(DecodeSettingsImage(line.substr(0, 1128), read));
+    EXPECT_EQ(read, Numbered(k + 1)) << "slot " << k + 1;
+  }
+}
+
+TEST_F(KorvelctlOnProcessor, PushGroupWritesTheTwentySlots) {
+  StartSimulator();
+  std::vector<std::string> records;
+  for (int k = 1; k <= kGroupRecords; ++k) records.push_back(EncodeSettingsImage(Numbered(k)));
+  WriteFile(Path("group.txt"), FormatPresetFile(records));
+  const Outcome pushed = Korvelctl({"push", "--group", QString::fromStdString(Path("group.txt"))});
+  ASSERT_EQ(pushed.exitCode, 0) << pushed.err;
+  const ProcessorEngine processor = Processor();
+  for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
+    EXPECT_EQ(processor.PresetSettings(slot), Numbered(slot)) << "slot " << slot;
+  }
+  EXPECT_EQ(processor.settings(), processor_.settings()) << "the current settings stay";
+}
+
+TEST_F(KorvelctlOnProcessor, FailuresAreToldInTheProgramsWords) {
+  StartSimulator();
+  Outcome run = Korvelctl({"pull", "/dev/full"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err.substr(0, 26), "The file was not saved: No") << run.err;
+
+  run = Korvelctl({"status", "--usb"});
+  EXPECT_EQ(run.exitCode, 3) << "no USB device here";
+  EXPECT_EQ(run.err, "No port or in use.\n");
+
+  const QString pty = pty_;
+  pty_ = QString::fromStdString(Path("no-such-port"));
+  run = Korvelctl({"status"});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(run.err, "No port or in use.\n");
+
+  pty_ = pty;
+  TellSimulator("silent", "silent");
+  run = Korvelctl({"set", "in1", "gain", "3"});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(run.err, "overtime,please try again.\n");
+  EXPECT_EQ(run.out, "");
+}
+
+TEST_F(KorvelctlOnProcessor, AStoreOrRecallLeftUnansweredFails) {
+  StartSimulator();
+  TellSimulator("only poll current names status", "answering only the kinds named");
+  Outcome run = Korvelctl({"store", "4", "Gig"});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(run.err, "The processor did not acknowledge the store.\n");
+  EXPECT_EQ(run.out, "");
+
+  run = Korvelctl({"recall", "2"});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_TRUE(run.err.ends_with("\novertime\xEF\xBC\x8Ctry again.\n")) << run.err;
+}
+
+TEST_F(KorvelctlOnProcessor, APortThatVanishesEndsAnExchangeAtOnce) {
+  StartSimulator();
+  std::vector<std::string> records(kGroupRecords, EncodeSettingsImage(DspSettings()));
+  WriteFile(Path("group.txt"), FormatPresetFile(records));
+  QProcess korvelctl;
+  korvelctl.setReadChannel(QProcess::StandardError);
+  korvelctl.start(KORVELCTL_PATH,
+                  {"push", "--group", QString::fromStdString(Path("group.txt")), "--port", pty_});
+  QByteArray err;
+  while (!err.contains("push --group: 10 %")) {
+    ASSERT_TRUE(korvelctl.waitForReadyRead(10000)) << err.toStdString();
+    err += korvelctl.readAllStandardError();
+  }
+  sim_.kill();
+  ASSERT_TRUE(korvelctl.waitForFinished(30000));
+  err += korvelctl.readAllStandardError();
+  EXPECT_EQ(korvelctl.exitCode(), 3);
+  EXPECT_TRUE(err.endsWith("\ninterrupt.\n")) << err.toStdString();
+  EXPECT_FALSE(err.contains("100 %")) << "the slots left were not written: " << err.toStdString();
+}
+
+TEST_F(KorvelctlOnProcessor, ADamagedFileSendsNothing) {
+  processor_.settings() = Numbered(1);
+  StartSimulator();
+  std::string group;
+  for (int k = 1; k <= kGroupRecords; ++k) group += EncodeSettingsImage(Numbered(k)) + "\r\n";
+  std::string seventhDamaged = group;
+  seventhDamaged[6 * 1130 + 500] = 'G';
+  const struct {
+    std::string content;
+    bool group;
+    std::string why;
+  } kCases[] = {
+      {"", false, "empty"},
+      {EncodeSettingsImage(Numbered(2)) + " ", false, "1129 characters"},
+      {seventhDamaged, true, "a G in the 7th record"},
+      {std::string(30'000'000, 'A'), false, "30 MB"},
+      {group, false, "a group file for a single preset"},
+  };
+  for (const auto& c : kCases) {
+    WriteFile(Path("damaged.txt"), c.content);
+    QStringList args{"push", QString::fromStdString(Path("damaged.txt"))};
+    if (c.group) args.insert(1, "--group");
+    const Outcome run = Korvelctl(args);
+    EXPECT_EQ(run.exitCode, 1) << c.why;
+    EXPECT_EQ(run.err.substr(0, 14), "File damaged.\n") << c.why << ": " << run.err;
+  }
+  EXPECT_FALSE(SimulatorLog().contains(" rx ")) << "no frame reached the processor";
+  EXPECT_EQ(Processor().settings(), Numbered(1));
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,9 +1,11 @@
 // The fault matrix: each row strikes the link with one fault of the
-// processor or its cable at one moment, and the link must end exactly as
-// its failure rules say and in nothing else: the one message (or none) at
-// its time, no second message, no timer of the link left running, and the
-// next connect works. The serial and USB rows run on simulated time against
-// the in-process simulated processor; the pty row, last, against korvel-sim.
+// processor or its cable at one moment (connecting, idle, sending, or in
+// the middle of a preset exchange), and the link must end exactly as its
+// failure rules say and in nothing else: its messages (or none) at their
+// times, no other message, no wait box or disabled area, no file written,
+// no timer left running, and the next connect works. The serial and USB
+// rows run on simulated time against the in-process simulated processor;
+// the pty case, last, against korvel-sim.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +15,12 @@
 #include <vector>
 
 #include "clock/qt_clock.h"
+#include "model/settings_image.h"
+#include "preset_exchanges/preset_exchanges.h"
+#include "presets/preset_file.h"
 #include "serial/serial_link.h"
 #include "support/korvel_sim_process.h"
+#include "support/memory_file_store.h"
 #include "support/processor_rig.h"
 #include "support/qt_application.h"
 #include "support/usb_processor_rig.h"
@@ -26,15 +32,21 @@ enum class Over { Serial, Usb };
 
 class FaultMatrix;
 
+// A message the row must show, and when: after the moment its strike returns.
+struct Shown {
+  std::string_view text;
+  Milliseconds earliest;
+  Milliseconds latest;
+};
+
 struct FaultRow {
   const char* name;
   Over over;
   // Brings the link to the moment of the fault and strikes; returns the
-  // moment the message's time is measured from.
+  // moment the messages' times are measured from.
   std::function<Microseconds(FaultMatrix&)> strike;
-  std::string_view message;  // the one message shown; empty: none, the link stays up
-  Milliseconds earliest{0};  // when it is shown, after the moment returned
-  Milliseconds latest{0};
+  // Every message shown, in order; none: the link stays up.
+  std::vector<Shown> shown;
 };
 
 class FaultMatrix : public UsbProcessorRig, public ::testing::WithParamInterface<FaultRow> {
@@ -46,6 +58,7 @@ class FaultMatrix : public UsbProcessorRig, public ::testing::WithParamInterface
   using LinkFixture::kPoll;
   using LinkFixture::link;
   using LinkFixture::settings;
+  using LinkFixture::ui;
   using UsbProcessorRig::bus;
   using UsbProcessorRig::engine;
   using UsbProcessorRig::LastFrameWritten;
@@ -76,7 +89,16 @@ class FaultMatrix : public UsbProcessorRig, public ::testing::WithParamInterface
 
   void Unplug() { bus.Unplug(kProcessorHid.path, {5, "Input/output error"}); }
 
+  // A file of the default settings, or of 20 of them, for the open dialog.
+  void OfferPresetFile(std::size_t records) {
+    files.files["/presets.txt"] =
+        FormatPresetFile(std::vector<std::string>(records, EncodeSettingsImage(DspSettings{})));
+    ui.openFileName = "/presets.txt";
+  }
+
   EnginePeer peer{engine};
+  MemoryFileStore files;
+  PresetExchanges presets{settings, link, clock, ui, files};
 };
 
 // Connect deadlines, each followed by the Disconnect action's 50 ms pause
@@ -84,9 +106,25 @@ class FaultMatrix : public UsbProcessorRig, public ::testing::WithParamInterface
 constexpr Milliseconds kFirstDataDeadline = 850ms;
 constexpr Milliseconds kImageDeadline = 1550ms;
 constexpr Milliseconds kNamesDeadline = 2550ms;
+// From the poll's return to "interrupt.": its first poll 500 ms later, 2 s
+// unanswered, the Disconnect action's 50 ms pause.
+constexpr Milliseconds kPollResumedToInterrupt = 2550ms;
+
+constexpr std::string_view kOvertime = "overtime,please try again.";
+constexpr std::string_view kExchangeOvertime = "overtime\xEF\xBC\x8Ctry again.";
+constexpr std::string_view kInterrupt = "interrupt.";
+
+// Silent from the moment an exchange starts on a connected link.
+Microseconds SilentThen(FaultMatrix& m, const std::function<void()>& exchange) {
+  EXPECT_TRUE(m.Connect());
+  m.engine.faults().silent = true;
+  exchange();
+  return m.clock.Now();
+}
 
 const FaultRow kRows[] = {
-    {"SilenceWhileIdle", Over::Serial,
+    {"SilenceWhileIdle",
+     Over::Serial,
      [](FaultMatrix& m) {
        EXPECT_TRUE(m.Connect());
        m.clock.AdvanceBy(3s);
@@ -94,22 +132,25 @@ const FaultRow kRows[] = {
        return m.clock.Now();
      },
      // The next poll is at most 500 ms away; 2 s after it.
-     "interrupt.", 2050ms, 2550ms},
-    {"SilenceDuringTheImage", Over::Serial,
+     {{kInterrupt, 2050ms, 2550ms}}},
+    {"SilenceDuringTheImage",
+     Over::Serial,
      [](FaultMatrix& m) {
        m.engine.faults().cutNextReplyTo = 300;  // of 564 bytes; the rest never comes
        m.link.OnConnectButton();
        return m.clock.Now();  // the request has just gone out
      },
-     "overtime,please try again.", kImageDeadline, kImageDeadline},
-    {"SilenceDuringTheNames", Over::Serial,
+     {{kOvertime, kImageDeadline, kImageDeadline}}},
+    {"SilenceDuringTheNames",
+     Over::Serial,
      [](FaultMatrix& m) {
        m.link.OnConnectButton();                // the image is on its way
        m.engine.faults().cutNextReplyTo = 100;  // the names reply, of 412 bytes
        return m.clock.Now();
      },
-     "overtime,please try again.", kNamesDeadline, kNamesDeadline},
-    {"SilenceDuringASlotWrite", Over::Serial,
+     {{kOvertime, kNamesDeadline, kNamesDeadline}}},
+    {"SilenceDuringASlotWrite",
+     Over::Serial,
      [](FaultMatrix& m) {
        EXPECT_TRUE(m.Connect());
        m.settings.gainIndex[2] = 50;
@@ -120,8 +161,9 @@ const FaultRow kRows[] = {
      },
      // Sent 200 ms after the pick, the poll resumes 300 ms later, polls
      // 500 ms after that, and 2 s later gives up.
-     "interrupt.", 3050ms, 3050ms},
-    {"GarbageBetweenReplies", Over::Serial,
+     {{kInterrupt, 3050ms, 3050ms}}},
+    {"GarbageBetweenReplies",
+     Over::Serial,
      [](FaultMatrix& m) {
        EXPECT_TRUE(m.Connect());
        const Microseconds from = m.clock.Now();
@@ -131,22 +173,25 @@ const FaultRow kRows[] = {
        }
        return from;
      },
-     ""},
-    {"AReplyCutShort", Over::Serial,
+     {}},
+    {"AReplyCutShort",
+     Over::Serial,
      [](FaultMatrix& m) {
        EXPECT_TRUE(m.Connect());
        m.engine.faults().cutNextReplyTo = 10;  // the next poll reply
        return m.clock.Now();
      },
-     ""},
-    {"LongPollReplies", Over::Serial,
+     {}},
+    {"LongPollReplies",
+     Over::Serial,
      [](FaultMatrix& m) {
        EXPECT_TRUE(m.Connect());
        m.engine.faults().longPoll = true;
        return m.clock.Now();
      },
-     ""},
-    {"ShortPollRepliesAfterLongOnes", Over::Serial,
+     {}},
+    {"ShortPollRepliesAfterLongOnes",
+     Over::Serial,
      [](FaultMatrix& m) {
        m.engine.faults().longPoll = true;
        EXPECT_TRUE(m.Connect());
@@ -154,8 +199,9 @@ const FaultRow kRows[] = {
        m.engine.faults().longPoll = false;
        return m.clock.Now();
      },
-     ""},
-    {"UsbRemovedHalfwayThroughTheImage", Over::Usb,
+     {}},
+    {"UsbRemovedHalfwayThroughTheImage",
+     Over::Usb,
      [](FaultMatrix& m) {
        m.link.OnConnectButton();
        const Microseconds requested = m.clock.Now();
@@ -166,8 +212,9 @@ const FaultRow kRows[] = {
        return requested;
      },
      // Over USB only a whole frame counts as data, so no data came at all.
-     "overtime,please try again.", kFirstDataDeadline, kFirstDataDeadline},
-    {"UsbRemovedHalfwayThroughAPollReply", Over::Usb,
+     {{kOvertime, kFirstDataDeadline, kFirstDataDeadline}}},
+    {"UsbRemovedHalfwayThroughAPollReply",
+     Over::Usb,
      [](FaultMatrix& m) {
        m.engine.faults().longPoll = true;  // a header report and a last report
        EXPECT_TRUE(m.Connect());
@@ -183,30 +230,85 @@ const FaultRow kRows[] = {
        return m.clock.Now();
      },
      // 2 s after the poll, whose reply began some 13 ms before the strike.
-     "interrupt.", 2000ms, 2050ms},
+     {{kInterrupt, 2000ms, 2050ms}}},
+    {"SilenceDuringARecall",
+     Over::Serial,
+     [](FaultMatrix& m) { return SilentThen(m, [&] { m.presets.OnRecallButton(4); }); },
+     // The recall's 10 s, then the poll resumes unanswered.
+     {{kExchangeOvertime, 10000ms, 10000ms},
+      {kInterrupt, 10000ms + kPollResumedToInterrupt, 10000ms + kPollResumedToInterrupt}}},
+    {"SilenceDuringAStore",
+     Over::Serial,
+     [](FaultMatrix& m) { return SilentThen(m, [&] { m.presets.OnStoreButton(6, "Night"); }); },
+     // A store has no time limit; the poll resumes after it.
+     {{kInterrupt, kPollResumedToInterrupt, kPollResumedToInterrupt}}},
+    {"SilenceDuringASingleSave",
+     Over::Serial,
+     [](FaultMatrix& m) {
+       m.ui.saveFileName = "/saved.txt";
+       return SilentThen(m, [&] { m.presets.OnSingleStoreButton(); });
+     },
+     // 10 s for the image (from the request, 50 ms before the return).
+     {{kExchangeOvertime, 9950ms, 9950ms},
+      {kInterrupt, 9950ms + kPollResumedToInterrupt, 9950ms + kPollResumedToInterrupt}}},
+    {"SilenceDuringASingleLoad",
+     Over::Serial,
+     [](FaultMatrix& m) {
+       m.OfferPresetFile(1);
+       return SilentThen(m, [&] { m.presets.OnSingleLoadButton(); });
+     },
+     // The upload's 25 ticks of 350 ms, from before the image write's 100 ms.
+     {{kInterrupt, 8650ms + kPollResumedToInterrupt, 8650ms + kPollResumedToInterrupt}}},
+    {"SilenceDuringAGroupSave",
+     Over::Serial,
+     [](FaultMatrix& m) {
+       m.ui.saveFileName = "/group.txt";
+       return SilentThen(m, [&] { m.presets.OnGroupSaveButton(); });
+     },
+     {{kExchangeOvertime, 16000ms, 16000ms},
+      {kInterrupt, 16000ms + kPollResumedToInterrupt, 16000ms + kPollResumedToInterrupt}}},
+    {"SilenceDuringAGroupLoad",
+     Over::Serial,
+     [](FaultMatrix& m) {
+       m.OfferPresetFile(kGroupRecords);
+       return SilentThen(m, [&] { m.presets.OnGroupLoadButton(); });
+     },
+     // 20 writes a second apart, each with its 50 ms pause, then 1 s and
+     // 50 ms around the names request.
+     {{kInterrupt, 22050ms + kPollResumedToInterrupt, 22050ms + kPollResumedToInterrupt}}},
 };
 
 TEST_P(FaultMatrix, EndsAsTheFailureRulesSayAndTheNextConnectWorks) {
   const FaultRow& row = GetParam();
   if (row.over == Over::Usb) PlugProcessor();
   const Microseconds struck = row.strike(*this);
-  clock.AdvanceBy(10s);
+  clock.AdvanceBy(30s);
 
-  if (row.message.empty()) {
+  if (row.shown.empty()) {
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ui.caption, "Connect");
     ExpectAnEditArrives();
     link.OnConnectButton();
     clock.AdvanceBy(1s);
   } else {
-    ASSERT_EQ(ui.messages, std::vector<std::string>{std::string(row.message)});
-    const Microseconds shownAfter = ui.messageTimes[0] - struck;
-    EXPECT_GE(shownAfter, row.earliest);
-    EXPECT_LE(shownAfter, row.latest);
+    std::vector<std::string> expected;
+    for (const Shown& s : row.shown) expected.emplace_back(s.text);
+    ASSERT_EQ(ui.messages, expected);
+    for (std::size_t k = 0; k < row.shown.size(); ++k) {
+      SCOPED_TRACE(row.shown[k].text);
+      EXPECT_GE(ui.messageTimes[k] - struck, row.shown[k].earliest);
+      EXPECT_LE(ui.messageTimes[k] - struck, row.shown[k].latest);
+    }
     EXPECT_EQ(ui.caption, "Disconnect");
   }
   EXPECT_FALSE(link.linkReady());
   EXPECT_FALSE(serial.isOpen());
+  EXPECT_FALSE(ui.overlayShown);
+  EXPECT_FALSE(ui.progressBoxShown);
+  EXPECT_TRUE(ui.AllPanelsEnabled());
+  EXPECT_FALSE(presets.busy());
+  // No file written: an exchange that failed saves nothing.
+  for (const auto& [path, content] : files.files) EXPECT_EQ(path, "/presets.txt");
   // Down and quiet: only the lamp, the port list refresh and the HID scan.
   EXPECT_EQ(clock.RunningTimers(),
             (std::vector<std::string>{"TimerONOFF", "hidScan", "refurbish"}));

@@ -61,7 +61,7 @@ TEST(ReceiveDispatcher, RecognisesFrontFramesInStepOrder) {
        {},
        StatusReplyText(1).substr(0, 38)},
       {"short poll ends the dispatch", ShortPollReplyText() + names, false, {}, names},
-      {"copy ack stays", CopyAcknowledgementText(), false, {"copy"}, CopyAcknowledgementText()},
+      {"copy ack is consumed", CopyAcknowledgementText(), false, {"copy"}, ""},
       {"copy ack with more",
        CopyAcknowledgementText() + kPartial,
        false,

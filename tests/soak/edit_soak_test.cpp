@@ -1,6 +1,7 @@
 // The soak: thousands of random edits of every kind the windows offer,
-// made faster than the send chain can carry them, against the in-process
-// simulated processor on simulated time. Afterwards nothing may be lost:
+// made faster than the send chain can carry them and mixed with preset
+// recalls and stores, against the in-process simulated processor on
+// simulated time. Afterwards nothing may be lost:
 // the processor holds the program's model field for field (the latest value
 // of each parameter arrived) and nothing is left queued.
 
@@ -23,8 +24,11 @@
 #include "model/settings_fields.h"
 #include "model/value_lists.h"
 #include "model/value_tables.h"
+#include "preset_exchanges/preset_exchanges.h"
+#include "preset_exchanges/preset_messages.h"
 #include "serial/serial_link.h"
 #include "support/korvel_sim_process.h"
+#include "support/memory_file_store.h"
 #include "support/processor_rig.h"
 #include "support/qt_application.h"
 
@@ -64,9 +68,11 @@ class RandomEdits {
   // Runs the clock until the condition holds or the limit has passed.
   using AdvanceUntil = std::function<bool(const std::function<bool()>&, Microseconds)>;
 
-  RandomEdits(DspSettings& settings, LinkController& link, Clock& clock, AdvanceUntil advance)
+  RandomEdits(DspSettings& settings, LinkController& link, PresetExchanges& presets, Clock& clock,
+              AdvanceUntil advance)
       : settings_(settings),
         link_(link),
+        presets_(presets),
         advance_(std::move(advance)),
         reset_(session_, clock, {[](bool) {}, [](int) {}}) {
     session_.EditorShown();
@@ -74,6 +80,8 @@ class RandomEdits {
 
   int resets = 0;
   int copies = 0;
+  int recalls = 0;
+  int stores = 0;
 
   int Pick(int first, int last) { return std::uniform_int_distribution(first, last)(random_); }
 
@@ -81,7 +89,7 @@ class RandomEdits {
   bool Once() {
     const int channel = Pick(0, kShownChannels - 1);
     const int output = Pick(0, kShownOutputs - 1);
-    switch (Pick(0, 13)) {
+    switch (Pick(0, 15)) {
       case 0:
         session_.ToggleMute(channel);
         break;
@@ -146,6 +154,16 @@ class RandomEdits {
       case 13:
         if (Pick(0, 20) != 0) break;
         return Copy(output);
+      case 14:  // a preset recalled: its image replaces the model and what is queued
+        if (Pick(0, 20) != 0) break;
+        presets_.OnRecallButton(Pick(0, kPresetSlotCount - 1));
+        ++recalls;
+        return advance_([&] { return !presets_.busy(); }, 12s);
+      case 15:  // the processor's current settings stored in a slot under a new name
+        if (Pick(0, 20) != 0) break;
+        presets_.OnStoreButton(Pick(0, kPresetSlotCount - 1), "Soak " + std::to_string(stores));
+        ++stores;
+        break;
     }
     return true;
   }
@@ -203,6 +221,7 @@ class RandomEdits {
 
   DspSettings& settings_;
   LinkController& link_;
+  PresetExchanges& presets_;
   AdvanceUntil advance_;
   std::mt19937 random_{20261222};
   RecordingView view_;
@@ -212,9 +231,17 @@ class RandomEdits {
   FilterReset reset_;
 };
 
+// Each store's acknowledgement was shown, and nothing else.
+void ExpectOnlyStoreMessages(const RecordingUi& ui, int stores) {
+  EXPECT_EQ(ui.messages, std::vector<std::string>(stores, std::string(kStoredMessage)));
+}
+
 class EditSoak : public ProcessorRig {
  protected:
-  RandomEdits edits{settings, link, clock, [this](const auto& condition, Microseconds limit) {
+  MemoryFileStore files;
+  PresetExchanges presets{settings, link, clock, ui, files};
+  RandomEdits edits{settings, link, presets, clock,
+                    [this](const auto& condition, Microseconds limit) {
                       return clock.AdvanceUntil(condition, limit);
                     }};
 };
@@ -230,11 +257,16 @@ TEST_F(EditSoak, EveryEditReachesTheProcessorAndNothingIsLeftQueued) {
   clock.AdvanceBy(1s);
 
   EXPECT_EQ(Differences(settings, engine.settings()), std::vector<std::string>{});
+  for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
+    EXPECT_EQ(link.presetNames()[slot - 1], sim::PresetNameText(engine.preset(slot).name));
+  }
   EXPECT_TRUE(edits.NothingQueued());
-  EXPECT_TRUE(ui.messages.empty());
+  ExpectOnlyStoreMessages(ui, edits.stores);
   EXPECT_EQ(ui.caption, "Connect");
   EXPECT_GT(edits.resets, 0);
   EXPECT_GT(edits.copies, 0);
+  EXPECT_GT(edits.recalls, 0);
+  EXPECT_GT(edits.stores, 0);
 }
 
 // The same over a real pty against korvel-sim at its fast pace, with fewer
@@ -255,14 +287,16 @@ TEST(EditSoakOverAPty, EveryEditReachesKorvelSim) {
   link.OnConnectButton();
   ASSERT_TRUE(pumpUntil([&] { return ui.selections.size() == 2; }, 5s));
 
-  RandomEdits edits(settings, link, clock, pumpUntil);
+  MemoryFileStore files;
+  PresetExchanges presets(settings, link, clock, ui, files);
+  RandomEdits edits(settings, link, presets, clock, pumpUntil);
   for (int edit = 0; edit < kEditsOverAPty; ++edit) {
     ASSERT_TRUE(edits.Once()) << "edit " << edit;
     clock.WaitPumping(Milliseconds(edits.Pick(0, 40)));
   }
   ASSERT_TRUE(edits.SendQueueDrained(60s));
   clock.WaitPumping(500ms);
-  EXPECT_TRUE(ui.messages.empty());
+  ExpectOnlyStoreMessages(ui, edits.stores);
   link.OnConnectButton();
 
   DspSettings readBack;

@@ -2,7 +2,8 @@
 set -euo pipefail
 
 KORVEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# A build folder given from outside replaces the preset's own.
+# A build folder given from outside replaces build/; the other presets
+# build beside it.
 KORVEL_BUILD_GIVEN=${KORVEL_BUILD:-}
 
 korvel_install_packages() {
@@ -23,16 +24,16 @@ korvel_install_packages() {
 
 # korvel_build PRESET [BUILD ARGUMENTS...]: configures a preset of
 # CMakePresets.json and builds it. KORVEL_BUILD is then its folder: build/
-# for "test", build-PRESET for the others, unless KORVEL_BUILD was set.
+# for "test", build-PRESET for the others (with KORVEL_BUILD set from
+# outside: that folder, and that folder-PRESET).
 korvel_build() {
   local preset=$1
   shift
-  if [ -n "$KORVEL_BUILD_GIVEN" ]; then
-    KORVEL_BUILD=$KORVEL_BUILD_GIVEN
-  elif [ "$preset" = test ]; then
-    KORVEL_BUILD=$KORVEL_ROOT/build
+  local base=${KORVEL_BUILD_GIVEN:-$KORVEL_ROOT/build}
+  if [ "$preset" = test ]; then
+    KORVEL_BUILD=$base
   else
-    KORVEL_BUILD=$KORVEL_ROOT/build-$preset
+    KORVEL_BUILD=$base-$preset
   fi
   (cd "$KORVEL_ROOT" && cmake --preset "$preset" -B "$KORVEL_BUILD" >/dev/null)
   cmake --build "$KORVEL_BUILD" "$@"

@@ -1,11 +1,14 @@
 #include "clock/virtual_clock.h"
 
+#include <algorithm>
+
 namespace korvel {
 
 class VirtualClock::VirtualTimer : public Timer {
  public:
-  VirtualTimer(VirtualClock& clock, Milliseconds interval, std::function<void()> onTimeout)
-      : clock_(clock), interval_(interval), onTimeout_(std::move(onTimeout)) {}
+  VirtualTimer(VirtualClock& clock, std::string_view name, Milliseconds interval,
+               std::function<void()> onTimeout)
+      : clock_(clock), name_(name), interval_(interval), onTimeout_(std::move(onTimeout)) {}
   ~VirtualTimer() override { stop(); }
 
   void start() override {
@@ -19,6 +22,7 @@ class VirtualClock::VirtualTimer : public Timer {
  private:
   friend class VirtualClock;
   VirtualClock& clock_;
+  std::string name_;
   Milliseconds interval_;
   std::function<void()> onTimeout_;
   bool running_ = false;
@@ -28,9 +32,18 @@ class VirtualClock::VirtualTimer : public Timer {
 VirtualClock::VirtualClock() = default;
 VirtualClock::~VirtualClock() = default;
 
-std::unique_ptr<Timer> VirtualClock::CreateTimer(std::string_view, Milliseconds interval,
+std::unique_ptr<Timer> VirtualClock::CreateTimer(std::string_view name, Milliseconds interval,
                                                  std::function<void()> onTimeout) {
-  return std::make_unique<VirtualTimer>(*this, interval, std::move(onTimeout));
+  return std::make_unique<VirtualTimer>(*this, name, interval, std::move(onTimeout));
+}
+
+std::vector<std::string> VirtualClock::RunningTimers() const {
+  std::vector<std::string> names;
+  for (const auto& [due, entry] : pending_) {
+    if (entry.timer != nullptr) names.push_back(entry.timer->name_);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void VirtualClock::Arm(VirtualTimer* timer) {
@@ -53,9 +66,11 @@ bool VirtualClock::RunNext(Microseconds limit) {
   auto node = pending_.extract(pending_.begin());
   now_ = node.key().time;
   if (VirtualTimer* timer = node.mapped().timer) {
-    // Re-armed before the handler runs, so the handler may stop it.
-    timer->running_ = false;
-    Arm(timer);
+    // Re-armed before the handler runs, so the handler may stop it; the
+    // node goes back with its new time, so a tick allocates nothing.
+    timer->due_ = {now_ + timer->interval_, nextOrder_++};
+    node.key() = timer->due_;
+    pending_.insert(std::move(node));
     timer->onTimeout_();
   } else {
     node.mapped().event();

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "clock/clock.h"
 
@@ -35,6 +37,9 @@ class VirtualClock : public Clock {
 
   // A one-off event, for simulated peers (bytes arriving on a line).
   void Schedule(Microseconds time, std::function<void()> event);
+
+  // The names of the timers running now, sorted.
+  std::vector<std::string> RunningTimers() const;
 
  private:
   class VirtualTimer;

@@ -62,6 +62,9 @@ bool DispatchFront(Buffer& buffer, DispatchActions& actions) {
   if (buffer.At(kCommandPosition, kAcknowledgeCommand) &&
       buffer.At(kFunctionPosition, kChannelCopyFunction) &&
       buffer.size() == kCopyAcknowledgementChars) {
+    // Consumed: left at the front it would hide every reply read after it
+    // until the next poll, which waits while the send chain is busy.
+    buffer.Drop(kCopyAcknowledgementChars);
     actions.OnCopyAcknowledgement();
   }
 

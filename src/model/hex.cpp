@@ -6,8 +6,17 @@ namespace korvel {
 
 namespace {
 
+constexpr char kDigits[] = "0123456789ABCDEF";
+
+// 0..15 for a hexadecimal digit of either case, -1 for anything else.
+int DigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
 std::string UpperHex(int n, std::size_t minimumDigits) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text;
   auto value = static_cast<unsigned>(n);
   do {
@@ -34,21 +43,25 @@ std::optional<int> HexToInt(std::string_view text) {
   return value;
 }
 
+// Digit by digit: every received byte and every image passes through these
+// two, so they build no string per byte.
 std::string HexText(std::span<const std::uint8_t> bytes) {
-  std::string text;
-  text.reserve(2 * bytes.size());
-  for (auto byte : bytes) text += HexByte(byte);
+  std::string text(2 * bytes.size(), '0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    text[2 * i] = kDigits[bytes[i] >> 4];
+    text[2 * i + 1] = kDigits[bytes[i] & 0xF];
+  }
   return text;
 }
 
 std::optional<std::vector<std::uint8_t>> BytesFromHexText(std::string_view text) {
   if (text.size() % 2 != 0) return std::nullopt;
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(text.size() / 2);
-  for (std::size_t i = 0; i < text.size(); i += 2) {
-    auto value = HexToInt(text.substr(i, 2));
-    if (!value) return std::nullopt;
-    bytes.push_back(static_cast<std::uint8_t>(*value));
+  std::vector<std::uint8_t> bytes(text.size() / 2);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const int high = DigitValue(text[2 * i]);
+    const int low = DigitValue(text[2 * i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
   }
   return bytes;
 }

@@ -75,7 +75,7 @@ TEST(ReceiveDispatcher, RecognisesFrontFramesInStepOrder) {
       {"short poll keeps a sync start", ShortPollReplyText() + "A5A5", false, {}, "A5A5"},
       {"short poll keeps what is no frame", ShortPollReplyText() + garbage, false, {}, garbage},
       {"two short polls", ShortPollReplyText() + ShortPollReplyText(), false, {}, ""},
-      {"copy ack stays", CopyAcknowledgementText(), false, {"copy"}, CopyAcknowledgementText()},
+      {"copy ack is consumed", CopyAcknowledgementText(), false, {"copy"}, ""},
       {"copy ack with more",
        CopyAcknowledgementText() + kPartial,
        false,

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "clock/qt_clock.h"
-#include "serial/serial_link.h"
+#include "support/korvel_sim_process.h"
 
 namespace korvel {
 
@@ -17,34 +16,17 @@ class SimulatorEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(stateDir_.isValid());
-    sim_.setProgram(KORVEL_SIM_PATH);
-    sim_.setArguments({"--state", stateDir_.filePath("state")});
-    sim_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    sim_.start();
-    ASSERT_TRUE(sim_.waitForStarted(5000));
-    ASSERT_TRUE(sim_.waitForReadyRead(5000));
-    ptyPath_ = sim_.readLine().trimmed();
+    ptyPath_ = sim_.Start({"--state", stateDir_.filePath("state")});
     ASSERT_FALSE(ptyPath_.isEmpty());
-    qputenv(SerialLink::kPortsVariable, ptyPath_);
-  }
-
-  void TearDown() override {
-    qunsetenv(SerialLink::kPortsVariable);
-    sim_.write("quit\n");
-    if (!sim_.waitForFinished(3000)) sim_.kill();
   }
 
   bool PumpUntil(const std::function<bool()>& condition, Milliseconds limit) {
-    for (Milliseconds waited{0}; waited < limit; waited += Milliseconds(10)) {
-      if (condition()) return true;
-      clock_.WaitPumping(Milliseconds(10));
-    }
-    return condition();
+    return korvel::PumpUntil(clock_, condition, limit);
   }
 
   QtClock clock_;
   QTemporaryDir stateDir_;
-  QProcess sim_;
+  KorvelSimProcess sim_;
   QByteArray ptyPath_;
 };
 

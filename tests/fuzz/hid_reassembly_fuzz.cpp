@@ -1,16 +1,20 @@
 // libFuzzer target: arbitrary input reports of arbitrary sizes reach the USB
 // link while it connects and polls, and the device comes and goes between
-// them. Reassembly and dispatch must neither crash nor hang, and the receive
-// buffer must stay bounded.
+// them, also in the middle of a frame. Reassembly and dispatch must neither
+// crash nor hang, the receive buffer must stay bounded, and once the reports
+// stop the link must notice the silence and end disconnected.
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "clock/virtual_clock.h"
 #include "controller/link_controller.h"
 #include "hid/hid_link.h"
+#include "sim/hid_reports.h"
 #include "support/fake_hid_bus.h"
 #include "support/recording_ui.h"
+#include "support/reply_text.h"
 #include "support/simulated_serial.h"
 #include "support/usb_attachment.h"
 
@@ -24,9 +28,37 @@ const HidDeviceInfo kProcessor{"/dev/hidraw3", 0x0483, 0x5750, "DSPSERIALSUSB02"
 // After every dispatch the buffer is below the reset mark.
 constexpr std::size_t kBufferLimit = 1500;
 
+// A reply in the processor's input reports.
+std::vector<sim::InputReport> AsReports(const std::string& replyText) {
+  sim::InputReportFramer framer;
+  return framer.Feed(*BytesFromHexText(replyText));
+}
+
+// The replies that let a connect complete, framed once per process. The
+// link itself is made anew for every input (it costs under 1 % of a run),
+// so each input starts from the program's start and replays alone.
+const std::vector<sim::InputReport>& ImageReports() {
+  static const auto reports = AsReports(ImageReplyText(DspSettings{}));
+  return reports;
+}
+const std::vector<sim::InputReport>& NamesReports() {
+  static const auto reports = AsReports(NamesReplyText({"Flat", "Bass"}));
+  return reports;
+}
+
+// The reply timeout is stopped while a slot is sent, so each raised slot
+// (and the one in flight) goes out first, about 510 ms each; then the poll
+// resumes and 2 s later the link is given up.
+Microseconds SilenceNoticedWithin(const LinkController& link) {
+  int queued = 1;
+  for (int slot = 1; slot <= kSlotCount; ++slot) queued += link.sendQueue().IsRaised(slot);
+  return queued * 520ms + 2600ms;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
   VirtualClock clock;
   DspSettings settings;
   SimulatedSerial serial{clock};
@@ -37,12 +69,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   HidLink usb{bus, clock, ui};
   UsbAttachment attachment{link, usb};
   usb.Start();
+  const auto deliver = [&](const auto& reports) {
+    for (const auto& report : reports) bus.Deliver(kProcessor.path, report);
+  };
+
+  // The first byte may let the processor answer the connect properly, so
+  // that the steady state (polling, the send chain) gets fuzzed as well.
+  const std::uint8_t start = data[0];
+  link.OnConnectButton();
+  if (start & 1) deliver(ImageReports());
+  clock.AdvanceBy(20ms);
+  if (start & 2) deliver(NamesReports());
+  clock.AdvanceBy(20ms);
 
   // Each report: a control byte (low 6 bits: length - 1; high 2 bits: what
   // happens after it), then its bytes.
-  std::size_t at = 0;
+  std::size_t at = 1;
   while (at < size) {
-    if (link.connectCaption() == kDisconnectCaption) link.OnConnectButton();
+    if (link.connectButton() == ConnectButton::Connects) link.OnConnectButton();
     const std::uint8_t control = data[at++];
     const std::size_t length = std::min<std::size_t>((control & 0x3F) + 1, size - at);
     bus.Deliver(kProcessor.path, std::span(data + at, length));
@@ -54,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 2:
         clock.AdvanceBy(700ms);
         break;
-      case 3:  // unplugged and plugged in again, a scan apart
-        bus.devices.clear();
+      case 3:  // pulled out, perhaps mid-frame, and plugged in again a scan later
+        bus.Unplug(kProcessor.path, {5, "Input/output error"});
         clock.AdvanceBy(1s);
         bus.devices = {kProcessor};
         clock.AdvanceBy(1s);
@@ -63,6 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (link.rxHexBuffer().size() >= kBufferLimit) std::abort();
   }
-  clock.AdvanceBy(5s);
+  // Silence from here on: a deadline or the reply timeout must end the link.
+  if (!clock.AdvanceUntil([&] { return !link.linkReady(); }, SilenceNoticedWithin(link))) {
+    std::abort();
+  }
   return 0;
 }

@@ -1,6 +1,7 @@
 // libFuzzer target: arbitrary bytes arrive at the link in arbitrary pieces
 // and at arbitrary times while it connects, polls and sends. The link must
-// neither crash nor hang, and its receive buffer must stay bounded.
+// neither crash nor hang, its receive buffer must stay bounded, and once the
+// bytes stop it must notice the silence and end disconnected.
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,9 +20,31 @@ namespace {
 // After every dispatch the buffer is below the reset mark.
 constexpr std::size_t kBufferLimit = 1500;
 
+// The replies that let a connect complete, encoded once per process. The
+// link itself is made anew for every input (it costs under 1 % of a run),
+// so each input starts from the program's start and replays alone.
+const Bytes& ImageReply() {
+  static const Bytes bytes = *BytesFromHexText(ImageReplyText(DspSettings{}));
+  return bytes;
+}
+const Bytes& NamesReply() {
+  static const Bytes bytes = *BytesFromHexText(NamesReplyText({"Flat", "Bass"}));
+  return bytes;
+}
+
+// The reply timeout is stopped while a slot is sent, so each raised slot
+// (and the one in flight) goes out first, about 510 ms each; then the poll
+// resumes and 2 s later the link is given up.
+Microseconds SilenceNoticedWithin(const LinkController& link) {
+  int queued = 1;
+  for (int slot = 1; slot <= kSlotCount; ++slot) queued += link.sendQueue().IsRaised(slot);
+  return queued * 520ms + 2600ms;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
   VirtualClock clock;
   DspSettings settings;
   SimulatedSerial serial{clock};
@@ -30,12 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The first byte may let the processor answer the connect properly, so
   // that the steady state (polling, the send chain) gets fuzzed as well.
-  if (size == 0) return 0;
   const std::uint8_t start = data[0];
   link.OnConnectButton();
-  if (start & 1) serial.InjectText(ImageReplyText(DspSettings{}));
+  if (start & 1) serial.Inject(ImageReply());
   clock.AdvanceBy(60ms);
-  if (start & 2) serial.InjectText(NamesReplyText({"Flat", "Bass"}));
+  if (start & 2) serial.Inject(NamesReply());
   clock.AdvanceBy(60ms);
 
   // Each piece: a control byte (low 6 bits: length - 1; high 2 bits: how
@@ -43,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t at = 1;
   int round = 0;
   while (at < size) {
-    if (link.connectCaption() == kDisconnectCaption) link.OnConnectButton();
+    if (link.connectButton() == ConnectButton::Connects) link.OnConnectButton();
     const std::uint8_t control = data[at++];
     const std::size_t length = std::min<std::size_t>((control & 0x3F) + 1, size - at);
     serial.Inject(ByteSpan(data + at, length));
@@ -53,6 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (++round % 8 == 0) link.BuildAndRaise(1 + round % kLastParameterSlot);
     if (link.rxHexBuffer().size() >= kBufferLimit) std::abort();
   }
-  clock.AdvanceBy(5s);
+  // Silence from here on: a deadline or the reply timeout must end the link.
+  if (!clock.AdvanceUntil([&] { return !link.linkReady(); }, SilenceNoticedWithin(link))) {
+    std::abort();
+  }
   return 0;
 }

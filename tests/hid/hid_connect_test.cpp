@@ -1,74 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "hid/hid_link.h"
 #include "model/settings_image.h"
-#include "sim/hid_reports.h"
-#include "sim/processor_engine.h"
-#include "support/fake_hid_bus.h"
-#include "support/link_fixture.h"
 #include "support/processor_rig.h"
-#include "support/usb_attachment.h"
+#include "support/usb_processor_rig.h"
 
 namespace korvel {
 namespace {
-
-const HidDeviceInfo kProcessor{"/dev/hidraw3", 0x0483, 0x5750, "DSPSERIALSUSB02", "0000001"};
-
-// The link against the simulated processor behind a fake HID device: output
-// reports become frames for the processor at the moment they are written,
-// and its replies come back as input reports as the clock moves on.
-class UsbProcessorRig : public LinkFixture {
- protected:
-  UsbProcessorRig() {
-    bus.onWrite = [this](const std::string&, std::span<const std::uint8_t> report) {
-      const Bytes bytes = fromHost.Take(report);
-      if (!bytes.empty()) lastFrame = HexText(bytes);
-      engine.Receive(bytes, clock.Now());
-      ScheduleReplies();
-    };
-    usb.Start();
-  }
-
-  void PlugProcessor() {
-    bus.devices = {kProcessor};
-    clock.AdvanceBy(1s);
-  }
-
-  // Clicks connect and waits until the status reply has been shown and the
-  // first poll has gone out.
-  bool ConnectToProcessor() {
-    link.OnConnectButton();
-    return clock.AdvanceUntil([&] { return ui.selections.size() == 2; }, 5s) &&
-           clock.AdvanceUntil([&] { return LastFrameWritten() == kPoll; }, 1s);
-  }
-
-  // The frame the processor took from the last output report.
-  std::string LastFrameWritten() const { return lastFrame; }
-
-  FakeHidBus bus;
-  HidLink usb{bus, clock, ui};
-  UsbAttachment attachment{link, usb};
-  sim::ProcessorEngine engine;
-  sim::OutputReportReader fromHost;
-  sim::InputReportFramer toHost;
-  std::string lastFrame;
-
- private:
-  void ScheduleReplies() {
-    const auto due = engine.NextDue();
-    if (!due || (scheduled_ && *scheduled_ <= *due)) return;
-    scheduled_ = *due;
-    clock.Schedule(*due, [this, at = *due] {
-      if (scheduled_ != at) return;  // superseded by an earlier one
-      scheduled_.reset();
-      for (const auto& report : toHost.Feed(engine.TakeDue(clock.Now())))
-        bus.Deliver(kProcessor.path, report);
-      ScheduleReplies();
-    });
-  }
-
-  std::optional<Microseconds> scheduled_;
-};
 
 TEST_F(UsbProcessorRig, ConnectsOverUsbWithTheSameExchange) {
   engine.settings().gainIndex[3] = 101;
@@ -130,7 +67,8 @@ TEST_F(UsbProcessorRig, RemovalWhileConnectedInterrupts) {
   PlugProcessor();
   ASSERT_TRUE(ConnectToProcessor());
   clock.AdvanceBy(3s);
-  bus.Unplug(kProcessor.path, {0, "hid_read_timeout: unexpected poll error (device disconnected)"});
+  bus.Unplug(kProcessorHid.path,
+             {0, "hid_read_timeout: unexpected poll error (device disconnected)"});
   const Microseconds removedAt = clock.Now();
   EXPECT_EQ(ui.history.back(),
             "READ ERROR: hid_read_timeout: unexpected poll error (device disconnected) (0)");
@@ -143,13 +81,13 @@ TEST_F(UsbProcessorRig, RemovalWhileConnectedInterrupts) {
   EXPECT_EQ(ui.caption, "Disconnect");
   EXPECT_EQ(ui.usbHidCaption, "已移除设备.");
   EXPECT_FALSE(usb.DeviceSelected());
-  EXPECT_FALSE(bus.IsOpen(kProcessor.path));
+  EXPECT_FALSE(bus.IsOpen(kProcessorHid.path));
 }
 
 TEST_F(UsbProcessorRig, PluggedInAgainItConnectsAgain) {
   PlugProcessor();
   ASSERT_TRUE(ConnectToProcessor());
-  bus.Unplug(kProcessor.path, {5, "Input/output error"});
+  bus.Unplug(kProcessorHid.path, {5, "Input/output error"});
   clock.AdvanceBy(5s);
   ASSERT_EQ(ui.messages, std::vector<std::string>{"interrupt."});
   ui.selections.clear();

@@ -32,7 +32,17 @@ TEST(Hex, ReadsEitherCaseAndRejectsEverythingElse) {
   }
   EXPECT_EQ(BytesFromHexText("a50f"), (std::vector<std::uint8_t>{0xA5, 0x0F}));
   EXPECT_FALSE(BytesFromHexText("A50"));
-  EXPECT_FALSE(BytesFromHexText("A5-1"));
+  for (const char* bad : {"A5-1", "A5+1", "A5 1", "A51 ", "0x", "G1", "1g", "A5:0"}) {
+    EXPECT_FALSE(BytesFromHexText(bad)) << bad;
+  }
+}
+
+TEST(Hex, EveryByteSurvivesTheTextBothWays) {
+  std::vector<std::uint8_t> bytes(256);
+  for (int b = 0; b < 256; ++b) bytes[b] = static_cast<std::uint8_t>(b);
+  const std::string text = HexText(bytes);
+  for (int b = 0; b < 256; ++b) EXPECT_EQ(text.substr(2 * b, 2), HexByte(b));
+  EXPECT_EQ(BytesFromHexText(text), bytes);
 }
 
 }  // namespace

@@ -47,8 +47,10 @@ class FakeHidBus : public HidBus {
 
   bool IsOpen(const std::string& path) const { return open_.contains(path); }
 
-  // An input report as the device's reader would hand it over.
+  // An input report as the device's reader would hand it over; a device
+  // pulled out sends nothing more.
   void Deliver(const std::string& path, std::span<const std::uint8_t> report) {
+    if (gone_.contains(path)) return;
     if (auto device = open_.find(path); device != open_.end()) {
       auto handler = device->second->onReport;
       handler(report);

@@ -24,17 +24,17 @@ class ProcessorRig : public LinkFixture {
 
   // The send slots of the parameter writes sent since the time, in order.
   std::vector<int> ParameterSlotsSentSince(Microseconds since) const {
-    std::vector<int> slots;
+    std::vector<int> sent;
     for (const std::string& text : SentSince(since)) {
       if (text.size() != 40 || text.substr(8, 2) != "A1") continue;
       const int channel = *HexToInt(text.substr(12, 2));
       const int group = *HexToInt(text.substr(14, 2));
       for (int slot = kFirstParameterSlot; slot <= kLastParameterSlot; ++slot) {
         const SlotTarget target = ParameterSlotTarget(slot);
-        if (target.channel == channel && target.groupByte == group) slots.push_back(slot);
+        if (target.channel == channel && target.groupByte == group) sent.push_back(slot);
       }
     }
-    return slots;
+    return sent;
   }
 };
 

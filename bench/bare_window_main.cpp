@@ -11,7 +11,6 @@ int main(int argc, char** argv) {
   QWidget window;
   window.setWindowTitle(QStringLiteral("bare window"));
   window.setFixedSize(985, 640);
-  korvel::ReportFirstPaint(window);
-  window.show();
+  korvel::ShowUntilFirstPaint(window);
   return app.exec();
 }

@@ -1,50 +1,61 @@
 #include "app/first_paint_report.h"
 
-#include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace korvel {
 
 namespace {
 
-class FirstPaintReport : public QObject {
+class FirstPaintWait : public QObject {
  public:
-  FirstPaintReport(QWidget& window, long long launchedNs)
-      : QObject(&window), launchedNs_(launchedNs) {
-    window.installEventFilter(this);
+  FirstPaintWait(QWidget& window, QEventLoop& loop) : window_(window), loop_(loop) {
+    window_.installEventFilter(this);
   }
+  ~FirstPaintWait() override { window_.removeEventFilter(this); }
 
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Paint || reported_) return false;
-    reported_ = true;
+    if (event->type() != QEvent::Paint || painted_) return false;
+    painted_ = true;
     // Once the paint event has been handled and the loop is back.
-    QTimer::singleShot(0, this, [this] {
-      const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-      std::printf("first paint %.1f ms after launch\n",
-                  static_cast<double>(now - launchedNs_) / 1e6);
-      std::fflush(stdout);
-      QCoreApplication::exit(0);
-    });
+    QTimer::singleShot(0, &loop_, &QEventLoop::quit);
     return false;
   }
 
  private:
-  long long launchedNs_;
-  bool reported_ = false;
+  QWidget& window_;
+  QEventLoop& loop_;
+  bool painted_ = false;
 };
+
+void ReportFirstPaint() {
+  bool ok = false;
+  const long long launched = qEnvironmentVariable("KORVEL_REPORT_FIRST_PAINT").toLongLong(&ok);
+  if (!ok) return;
+  const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  std::printf("first paint %.1f ms after launch\n", static_cast<double>(now - launched) / 1e6);
+  std::fflush(stdout);
+  // No event loop runs yet to be left; nothing is worth tearing down.
+  std::_Exit(0);
+}
 
 }  // namespace
 
-void ReportFirstPaint(QWidget& window) {
-  bool ok = false;
-  const long long launched = qEnvironmentVariable("KORVEL_REPORT_FIRST_PAINT").toLongLong(&ok);
-  if (ok) new FirstPaintReport(window, launched);
+void ShowUntilFirstPaint(QWidget& window) {
+  QEventLoop loop;
+  {
+    const FirstPaintWait wait(window, loop);
+    window.show();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  ReportFirstPaint();
 }
 
 }  // namespace korvel

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <optional>
 
-#include "app/first_paint_report.h"
 #include "app/program.h"
 #include "model/program_version.h"
 #include "ui/dialogs.h"
@@ -60,7 +59,6 @@ int Run(QApplication& app) {
 
   QtDialogs dialogs;
   Program program(dialogs);
-  ReportFirstPaint(program.windows().main());
   program.Start();
   return app.exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/program_core.h"
 #include "clock/qt_clock.h"
 #include "model/dsp_settings.h"
@@ -18,18 +20,20 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Shows the main window and starts looking for the processor's HID device.
+  // Shows the main window and, once it is first painted, makes the editor
+  // window, the link and the preset exchanges and starts looking for the
+  // processor's HID device. Before that no input is handled.
   void Start();
 
   DspSettings& settings() { return settings_; }
   ProgramWindows& windows() { return windows_; }
-  LinkStack& link() { return core_.link(); }
+  LinkStack& link() { return core_->link(); }
 
  private:
   DspSettings settings_;
   QtClock editorClock_;  // the editor window's own timer
   ProgramWindows windows_;
-  ProgramCore core_;
+  std::optional<ProgramCore> core_;  // made with the editor window
 };
 
 }  // namespace korvel

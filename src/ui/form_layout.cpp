@@ -1,7 +1,6 @@
 #include "ui/form_layout.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QSlider>
 
 #include "ui/latin1_text.h"
+#include "ui/lazy_popup_list.h"
 #include "ui/spin_buttons.h"
 
 namespace korvel {
@@ -33,7 +33,7 @@ QWidget* NewWidget(QWidget& parent, const ControlSpec& spec) {
     case ControlKind::CheckBox:
       return new QCheckBox(&parent);
     case ControlKind::List: {
-      auto* list = new QComboBox(&parent);
+      auto* list = new LazyPopupList(&parent);
       list->setEditable(false);
       return list;
     }

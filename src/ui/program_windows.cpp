@@ -17,19 +17,13 @@ namespace korvel {
 ProgramWindows::ProgramWindows(DspSettings& settings, Dialogs& dialogs, Clock& clock)
     : settings_(settings),
       dialogs_(dialogs),
+      clock_(clock),
       main_(
           settings,
           [this](int slot) {
             if (link_ != nullptr) link_->BuildAndRaise(slot);
           },
-          PicturePixelRatio()),
-      editor_(main_.session(), clock, &main_),
-      ui_(main_, editor_, dialogs) {
-  editor_.AttachGraph(main_.graphPanel().plot());
-  editor_.setMainAreasEnabled = [this](bool enabled) { main_.SetAreasEnabled(enabled); };
-  editor_.askYesNo = [this](std::string_view title, std::string_view question) {
-    return dialogs_.AskYesNo(title, question);
-  };
+          PicturePixelRatio()) {
   main_.strip().onOpenEditor = [this](StripFunction function, int channel) {
     OpenEditor(function, channel);
   };
@@ -47,6 +41,16 @@ ProgramWindows::ProgramWindows(DspSettings& settings, Dialogs& dialogs, Clock& c
         [this](CopyKind k, int s, int d) { link_->SendCopyCommand(k, s, d); }};
     CopyChannel(settings_, actions, kind, source, destination);
   };
+}
+
+Ui& ProgramWindows::MakeEditor() {
+  editor_.emplace(main_.session(), clock_, &main_);
+  editor_->AttachGraph(main_.graphPanel().plot());
+  editor_->setMainAreasEnabled = [this](bool enabled) { main_.SetAreasEnabled(enabled); };
+  editor_->askYesNo = [this](std::string_view title, std::string_view question) {
+    return dialogs_.AskYesNo(title, question);
+  };
+  return ui_.emplace(main_, *editor_, dialogs_);
 }
 
 void ProgramWindows::AttachLink(LinkController& link) { link_ = &link; }
@@ -67,20 +71,20 @@ void ProgramWindows::AttachPresets(PresetExchanges& presets) {
 void ProgramWindows::OpenEditor(StripFunction function, int channel) {
   switch (function) {
     case StripFunction::Gain:
-      editor_.OpenGainPage();
+      editor_->OpenGainPage();
       break;
     case StripFunction::Delay:
-      editor_.OpenDelayPage();
+      editor_->OpenDelayPage();
       break;
     case StripFunction::Mixer:
-      editor_.OpenMixerPage();
+      editor_->OpenMixerPage();
       break;
     case StripFunction::Limiter:
-      editor_.OpenLimitersPage();
+      editor_->OpenLimitersPage();
       break;
     case StripFunction::Eq:
     case StripFunction::XOver:
-      editor_.OpenChannelPage(channel);
+      editor_->OpenChannelPage(channel);
       break;
     case StripFunction::Mute:
     case StripFunction::Polarity:

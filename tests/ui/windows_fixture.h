@@ -85,7 +85,7 @@ class WindowsRig : public ::testing::Test {
   EnginePeer peer{engine};
   ScriptedDialogs dialogs;
   ProgramWindows windows{settings, dialogs, clock};
-  LinkController link{settings, clock, serial, windows.ui()};
+  LinkController link{settings, clock, serial, windows.MakeEditor()};
 };
 
 }  // namespace korvel

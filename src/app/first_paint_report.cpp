@@ -20,17 +20,25 @@ class FirstPaintWait : public QObject {
   ~FirstPaintWait() override { window_.removeEventFilter(this); }
 
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Paint || painted_) return false;
-    painted_ = true;
-    // Once the paint event has been handled and the loop is back.
+    // A window closed before it was ever painted ends the wait too, or the
+    // program would wait for a paint that never comes.
+    const bool ends =
+        (event->type() == QEvent::Paint && !painted_) || event->type() == QEvent::Hide;
+    if (!ends || done_) return false;
+    done_ = true;
+    painted_ = event->type() == QEvent::Paint;
+    // Once the event has been handled and the loop is back.
     QTimer::singleShot(0, &loop_, &QEventLoop::quit);
     return false;
   }
+
+  bool painted() const { return painted_; }
 
  private:
   QWidget& window_;
   QEventLoop& loop_;
   bool painted_ = false;
+  bool done_ = false;
 };
 
 void ReportFirstPaint() {
@@ -48,14 +56,17 @@ void ReportFirstPaint() {
 
 }  // namespace
 
-void ShowUntilFirstPaint(QWidget& window) {
+bool ShowUntilFirstPaint(QWidget& window) {
   QEventLoop loop;
+  bool painted = false;
   {
-    const FirstPaintWait wait(window, loop);
+    FirstPaintWait wait(window, loop);
     window.show();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    painted = wait.painted() && window.isVisible();
   }
-  ReportFirstPaint();
+  if (painted) ReportFirstPaint();
+  return painted;
 }
 
 }  // namespace korvel

@@ -10,6 +10,7 @@ namespace korvel {
 // KORVEL_REPORT_FIRST_PAINT holds the moment the program was launched
 // (nanoseconds since the epoch, as `date +%s%N` prints it), it then prints
 // the milliseconds since then on standard output and ends the program.
-void ShowUntilFirstPaint(QWidget& window);
+// False when the window was closed before it was ever painted.
+bool ShowUntilFirstPaint(QWidget& window);
 
 }  // namespace korvel

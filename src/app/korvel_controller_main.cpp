@@ -59,7 +59,8 @@ int Run(QApplication& app) {
 
   QtDialogs dialogs;
   Program program(dialogs);
-  program.Start();
+  // Closed before it was ever painted: the user has already ended the program.
+  if (!program.Start()) return 0;
   return app.exec();
 }
 

@@ -22,8 +22,9 @@ class Program {
 
   // Shows the main window and, once it is first painted, makes the editor
   // window, the link and the preset exchanges and starts looking for the
-  // processor's HID device. Before that no input is handled.
-  void Start();
+  // processor's HID device. Before that no input is handled. False, making
+  // nothing more, when the main window was closed before its first paint.
+  bool Start();
 
   DspSettings& settings() { return settings_; }
   ProgramWindows& windows() { return windows_; }

@@ -95,20 +95,21 @@ ChannelStrip::ChannelStrip(QWidget& routingPanel, EditingSession& session)
     label.adjustSize();
     label.setVisible(channel != kOut4);
     const int shift = IsOutputChannel(channel) ? 0 : kInputRowShift;
-    for (const StripButton& spec : kOutputRow) {
-      const std::string_view name = row.buttons[static_cast<int>(spec.function)];
+    for (const StripButton& place : kOutputRow) {
+      const std::string_view name = row.buttons[static_cast<int>(place.function)];
       if (name.empty()) continue;
-      QWidget& button = *CreateControl(panel_, {name,
-                                                ControlKind::Button,
-                                                {spec.x + shift, row.y, spec.width, kButtonHeight},
-                                                spec.caption,
-                                                ControlStyle::StripButton});
+      QWidget& button =
+          *CreateControl(panel_, {name,
+                                  ControlKind::Button,
+                                  {place.x + shift, row.y, place.width, kButtonHeight},
+                                  place.caption,
+                                  ControlStyle::StripButton});
       button.setAccessibleName(QStringLiteral("%1 %2").arg(
           Latin1Text(ChannelNames[channel]),
-          Latin1Text(kSpokenFunctions[static_cast<int>(spec.function)])));
+          Latin1Text(kSpokenFunctions[static_cast<int>(place.function)])));
       button.setVisible(channel != kOut4);
       QObject::connect(static_cast<QPushButton*>(&button), &QPushButton::clicked, &panel_,
-                       [this, channel, function = spec.function] {
+                       [this, channel, function = place.function] {
                          if (function == StripFunction::Mute) {
                            ShowMute(channel, session_.ToggleMute(channel));
                          } else if (function == StripFunction::Polarity) {

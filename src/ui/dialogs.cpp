@@ -33,14 +33,14 @@ int ExecOverActiveWindow(QDialog& dialog) {
 
 // A standard dialog whose filter shows its label alone and lists every
 // file; the name it proposes is selected, ready to be typed over.
-std::optional<std::string> AskFileName(const FileDialog& spec, QFileDialog::AcceptMode mode) {
+std::optional<std::string> AskFileName(const FileDialog& request, QFileDialog::AcceptMode mode) {
   QFileDialog dialog;
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                      : QFileDialog::ExistingFile);
-  dialog.setNameFilter(Latin1Text(spec.filterLabel) + QStringLiteral(" (*)"));
+  dialog.setNameFilter(Latin1Text(request.filterLabel) + QStringLiteral(" (*)"));
   dialog.setOption(QFileDialog::HideNameFilterDetails);
-  if (!spec.defaultName.empty()) dialog.selectFile(Latin1Text(spec.defaultName));
+  if (!request.defaultName.empty()) dialog.selectFile(Latin1Text(request.defaultName));
   if (ExecOverActiveWindow(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return {};
   }

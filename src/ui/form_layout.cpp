@@ -17,19 +17,19 @@ namespace korvel {
 
 namespace {
 
-QWidget* NewWidget(QWidget& parent, const ControlSpec& spec) {
-  switch (spec.kind) {
+QWidget* NewWidget(QWidget& parent, const ControlSpec& control) {
+  switch (control.kind) {
     case ControlKind::Area:
       return new QFrame(&parent);
     case ControlKind::GroupBox:
-      return new QGroupBox(Latin1Text(spec.caption), &parent);
+      return new QGroupBox(Latin1Text(control.caption), &parent);
     case ControlKind::Label: {
-      auto* label = new QLabel(Latin1Text(spec.caption), &parent);
+      auto* label = new QLabel(Latin1Text(control.caption), &parent);
       label->setTextFormat(Qt::PlainText);
       return label;
     }
     case ControlKind::Button:
-      return new QPushButton(Latin1Text(spec.caption), &parent);
+      return new QPushButton(Latin1Text(control.caption), &parent);
     case ControlKind::CheckBox:
       return new QCheckBox(&parent);
     case ControlKind::List: {
@@ -38,7 +38,7 @@ QWidget* NewWidget(QWidget& parent, const ControlSpec& spec) {
       return list;
     }
     case ControlKind::Edit: {
-      auto* edit = new QLineEdit(Latin1Text(spec.caption), &parent);
+      auto* edit = new QLineEdit(Latin1Text(control.caption), &parent);
       edit->setAlignment(Qt::AlignCenter);
       return edit;
     }
@@ -61,17 +61,18 @@ QWidget* NewWidget(QWidget& parent, const ControlSpec& spec) {
 
 QRect Offset(QRect rect, int dx, int dy) { return rect.translated(dx, dy); }
 
-QWidget* CreateControl(QWidget& parent, const ControlSpec& spec) {
-  QWidget* widget = NewWidget(parent, spec);
-  widget->setObjectName(Latin1Text(spec.objectName));
-  widget->setGeometry(spec.rect);
-  ApplyStyle(*widget, spec.style);
-  if (!spec.accessibleName.empty()) widget->setAccessibleName(Latin1Text(spec.accessibleName));
+QWidget* CreateControl(QWidget& parent, const ControlSpec& control) {
+  QWidget* widget = NewWidget(parent, control);
+  widget->setObjectName(Latin1Text(control.objectName));
+  widget->setGeometry(control.rect);
+  ApplyStyle(*widget, control.style);
+  if (!control.accessibleName.empty())
+    widget->setAccessibleName(Latin1Text(control.accessibleName));
   return widget;
 }
 
-void CreateControls(QWidget& parent, std::span<const ControlSpec> specs) {
-  for (const ControlSpec& spec : specs) CreateControl(parent, spec);
+void CreateControls(QWidget& parent, std::span<const ControlSpec> controls) {
+  for (const ControlSpec& control : controls) CreateControl(parent, control);
 }
 
 }  // namespace korvel

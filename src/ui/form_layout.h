@@ -35,12 +35,12 @@ struct ControlSpec {
   std::string_view accessibleName = {};
 };
 
-// A row of the same controls repeated for several channels: the row's specs
+// A row of the same controls repeated for several channels: the row's entries
 // with their rectangles moved by one offset per channel.
 QRect Offset(QRect rect, int dx, int dy = 0);
 
-QWidget* CreateControl(QWidget& parent, const ControlSpec& spec);
-void CreateControls(QWidget& parent, std::span<const ControlSpec> specs);
+QWidget* CreateControl(QWidget& parent, const ControlSpec& control);
+void CreateControls(QWidget& parent, std::span<const ControlSpec> controls);
 
 // The control of that form name below parent; aborts if it was never laid out,
 // so a typo in a table shows at the first start rather than as a dead control.

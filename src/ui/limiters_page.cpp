@@ -87,16 +87,16 @@ LimitersPage::LimitersPage(EditingSession& session, QWidget* parent)
         *this, column.group, channel, {column.x, kEditorGroupTop, kGroupWidth, kEditorGroupHeight});
     group.setVisible(output != kOut4);
     for (int row = 0; row < kFields; ++row) {
-      const LimiterRow& spec = kRows[row];
+      const LimiterRow& line = kRows[row];
       auto* list = static_cast<QComboBox*>(CreateControl(group, {column.lists[row],
                                                                  ControlKind::List,
-                                                                 {19, spec.listY, 100, 22},
+                                                                 {19, line.listY, 100, 22},
                                                                  {},
                                                                  ControlStyle::Field}));
-      list->addItems(Items(spec.field));
+      list->addItems(Items(line.field));
       list->setVisible(row != kRatioRow);
-      list->setAccessibleName(AccessibleName(channel, spec.accessible));
-      connect(list, &QComboBox::activated, this, [this, output, field = spec.field](int item) {
+      list->setAccessibleName(AccessibleName(channel, line.accessible));
+      connect(list, &QComboBox::activated, this, [this, output, field = line.field](int item) {
         session_.SetLimiter(output, field, item);
       });
       lists_[output][row] = list;

@@ -10,6 +10,7 @@
 
 #include "clock/virtual_clock.h"
 #include "controller/link_controller.h"
+#include "fuzz/silence_deadline.h"
 #include "hid/hid_link.h"
 #include "sim/hid_reports.h"
 #include "support/fake_hid_bus.h"
@@ -44,15 +45,6 @@ const std::vector<sim::InputReport>& ImageReports() {
 const std::vector<sim::InputReport>& NamesReports() {
   static const auto reports = AsReports(NamesReplyText({"Flat", "Bass"}));
   return reports;
-}
-
-// The reply timeout is stopped while a slot is sent, so each raised slot
-// (and the one in flight) goes out first, about 510 ms each; then the poll
-// resumes and 2 s later the link is given up.
-Microseconds SilenceNoticedWithin(const LinkController& link) {
-  int queued = 1;
-  for (int slot = 1; slot <= kSlotCount; ++slot) queued += link.sendQueue().IsRaised(slot);
-  return queued * 520ms + 2600ms;
 }
 
 }  // namespace

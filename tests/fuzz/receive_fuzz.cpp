@@ -8,6 +8,7 @@
 
 #include "clock/virtual_clock.h"
 #include "controller/link_controller.h"
+#include "fuzz/silence_deadline.h"
 #include "support/recording_ui.h"
 #include "support/reply_text.h"
 #include "support/simulated_serial.h"
@@ -30,15 +31,6 @@ const Bytes& ImageReply() {
 const Bytes& NamesReply() {
   static const Bytes bytes = *BytesFromHexText(NamesReplyText({"Flat", "Bass"}));
   return bytes;
-}
-
-// The reply timeout is stopped while a slot is sent, so each raised slot
-// (and the one in flight) goes out first, about 510 ms each; then the poll
-// resumes and 2 s later the link is given up.
-Microseconds SilenceNoticedWithin(const LinkController& link) {
-  int queued = 1;
-  for (int slot = 1; slot <= kSlotCount; ++slot) queued += link.sendQueue().IsRaised(slot);
-  return queued * 520ms + 2600ms;
 }
 
 }  // namespace

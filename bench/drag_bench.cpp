@@ -9,7 +9,7 @@
 
 #include "clock/virtual_clock.h"
 #include "dearest_settings.h"
-#include "ui/editor_window.h"
+#include "ui/editor_window/editor_window.h"
 #include "ui/rendering_view.h"
 
 namespace korvel {

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "dearest_settings.h"
-#include "eq/graph_renderer.h"
-#include "eq/graph_state.h"
+#include "eq/graph/graph_renderer.h"
+#include "eq/graph/graph_state.h"
 #include "eq/response_curves.h"
 
 namespace korvel {

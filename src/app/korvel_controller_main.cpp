@@ -8,7 +8,7 @@
 
 #include "app/program.h"
 #include "model/program_version.h"
-#include "ui/dialogs.h"
+#include "ui/kit/dialogs.h"
 
 namespace korvel {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "editing/editing_view.h"
-#include "eq/graph_state.h"
+#include "eq/graph/graph_state.h"
 #include "eq/response_curves.h"
 #include "model/dsp_settings.h"
 

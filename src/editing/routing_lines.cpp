@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "eq/graph_colours.h"
+#include "eq/graph/graph_colours.h"
 
 namespace korvel {
 

@@ -5,8 +5,8 @@
 
 #include "eq/biquad_section.h"
 #include "eq/crossover_filter.h"
-#include "eq/graph_geometry.h"
-#include "eq/graph_points.h"
+#include "eq/graph/graph_geometry.h"
+#include "eq/graph/graph_points.h"
 #include "model/dsp_settings.h"
 
 namespace korvel {

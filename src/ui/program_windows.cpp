@@ -6,11 +6,11 @@
 #include "controller/link_controller.h"
 #include "editing/channel_copy.h"
 #include "preset_exchanges/preset_exchanges.h"
-#include "ui/channel_strip.h"
-#include "ui/connection_bar.h"
-#include "ui/dialogs.h"
-#include "ui/graph_panel.h"
-#include "ui/lower_groups.h"
+#include "ui/graph/graph_panel.h"
+#include "ui/kit/dialogs.h"
+#include "ui/main_window/channel_strip.h"
+#include "ui/main_window/connection_bar.h"
+#include "ui/main_window/lower_groups.h"
 
 namespace korvel {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "ui/channel_strip.h"
-#include "ui/editor_window.h"
-#include "ui/main_window.h"
+#include "ui/editor_window/editor_window.h"
+#include "ui/main_window/channel_strip.h"
+#include "ui/main_window/main_window.h"
 #include "ui/qt_ui.h"
 
 namespace korvel {

@@ -1,13 +1,13 @@
 #include "ui/qt_ui.h"
 
-#include "ui/channel_strip.h"
-#include "ui/connection_bar.h"
-#include "ui/dialogs.h"
-#include "ui/editor_window.h"
-#include "ui/graph_panel.h"
-#include "ui/lower_groups.h"
-#include "ui/main_window.h"
-#include "ui/wait_boxes.h"
+#include "ui/editor_window/editor_window.h"
+#include "ui/graph/graph_panel.h"
+#include "ui/kit/dialogs.h"
+#include "ui/kit/wait_boxes.h"
+#include "ui/main_window/channel_strip.h"
+#include "ui/main_window/connection_bar.h"
+#include "ui/main_window/lower_groups.h"
+#include "ui/main_window/main_window.h"
 
 namespace korvel {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/korvelctl_runner.h"
-#include "eq/graph_colours.h"
+#include "eq/graph/graph_colours.h"
 #include "model/settings_image.h"
 
 namespace korvel {

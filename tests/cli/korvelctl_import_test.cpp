@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "cli/kit/preset_input.h"
 #include "cli/korvelctl_runner.h"
-#include "cli/preset_input.h"
 #include "model/settings_image.h"
 #include "model/value_lists.h"
 #include "presets/preset_file.h"

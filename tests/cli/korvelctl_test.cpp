@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "cli/file_commands/settings_json.h"
 #include "cli/korvelctl_runner.h"
-#include "cli/settings_json.h"
 #include "model/program_version.h"
 #include "model/settings_image.h"
 

@@ -1,6 +1,6 @@
 // korvelctl set: the words, the snapping to the tables, the message raised.
 
-#include "cli/parameter_setting.h"
+#include "cli/device_commands/parameter_setting.h"
 
 #include <gtest/gtest.h>
 

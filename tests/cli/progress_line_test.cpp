@@ -1,6 +1,6 @@
 // The progress of a long exchange on standard error.
 
-#include "cli/progress_line.h"
+#include "cli/kit/progress_line.h"
 
 #include <gtest/gtest.h>
 

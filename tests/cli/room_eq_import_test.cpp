@@ -1,4 +1,4 @@
-#include "cli/room_eq_import.h"
+#include "cli/file_commands/room_eq_import.h"
 
 #include <gtest/gtest.h>
 

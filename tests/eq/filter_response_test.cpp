@@ -6,7 +6,7 @@
 #include "eq/band_filter.h"
 #include "eq/biquad_section.h"
 #include "eq/crossover_filter.h"
-#include "eq/graph_points.h"
+#include "eq/graph/graph_points.h"
 #include "eq/response_curves.h"
 #include "model/value_tables.h"
 

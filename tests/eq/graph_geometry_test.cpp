@@ -1,11 +1,11 @@
-#include "eq/graph_geometry.h"
+#include "eq/graph/graph_geometry.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "eq/graph_points.h"
+#include "eq/graph/graph_points.h"
 #include "model/value_tables.h"
 
 namespace korvel {

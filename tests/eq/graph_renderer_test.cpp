@@ -1,4 +1,4 @@
-#include "eq/graph_renderer.h"
+#include "eq/graph/graph_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <functional>
 
-#include "eq/graph_colours.h"
-#include "eq/graph_geometry.h"
+#include "eq/graph/graph_colours.h"
+#include "eq/graph/graph_geometry.h"
 #include "support/qt_application.h"
 
 namespace korvel {

@@ -1,10 +1,10 @@
-#include "eq/graph_widget.h"
+#include "eq/graph/graph_widget.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include "eq/graph_renderer.h"
+#include "eq/graph/graph_renderer.h"
 #include "support/qt_application.h"
 
 namespace korvel {

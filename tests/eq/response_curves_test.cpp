@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "eq/graph_state.h"
+#include "eq/graph/graph_state.h"
 #include "model/value_tables.h"
 
 namespace korvel {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/preset_input.h"
-#include "cli/settings_report.h"
+#include "cli/file_commands/settings_report.h"
+#include "cli/kit/preset_input.h"
 #include "model/settings_image.h"
 #include "presets/preset_file.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/settings_report.h"
+#include "cli/file_commands/settings_report.h"
 #include "model/hex.h"
 #include "model/settings_image.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/settings_json.h"
+#include "cli/file_commands/settings_json.h"
 #include "model/hex.h"
 #include "model/settings_image.h"
 
@@ -18,7 +18,8 @@ using namespace korvel;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   DspSettings settings;
   try {
-    settings = SettingsFromJsonText(std::string_view(reinterpret_cast<const char*>(data), size), "input");
+    settings =
+        SettingsFromJsonText(std::string_view(reinterpret_cast<const char*>(data), size), "input");
   } catch (const std::runtime_error&) {
     return 0;
   }

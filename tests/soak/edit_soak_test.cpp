@@ -20,7 +20,7 @@
 #include "editing/filter_reset.h"
 #include "editing/point_drag.h"
 #include "editing/recording_view.h"
-#include "eq/graph_geometry.h"
+#include "eq/graph/graph_geometry.h"
 #include "model/settings_fields.h"
 #include "model/value_lists.h"
 #include "model/value_tables.h"

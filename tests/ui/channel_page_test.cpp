@@ -5,7 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "eq/graph_colours.h"
+#include "eq/graph/graph_colours.h"
 #include "protocol/message_catalogue.h"
 #include "ui/editor_fixture.h"
 

@@ -14,9 +14,9 @@
 
 #include "clock/virtual_clock.h"
 #include "editing/editing_session.h"
-#include "ui/editor_window.h"
-#include "ui/form_layout.h"
 #include "support/qt_application.h"
+#include "ui/editor_window/editor_window.h"
+#include "ui/kit/form_layout.h"
 #include "ui/rendering_view.h"
 
 namespace korvel {

@@ -4,7 +4,7 @@
 
 #include "protocol/message_catalogue.h"
 #include "ui/editor_fixture.h"
-#include "ui/window_frame.h"
+#include "ui/kit/window_frame.h"
 
 namespace korvel {
 namespace {

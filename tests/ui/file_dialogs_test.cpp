@@ -10,7 +10,7 @@
 
 #include "preset_exchanges/group_preset_file.h"
 #include "preset_exchanges/single_preset_file.h"
-#include "ui/dialogs.h"
+#include "ui/kit/dialogs.h"
 
 namespace korvel {
 namespace {

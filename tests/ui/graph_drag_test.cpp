@@ -1,4 +1,4 @@
-#include "eq/graph_colours.h"
+#include "eq/graph/graph_colours.h"
 #include "protocol/message_catalogue.h"
 #include "ui/editor_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "ui/lazy_popup_list.h"
+#include "ui/kit/lazy_popup_list.h"
 
 #include <gtest/gtest.h>
 

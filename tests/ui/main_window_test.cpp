@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "eq/graph_colours.h"
-#include "ui/channel_strip.h"
-#include "ui/routing_diagram.h"
-#include "ui/wait_boxes.h"
+#include "eq/graph/graph_colours.h"
+#include "ui/kit/wait_boxes.h"
+#include "ui/main_window/channel_strip.h"
+#include "ui/main_window/routing_diagram.h"
 #include "windows_fixture.h"
 
 namespace korvel {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/dialogs.h"
+#include "ui/kit/dialogs.h"
 
 namespace korvel {
 

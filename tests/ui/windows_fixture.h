@@ -11,8 +11,8 @@
 
 #include "controller/link_controller.h"
 #include "support/engine_peer.h"
-#include "ui/form_layout.h"
-#include "ui/graph_panel.h"
+#include "ui/graph/graph_panel.h"
+#include "ui/kit/form_layout.h"
 #include "ui/program_windows.h"
 #include "ui/scripted_dialogs.h"
 

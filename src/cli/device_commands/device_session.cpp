@@ -1,0 +1,156 @@
+#include "cli/device_commands/device_session.h"
+
+#include <QFileInfo>
+
+#include "cli/kit/command.h"
+#include "model/printable_text.h"
+#include "preset_exchanges/preset_file_access.h"
+#include "preset_exchanges/preset_messages.h"
+#include "preset_exchanges/single_preset_file.h"
+
+namespace korvel {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Milliseconds kPumpStep{10};
+// The connect deadlines end a connect within 2.5 s; this only guards them.
+constexpr Milliseconds kConnectLimit{10s};
+// The status request goes out about 200 ms after the names.
+constexpr Milliseconds kStatusLimit{2s};
+// The poll resumes within 800 ms of an exchange, and its time-out ends the
+// link 2 s later.
+constexpr Milliseconds kAnswerLimit{4s};
+constexpr Milliseconds kUsbDeviceLimit{2s};
+
+// The program's messages that say the processor could not be reached or
+// stopped answering.
+bool IsLinkMessage(std::string_view message) {
+  return message == kNoPortMessage || message == kConnectOvertimeMessage ||
+         message == kInterruptMessage || message == kOvertimeMessage;
+}
+
+// The editor window's pictures, which no one sees here.
+class NoPictures : public EditingView {
+ public:
+  void RedrawChannel(int) override {}
+  void RedrawShowAll() override {}
+  void RedrawRoutingDiagram() override {}
+  void SetGraphCaption(std::string_view) override {}
+  void SetLegendEnabled(bool) override {}
+};
+
+// The port list of the program is a ':'-separated variable, so a path with
+// a ':' in it (/dev/serial/by-path/...) is given by what it links to.
+QByteArray PortListOf(const std::string& port) {
+  QString path = QString::fromStdString(port);
+  if (path.contains(u':')) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (!target.isEmpty()) path = target;
+  }
+  if (path.contains(u':')) {
+    throw UsageError("--port: " + PrintableText(port) + " has a ':' and links to no other path");
+  }
+  return path.toLocal8Bit();
+}
+
+}  // namespace
+
+DeviceSession::DeviceSession(const DeviceOptions& options)
+    : application_(argc_, argv_),
+      options_(options),
+      progress_(stderr, StandardErrorIsTerminal()),
+      console_(progress_) {
+  // The port is found as the program finds it: as the only one listed.
+  // Over USB alone, no serial port is listed to fall back to.
+  if (options_.usb) {
+    qputenv(SerialLink::kPortsVariable, QByteArray());
+  } else if (!options_.port.empty()) {
+    qputenv(SerialLink::kPortsVariable, PortListOf(options_.port));
+  }
+  core_ = std::make_unique<ProgramCore>(settings_, console_);
+  view_ = std::make_unique<NoPictures>();
+  editing_ = std::make_unique<EditingSession>(settings_, *view_,
+                                              [this](int slot) { link().BuildAndRaise(slot); });
+}
+
+DeviceSession::~DeviceSession() { progress_.End(); }
+
+void DeviceSession::CheckPresetFile(const std::string& path, PresetFileKind kind) {
+  console_.AnswerFileDialogs(path);
+  const PresetFileText file = ChoosePresetFile(console_, core_->files(), kSingleOpenDialog, kind);
+  if (file.text) return;
+  std::string message = file.message;
+  const PresetFileKind other =
+      kind == PresetFileKind::Single ? PresetFileKind::Group : PresetFileKind::Single;
+  if (ChoosePresetFile(console_, core_->files(), kSingleOpenDialog, other).text) {
+    message += other == PresetFileKind::Group
+                   ? "\n" + PrintableText(path) + " holds 20 presets: push --group writes them."
+                   : "\n" + PrintableText(path) + " holds one preset: push without --group.";
+  }
+  throw DeviceFailure(message, kExitFailed);
+}
+
+void DeviceSession::Connect() {
+  core_->link().Start();
+  if (options_.usb &&
+      !PumpUntil([this] { return core_->link().usb().DeviceSelected(); }, kUsbDeviceLimit)) {
+    throw DeviceFailure(std::string(kNoPortMessage), kExitNoProcessor);
+  }
+  link().OnConnectButton();
+  if (!PumpUntil([this] { return console_.selectionsSinceList() >= 1; }, kConnectLimit)) {
+    throw DeviceFailure(std::string(kConnectOvertimeMessage), kExitNoProcessor);
+  }
+  statusKnown_ = PumpUntil([this] { return console_.selectionsSinceList() >= 2; }, kStatusLimit);
+}
+
+void DeviceSession::Run(const std::function<void()>& press, const std::function<bool()>& done,
+                        Milliseconds limit, const std::string& failure) {
+  press();
+  if (!PumpUntil(done, limit)) throw DeviceFailure(failure, kExitNoProcessor);
+}
+
+void DeviceSession::Finish() {
+  const long long before = link().dispatchCount();
+  if (!PumpUntil([&] { return link().dispatchCount() > before; }, kAnswerLimit)) {
+    throw DeviceFailure(std::string(kInterruptMessage), kExitNoProcessor);
+  }
+  link().OnConnectButton();
+}
+
+bool DeviceSession::PumpUntil(const std::function<bool()>& done, Milliseconds limit) {
+  Clock& clock = core_->link().clock();
+  const Microseconds end = clock.Now() + limit;
+  for (;;) {
+    TakeMessages();
+    // The program would notice only at the next poll, after the exchange.
+    if (SerialPortLost()) {
+      progress_.End();
+      throw DeviceFailure(std::string(kInterruptMessage), kExitNoProcessor);
+    }
+    if (done()) return true;
+    if (clock.Now() >= end) return false;
+    clock.WaitPumping(kPumpStep);
+  }
+}
+
+bool DeviceSession::SerialPortLost() {
+  return link().linkReady() && !core_->link().usb().DeviceSelected() &&
+         !core_->link().serial().isOpen();
+}
+
+void DeviceSession::TakeMessages() {
+  const auto& messages = console_.messages();
+  while (messagesTaken_ < messages.size()) {
+    const std::string& message = messages[messagesTaken_++];
+    if (message == kStoredMessage) {
+      storeConfirmed_ = true;
+      continue;
+    }
+    progress_.End();
+    throw DeviceFailure(message, IsLinkMessage(message) ? kExitNoProcessor : kExitFailed);
+  }
+}
+
+}  // namespace korvel

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/program_core.h"
+#include "cli/device_commands/device_console.h"
+#include "cli/kit/progress_line.h"
+#include "editing/editing_session.h"
+#include "presets/preset_file.h"
+
+namespace korvel {
+
+// Exit statuses of the device commands besides 0 (done) and 2 (usage).
+inline constexpr int kExitFailed = 1;       // a damaged file, a file not written, ...
+inline constexpr int kExitNoProcessor = 3;  // no port, or the processor did not answer
+
+// How a device command reaches the processor.
+struct DeviceOptions {
+  std::string port;  // the one serial port to use; else the ports the program lists
+  bool usb = false;  // only over USB, and only when the processor's device is there
+};
+
+// A device command failed: what() is the message, in the program's words
+// where it has them.
+struct DeviceFailure : std::runtime_error {
+  DeviceFailure(const std::string& message, int exitStatus)
+      : std::runtime_error(message), exitStatus(exitStatus) {}
+  int exitStatus;
+};
+
+// The program without its windows: the composition root's link stack, the
+// preset exchanges and the editing session, with a console in their place.
+// The commands press the program's buttons and wait, pumping the event
+// loop, until the exchange is over; whatever the program would show in a
+// message box ends the command with that message.
+class DeviceSession {
+ public:
+  explicit DeviceSession(const DeviceOptions& options);
+  ~DeviceSession();
+
+  // The open dialog of a preset file as the program offers it, before any
+  // processor is reached: DeviceFailure "File damaged." (or why the file
+  // cannot be read) unless the file is a preset file of the kind.
+  void CheckPresetFile(const std::string& path, PresetFileKind kind);
+
+  // Connects as the connect button does, and returns once the settings and
+  // the preset names have been read and the status reply (the active
+  // preset) has come or is overdue.
+  void Connect();
+  bool statusKnown() const { return statusKnown_; }
+
+  // Presses an exchange's button and pumps until `done`: DeviceFailure on a
+  // message of the program, or when `done` is not reached within `limit`
+  // (failure: what is said then).
+  void Run(const std::function<void()>& press, const std::function<bool()>& done,
+           Milliseconds limit, const std::string& failure);
+
+  // The end of a command: waits for the processor to answer once more
+  // after what was sent (the poll resumes after every exchange), then
+  // disconnects as the button does.
+  void Finish();
+
+  // Whether the store acknowledgement's "Successfully save." has been shown.
+  bool storeConfirmed() const { return storeConfirmed_; }
+
+  DeviceConsole& console() { return console_; }
+  DspSettings& settings() { return settings_; }
+  LinkController& link() { return core_->link().controller(); }
+  PresetExchanges& presets() { return core_->presets(); }
+  EditingSession& editing() { return *editing_; }
+
+ private:
+  // Pumps until `done`; false when the limit passes first. Throws
+  // DeviceFailure for a message the program showed meanwhile.
+  bool PumpUntil(const std::function<bool()>& done, Milliseconds limit);
+  void TakeMessages();
+  // The serial port in use has closed itself: the line is gone.
+  bool SerialPortLost();
+
+  int argc_ = 1;
+  char name_[10] = "korvelctl";
+  char* argv_[2] = {name_, nullptr};
+  QCoreApplication application_;
+  DeviceOptions options_;
+  ProgressLine progress_;
+  DeviceConsole console_;
+  DspSettings settings_;
+  std::unique_ptr<ProgramCore> core_;
+  std::unique_ptr<EditingView> view_;
+  std::unique_ptr<EditingSession> editing_;
+  std::size_t messagesTaken_ = 0;
+  bool statusKnown_ = false;
+  bool storeConfirmed_ = false;
+};
+
+}  // namespace korvel

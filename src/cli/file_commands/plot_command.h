@@ -1,0 +1,12 @@
+#pragma once
+
+#include "cli/kit/command.h"
+
+namespace korvel {
+
+// korvelctl plot FILE -o OUT.png [--channel NAME]: the response graph as the
+// main window shows it after loading the file; the show-all picture, or the
+// one channel's picture with its EQ points. Needs no display.
+int Plot(const Arguments& args);
+
+}  // namespace korvel

@@ -1,0 +1,192 @@
+#include "cli/file_commands/room_eq_import.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/decimal_text.h"
+#include "model/printable_text.h"
+#include "model/value_lists.h"
+#include "model/value_tables.h"
+
+namespace korvel {
+
+namespace {
+
+enum class Kind { Band, HighPass, LowPass, Skipped, Damaged };
+
+struct Mapped {
+  const RoomEqFilter* filter;
+  Kind kind = Kind::Skipped;
+  int bandType = kPeakingBand;
+  std::string why;  // a skipped filter's reason, or a changed one's warning
+};
+
+std::string Label(const RoomEqFilter& filter) { return "Filter " + std::to_string(filter.number); }
+
+// What the line says, for the report: "PK 38.50 Hz -6.40 dB Q 4.210".
+std::string AsWritten(const RoomEqFilter& filter) {
+  std::string text = PrintableText(filter.type);
+  if (filter.frequency) text += " " + *filter.frequency + " Hz";
+  if (filter.gain) text += " " + *filter.gain + " dB";
+  if (filter.q) text += " Q " + *filter.q;
+  return text;
+}
+
+Mapped Classify(const RoomEqFilter& filter) {
+  Mapped mapped{.filter = &filter, .why = ""};
+  const std::string& type = filter.type;
+  const auto missing = [&](const char* what) {
+    mapped.kind = Kind::Damaged;
+    mapped.why = PrintableText(type) + " without " + what;
+    return mapped;
+  };
+  if (!filter.on) return mapped.why = "off; skipped", mapped;
+  if (type == "None") return mapped.why = "none; skipped", mapped;
+  if (type == "HP" || type == "LP") {
+    if (!filter.frequency) return missing("frequency");
+    mapped.kind = type == "HP" ? Kind::HighPass : Kind::LowPass;
+    return mapped;
+  }
+  const std::string shelf = type.substr(0, 2);
+  const std::string slope = type.size() > 2 ? type.substr(2) : "";
+  if (type == "PK" || ((shelf == "LS" || shelf == "HS") && (slope.empty() || slope[0] == ' '))) {
+    if (!filter.frequency) return missing("frequency");
+    if (!filter.gain) return missing("gain");
+    if (type == "PK" && !filter.q) return missing("Q");
+    mapped.kind = Kind::Band;
+    mapped.bandType = type == "PK" ? kPeakingBand : shelf == "LS" ? kLowShelfBand : kHighShelfBand;
+    if (type != "PK" && slope != " 6dB") {
+      mapped.why = slope.empty() ? "a shelf without a slope, taken as the 6 dB shelf"
+                                 : PrintableText(type) + ", taken as the 6 dB shelf";
+    }
+    return mapped;
+  }
+  mapped.why = PrintableText(type) + " has no counterpart in the processor; skipped";
+  return mapped;
+}
+
+// The table index for a value as the editor field would take its text, and
+// a warning when the value lay beyond the table.
+template <std::size_t N>
+int Snap(const std::string& text, int (*fromText)(std::string_view),
+         const std::array<double, N>& table, int last, const std::string& what,
+         const std::string& unit, const RoomEqFilter& filter, std::vector<std::string>& report) {
+  const int index = fromText(text);
+  const double value = *ParseDecimal(text);
+  if (value < table[0] || value > table[last]) {
+    report.push_back("warning: " + Label(filter) + ": " + what + " " + text + unit +
+                     " is beyond the table; clamped to " + FormatOneDecimal(table[index]) + unit);
+  }
+  return index;
+}
+
+// The band filters that fit: all of them, or the eight of largest gain.
+std::vector<const Mapped*> KeptBands(const std::vector<Mapped>& mapped) {
+  std::vector<const Mapped*> bands;
+  for (const Mapped& m : mapped) {
+    if (m.kind == Kind::Band) bands.push_back(&m);
+  }
+  std::stable_sort(bands.begin(), bands.end(), [](const Mapped* a, const Mapped* b) {
+    return std::abs(*ParseDecimal(*a->filter->gain)) > std::abs(*ParseDecimal(*b->filter->gain));
+  });
+  if (bands.size() > kBandsPerChannel) bands.resize(kBandsPerChannel);
+  // Back in file order.
+  std::sort(bands.begin(), bands.end());
+  return bands;
+}
+
+void PlaceBand(const Mapped& mapped, int channel, int n, DspSettings& settings,
+               std::vector<std::string>& report) {
+  const RoomEqFilter& filter = *mapped.filter;
+  const int b = BandIndexOf(channel, n);
+  std::vector<std::string> warnings;
+  settings.bandType[b] = mapped.bandType;
+  settings.bandFreqIndex[b] = Snap(*filter.frequency, FrequencyIndexFromText, FrequencyTable,
+                                   kLastEditableFrequency, "frequency", " Hz", filter, warnings);
+  settings.SetActiveBandGain(b, Snap(*filter.gain, EqGainIndexFromText, EqGainTable, kLastEqGain,
+                                     "gain", " dB", filter, warnings));
+  std::string placed = FormatOneDecimal(FrequencyTable[settings.bandFreqIndex[b]]) + " Hz, " +
+                       FormatOneDecimal(EqGainTable[settings.ActiveBandGain(b)]) + " dB";
+  if (mapped.bandType == kPeakingBand) {
+    settings.bandQIndex[b] =
+        Snap(*filter.q, QIndexFromText, QTable, kLastQ, "Q", "", filter, warnings);
+    placed += ", Q " + FormatOneDecimal(QTable[settings.bandQIndex[b]]);
+  }
+  report.push_back(Label(filter) + ": " + AsWritten(filter) + " → " +
+                   std::string(ChannelNames[channel]) + " band " + std::to_string(n + 1) + ": " +
+                   placed + ", " + std::string(BandTypeNames[mapped.bandType]));
+  report.insert(report.end(), warnings.begin(), warnings.end());
+}
+
+void PlaceCrossover(const Mapped& mapped, int channel, DspSettings& settings,
+                    std::vector<std::string>& report) {
+  const RoomEqFilter& filter = *mapped.filter;
+  const bool high = mapped.kind == Kind::HighPass;
+  std::vector<std::string> warnings;
+  const int index = Snap(*filter.frequency, FrequencyIndexFromText, FrequencyTable,
+                         kLastEditableFrequency, "frequency", " Hz", filter, warnings);
+  (high ? settings.hpfFreqIndex : settings.lpfFreqIndex)[channel] = index;
+  (high ? settings.hpfType : settings.lpfType)[channel] = kButterworth12;
+  report.push_back("note: " + Label(filter) + ": " + AsWritten(filter) + " → " +
+                   std::string(ChannelNames[channel]) + (high ? " high-pass " : " low-pass ") +
+                   FormatOneDecimal(FrequencyTable[index]) + " Hz 12db-Bworth");
+  report.insert(report.end(), warnings.begin(), warnings.end());
+}
+
+}  // namespace
+
+Result<std::vector<std::string>> ImportRoomEqFilters(const RoomEqFilters& filters, int channel,
+                                                     DspSettings& settings) {
+  std::vector<std::string> report;
+  if (filters.equaliser && *filters.equaliser != "Generic") {
+    report.push_back("warning: the filters were made for the \"" +
+                     PrintableText(*filters.equaliser) + "\" equaliser, not \"Generic\"");
+  }
+  std::vector<Mapped> mapped;
+  for (const RoomEqFilter& filter : filters.filters) {
+    mapped.push_back(Classify(filter));
+    if (mapped.back().kind == Kind::Damaged) {
+      return Failure{0, Label(filter) + ": " + mapped.back().why};
+    }
+  }
+  const std::vector<const Mapped*> kept = KeptBands(mapped);
+
+  for (int n = 0; n < kBandsPerChannel; ++n) settings.ResetBand(BandIndexOf(channel, n));
+  int nextBand = 0;
+  // The channel's one high-pass and one low-pass filter: the first line of each.
+  const RoomEqFilter* highPass = nullptr;
+  const RoomEqFilter* lowPass = nullptr;
+  for (const Mapped& m : mapped) {
+    const RoomEqFilter& filter = *m.filter;
+    if (m.kind == Kind::Skipped) {
+      const bool expected = !filter.on || filter.type == "None";
+      report.push_back((expected ? "" : "warning: ") + Label(filter) + ": " + m.why);
+      continue;
+    }
+    if (!m.why.empty()) report.push_back("warning: " + Label(filter) + ": " + m.why);
+    if (m.kind != Kind::Band) {
+      const bool high = m.kind == Kind::HighPass;
+      const RoomEqFilter*& placed = high ? highPass : lowPass;
+      if (placed) {
+        report.push_back("warning: " + Label(filter) + ": " + AsWritten(filter) +
+                         " left out: " + std::string(ChannelNames[channel]) + " has one " +
+                         (high ? "high-pass" : "low-pass") + " filter, " + Label(*placed) + "'s");
+        continue;
+      }
+      placed = &filter;
+      PlaceCrossover(m, channel, settings, report);
+    } else if (std::find(kept.begin(), kept.end(), &m) != kept.end()) {
+      PlaceBand(m, channel, nextBand++, settings, report);
+    } else {
+      report.push_back("warning: " + Label(filter) + ": " + AsWritten(filter) +
+                       " left out: more than eight band filters, the eight of largest gain kept");
+    }
+  }
+  for (int n = nextBand; n < kBandsPerChannel; ++n) {
+    report.push_back(std::string(ChannelNames[channel]) + " band " + std::to_string(n + 1) +
+                     ": flat");
+  }
+  return report;
+}
+
+}  // namespace korvel

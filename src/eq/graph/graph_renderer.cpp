@@ -1,0 +1,179 @@
+#include "eq/graph/graph_renderer.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <array>
+
+#include "eq/graph/graph_colours.h"
+#include "eq/graph/pixel_ratio.h"
+
+namespace korvel {
+
+namespace {
+
+QColor ToColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+struct ScaleLabel {
+  int x;
+  int y;
+  const char* text;
+};
+
+// Fixed pixel positions of the 937 x 249 plot.
+constexpr int kFrequencyLabelRow = 226;
+constexpr std::array<ScaleLabel, 20> kScaleLabels = {{
+    {4, 10, "+15dB"},
+    {4, 33, "+10dB"},
+    {8, 56, "+5dB"},
+    {12, 79, "0dB"},
+    {9, 102, "-5dB"},
+    {6, 126, "-10dB"},
+    {6, 149, "-15dB"},
+    {6, 172, "-20dB"},
+    {6, 195, "-25dB"},
+    {6, 218, "-30dB"},
+    {110, kFrequencyLabelRow, "20Hz"},
+    {211, kFrequencyLabelRow, "50Hz"},
+    {285, kFrequencyLabelRow, "100Hz"},
+    {362, kFrequencyLabelRow, "200Hz"},
+    {463, kFrequencyLabelRow, "500Hz"},
+    {542, kFrequencyLabelRow, "1KHz"},
+    {619, kFrequencyLabelRow, "2KHz"},
+    {721, kFrequencyLabelRow, "5KHz"},
+    {796, kFrequencyLabelRow, "10KHz"},
+    {873, kFrequencyLabelRow, "20KHz"},
+}};
+
+// 20, 30 .. 100, 200 .. 1000, 2000 .. 10000 Hz.
+std::array<double, 27> GridFrequencies() {
+  std::array<double, 27> frequencies{};
+  std::size_t i = 0;
+  for (double decade : {10.0, 100.0, 1000.0}) {
+    for (int step = 2; step <= 10; ++step) frequencies[i++] = decade * step;
+  }
+  return frequencies;
+}
+
+// A line as the processor's drawing surface strokes it: the end pixel is
+// left out, so a grid line stops short of the frame it runs into.
+void DrawLineTo(QPainter& painter, QPoint from, QPoint to) {
+  const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
+                    (to.y() > from.y()) - (to.y() < from.y()));
+  const QPointF offset = PixelCentreOffset(painter);
+  painter.drawLine(QPointF(from) + offset, QPointF(to - step) + offset);
+}
+
+constexpr int kStartupPenWidth = 2;
+constexpr int kPointHalfSize = 4;
+constexpr int kNumberBelowFromRow = 117;  // points from this row down carry their number below
+
+}  // namespace
+
+QFont GraphRenderer::ScaleFont() {
+  QFont font("Arial");
+  font.setPixelSize(11);
+  return font;
+}
+
+GraphRenderer::GraphRenderer(const GraphGeometry& geometry, int pixelRatio)
+    : geometry_(geometry),
+      font_(ScaleFont()),
+      background_(geometry.width * pixelRatio, geometry.height * pixelRatio, QImage::Format_RGB32),
+      plot_(background_.size(), QImage::Format_RGB32),
+      polyline_(geometry.ColumnCount()) {
+  background_.setDevicePixelRatio(pixelRatio);
+  plot_.setDevicePixelRatio(pixelRatio);
+  DrawBackground();
+  QPainter painter(&plot_);
+  CopyBackground(painter);
+  painter.setPen(QPen(ToColor(kStartupLine), kStartupPenWidth));
+  const int zeroRow = LevelRow(geometry_, 0.0);
+  DrawLineTo(painter, {geometry_.FirstColumn(), zeroRow}, {geometry_.width - 6, zeroRow});
+}
+
+void GraphRenderer::DrawBackground() {
+  const int w = geometry_.width;
+  const int h = geometry_.height;
+  background_.fill(ToColor(kPlotBackground));
+  QPainter painter(&background_);
+
+  painter.setPen(ToColor(kPlotFrame));
+  const QPoint frame[] = {{41, 17}, {w - 6, 17}, {w - 6, h - 24}, {41, h - 24}, {41, 17}};
+  for (std::size_t i = 1; i < std::size(frame); ++i) DrawLineTo(painter, frame[i - 1], frame[i]);
+
+  painter.setPen(ToColor(kPlotGrid));
+  for (int j = 1; j <= 8; ++j) {
+    const int y = GridRow(geometry_, j);
+    DrawLineTo(painter, {42, y}, {w - 6, y});
+  }
+  const auto vertical = [&](int x) { DrawLineTo(painter, {x, 18}, {x, h - 24}); };
+  for (double frequency : GridFrequencies()) vertical(GridColumn(geometry_, frequency));
+  vertical(geometry_.leftMargin + 41);
+  vertical(w - geometry_.rightMargin - 6);
+
+  painter.setFont(font_);
+  const QFontMetrics metrics(font_);
+  for (const ScaleLabel& label : kScaleLabels) {
+    const QString text = QString::fromLatin1(label.text);
+    painter.fillRect(QRect(label.x, label.y, metrics.horizontalAdvance(text), metrics.height()),
+                     ToColor(kScaleTextBackground));
+    painter.setPen(ToColor(kScaleText));
+    painter.drawText(label.x, label.y + metrics.ascent(), text);
+  }
+}
+
+void GraphRenderer::CopyBackground(QPainter& painter) {
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, 0, background_);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void GraphRenderer::DrawCurve(QPainter& painter, int channel, const QColor& colour,
+                              const GraphScene& scene) {
+  for (int t = geometry_.FirstColumn(), i = 0; t <= geometry_.LastColumn(); ++t, ++i) {
+    polyline_[i] =
+        QPoint(t, LevelRow(geometry_, scene.curves.ChannelLevelAt(channel, t, scene.settings)));
+  }
+  painter.setPen(QPen(colour, scene.state.PenWidth()));
+  const QPointF offset = PixelCentreOffset(painter);
+  painter.translate(offset);
+  painter.drawPolyline(polyline_);
+  painter.translate(-offset);
+}
+
+void GraphRenderer::DrawPoints(QPainter& painter, int channel, const GraphState& state) {
+  for (int band = 0; band < kBandsPerChannel; ++band) {
+    const GraphPoint p = state.points[BandIndexOf(channel, band)];
+    painter.fillRect(QRect(QPoint(p.x - kPointHalfSize, p.y - kPointHalfSize),
+                           QPoint(p.x + kPointHalfSize, p.y + kPointHalfSize)),
+                     ToColor(kBandColours[band]));
+  }
+  painter.setFont(font_);
+  painter.setPen(ToColor(kPointNumber));
+  const int ascent = QFontMetrics(font_).ascent();
+  for (int band = 0; band < kBandsPerChannel; ++band) {
+    const GraphPoint p = state.points[BandIndexOf(channel, band)];
+    const int top = p.y < kNumberBelowFromRow ? p.y - 18 : p.y + 4;
+    painter.drawText(p.x - 2, top + ascent, QString::number(band + 1));
+  }
+}
+
+void GraphRenderer::RedrawChannel(int channel, const GraphScene& scene) {
+  QPainter painter(&plot_);
+  CopyBackground(painter);
+  DrawCurve(painter, channel, ToColor(kChannelModeCurve), scene);
+  DrawPoints(painter, channel, scene.state);
+}
+
+void GraphRenderer::RedrawShowAll(const GraphScene& scene) {
+  QPainter painter(&plot_);
+  CopyBackground(painter);
+  constexpr int kShownChannels = 5;  // In 1 .. Out 3
+  for (int channel = 0; channel < kShownChannels; ++channel) {
+    if (scene.state.visible[channel]) {
+      DrawCurve(painter, channel, ToColor(kChannelColours[channel]), scene);
+    }
+  }
+}
+
+}  // namespace korvel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPolygon>
+
+#include "eq/graph/graph_geometry.h"
+#include "eq/graph/graph_state.h"
+#include "eq/response_curves.h"
+#include "model/dsp_settings.h"
+
+class QPainter;
+
+namespace korvel {
+
+// Everything a picture of the plot is drawn from.
+struct GraphScene {
+  const DspSettings& settings;
+  const ResponseCurves& curves;
+  const GraphState& state;
+};
+
+// The plot's pictures. Every redraw starts from a copy of the background
+// (frame, grid, scale), drawn once.
+class GraphRenderer {
+ public:
+  // Draws the background and shows it with the startup line along 0 dB.
+  // pixelRatio 2 draws the same picture at twice the resolution for a
+  // screen scaled by 2; the images keep the plot's size in logical pixels.
+  explicit GraphRenderer(const GraphGeometry& geometry = kGraphGeometry, int pixelRatio = 1);
+
+  const QImage& Plot() const { return plot_; }
+  const QImage& Background() const { return background_; }
+  // The plot's size in logical pixels, whatever its resolution.
+  QSize LogicalSize() const { return {geometry_.width, geometry_.height}; }
+
+  // The channel's total in red and its eight numbered points.
+  void RedrawChannel(int channel, const GraphScene& scene);
+
+  // In 1 .. Out 3 in their colours, each if its visibility flag is set; Out 4
+  // never.
+  void RedrawShowAll(const GraphScene& scene);
+
+  // "Arial" at 8 points on a 96 dpi screen, as the scale is laid out for.
+  static QFont ScaleFont();
+
+ private:
+  void DrawBackground();
+  void CopyBackground(QPainter& painter);
+  void DrawCurve(QPainter& painter, int channel, const QColor& colour, const GraphScene& scene);
+  void DrawPoints(QPainter& painter, int channel, const GraphState& state);
+
+  GraphGeometry geometry_;
+  QFont font_;
+  QImage background_;
+  QImage plot_;
+  QPolygon polyline_;  // reused by every curve
+};
+
+}  // namespace korvel

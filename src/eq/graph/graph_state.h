@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "eq/graph/graph_points.h"
+#include "eq/response_curves.h"
+#include "model/dsp_settings.h"
+
+namespace korvel {
+
+// Show-all: every visible channel in its colour (at startup and while the
+// editor window is hidden). Channel: the selected band's channel in red
+// with its eight points (while the editor window is shown).
+enum class GraphMode { ShowAll, Channel };
+
+// What the plot is drawn from besides the settings and the curves; the
+// windows change it, the renderer only reads it.
+struct GraphState {
+  GraphPoints points = StartupGraphPoints();
+  // In 1 .. Out 3 start visible; Out 4 has no legend box and is never drawn
+  // in show-all mode.
+  std::array<bool, kChannelCount> visible = {true, true, true, true, true, false};
+  GraphMode mode = GraphMode::ShowAll;
+  int selectedBand = 0;
+  int selectedCrossoverChannel = 0;
+
+  int PenWidth() const { return mode == GraphMode::Channel ? 1 : 2; }
+  int SelectedChannel() const { return selectedBand / kBandsPerChannel; }
+};
+
+// After a settings image: every band in BandIndex order is selected, its
+// point re-placed and its curve recomputed; then each channel's high-pass
+// and low-pass curve. Ends with band 47 and crossover channel 5 selected.
+// The channel pictures drawn on the way are never seen (the show-all
+// picture follows at once), so drawing is left to the caller.
+void RecomputeAfterImage(GraphState& state, ResponseCurves& curves, const DspSettings& settings);
+
+}  // namespace korvel

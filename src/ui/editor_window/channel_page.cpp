@@ -1,0 +1,300 @@
+#include "ui/editor_window/channel_page.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <string>
+
+#include "editing/channel_editing.h"
+#include "editing/field_editor.h"
+#include "editing/point_drag.h"
+#include "eq/graph/graph_colours.h"
+#include "model/value_lists.h"
+#include "ui/editor_window/editor_page_layout.h"
+#include "ui/kit/list_refresh.h"
+#include "ui/kit/numeric_field_events.h"
+#include "ui/kit/spin_buttons.h"
+
+namespace korvel {
+
+namespace {
+
+// The form numbers of one channel's controls: RzEdit<n> (with its
+// RzSpinButtons<n>) and RzComboBox<n>. The eight entries of a band column
+// are bands 1..8: six numbered in a run, then two more.
+using BandColumn = std::array<int, kBandsPerChannel>;
+constexpr BandColumn Bands(int firstOfSix, int seventh, int eighth) {
+  return {firstOfSix,     firstOfSix + 1, firstOfSix + 2, firstOfSix + 3,
+          firstOfSix + 4, firstOfSix + 5, seventh,        eighth};
+}
+
+struct ChannelControlNumbers {
+  BandColumn frequency, gain, q, type;
+  int hpfFrequency, hpfType, lpfFrequency, lpfType;
+  std::string_view reset;
+};
+
+constexpr std::array<ChannelControlNumbers, kChannelCount> kNumbers = {{
+    {Bands(1, 85, 88), Bands(25, 86, 89), Bands(49, 87, 90), Bands(7, 60, 61), 73, 31, 77, 35,
+     "RzButton14"},
+    {Bands(7, 91, 92), Bands(31, 93, 94), Bands(55, 95, 96), Bands(13, 63, 62), 74, 32, 75, 33,
+     "RzButton15"},
+    {Bands(13, 97, 98), Bands(37, 99, 100), Bands(61, 101, 102), Bands(19, 65, 64), 76, 34, 78, 36,
+     "RzButton16"},
+    {Bands(19, 103, 104), Bands(43, 105, 106), Bands(67, 107, 108), Bands(25, 67, 66), 79, 37, 80,
+     38, "RzButton17"},
+    {Bands(109, 127, 128), Bands(115, 129, 130), Bands(121, 131, 132), Bands(68, 75, 74), 81, 39,
+     82, 40, "RzButton18"},
+    {Bands(133, 151, 152), Bands(139, 153, 154), Bands(145, 155, 156), Bands(76, 83, 82), 83, 41,
+     84, 42, "Out4ResetButton"},
+}};
+
+std::string Numbered(std::string_view kind, int number) {
+  return std::string(kind) + std::to_string(number);
+}
+
+// "XOver" group, in the page.
+constexpr QRect kCrossoverGroup{8, 8, 161, 265};
+struct CrossoverRow {
+  std::string_view caption;
+  int y;
+};
+constexpr std::array<CrossoverRow, 4> kCrossoverCaptions = {
+    {{"HPF", 43}, {"Type", 86}, {"LPF", 129}, {"Type", 172}}};
+constexpr int kCrossoverCaptionX = 10;
+constexpr QSize kCrossoverCaption{46, 17};
+constexpr QRect kHpfFrequency{62, 39, 75, 22};
+constexpr QPoint kHpfSpin{138, 39};
+constexpr QRect kHpfType{62, 82, 94, 22};
+constexpr QRect kLpfFrequency{62, 125, 75, 22};
+constexpr QPoint kLpfSpin{138, 125};
+constexpr QRect kLpfType{62, 168, 94, 22};
+
+// "EQ" group, in the page, and its panel, in the group.
+constexpr QRect kEqGroup{176, 8, 425, 265};
+constexpr QRect kEqPanel{8, 16, 409, 241};
+constexpr std::array<ControlSpec, 5> kEqHeaders = {{
+    {{}, ControlKind::Label, {2, 2, 35, 18}, " NO.", ControlStyle::SilverLabel},
+    {{}, ControlKind::Label, {39, 2, 94, 18}, "     Frequency", ControlStyle::SilverLabel},
+    {{}, ControlKind::Label, {135, 2, 94, 18}, "        Gain", ControlStyle::SilverLabel},
+    {{}, ControlKind::Label, {231, 2, 94, 18}, "      Q value", ControlStyle::SilverLabel},
+    {{}, ControlKind::Label, {327, 2, 68, 18}, "     Type", ControlStyle::SilverLabel},
+}};
+// Band row n (0..7) at y = 22 + 24 n; x of its controls.
+constexpr int kFirstRowY = 22;
+constexpr int kRowPitch = 24;
+constexpr QRect kBandNumber{4, 3, 15, 16};
+constexpr QRect kBandFrequency{39, 0, 59, 22};
+constexpr QRect kBandGain{135, 0, 59, 22};
+constexpr QRect kBandQ{231, 0, 59, 22};
+// The band fields' spin buttons stand two pixels right of the field, the
+// crossover's one.
+constexpr std::array<int, 3> kBandSpinX = {100, 196, 292};
+constexpr QRect kBandType{327, 0, 68, 22};
+constexpr QRect kResetButton{192, 216, 65, 23};
+
+constexpr QSize kSpinButtons{16, 21};
+
+constexpr std::array<NumericField, 3> kBandKinds = {NumericField::BandFrequency,
+                                                    NumericField::BandGain, NumericField::BandQ};
+
+QString AccessibleBand(int channel, int n, std::string_view what) {
+  return AccessibleName(channel, "band " + std::to_string(n + 1) + " " + std::string(what));
+}
+
+QString FieldAccessibleName(int channel, FieldId field) {
+  switch (field.kind) {
+    case NumericField::BandFrequency:
+      return AccessibleBand(channel, field.index % kBandsPerChannel, "frequency");
+    case NumericField::BandGain:
+      return AccessibleBand(channel, field.index % kBandsPerChannel, "gain");
+    case NumericField::BandQ:
+      return AccessibleBand(channel, field.index % kBandsPerChannel, "Q");
+    case NumericField::HighPassFrequency:
+      return AccessibleName(channel, "high-pass frequency");
+    case NumericField::LowPassFrequency:
+      return AccessibleName(channel, "low-pass frequency");
+  }
+  return {};
+}
+
+QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
+
+int SideIndex(CrossoverSide side) { return side == CrossoverSide::HighPass ? 0 : 1; }
+
+}  // namespace
+
+ChannelPage::ChannelPage(int channel, EditingSession& session, FieldEditor& editor,
+                         NumericFieldEvents& fieldEvents, QWidget* parent)
+    : QWidget(parent), channel_(channel), session_(session), editor_(editor) {
+  setObjectName(QString::fromStdString(CompactChannelName(channel) + "Page"));
+  CreateCrossoverGroup(fieldEvents);
+  CreateEqGroup(fieldEvents);
+  ShowDefaultBands();
+  RefreshCrossoverTypes();
+  RefreshCrossoverFrequencies();
+}
+
+void ChannelPage::AddNumericField(QWidget& parent, int editNumber, FieldId field, QRect rect,
+                                  QPoint spin, NumericFieldEvents& fieldEvents) {
+  FieldControls& controls = Controls(field);
+  const std::string editName = Numbered("RzEdit", editNumber);
+  controls.edit = static_cast<QLineEdit*>(
+      CreateControl(parent, {editName, ControlKind::Edit, rect, {}, ControlStyle::Field}));
+  controls.edit->setAccessibleName(FieldAccessibleName(channel_, field));
+  fieldEvents.Attach(*controls.edit, field);
+
+  const std::string spinName = Numbered("RzSpinButtons", editNumber);
+  controls.spin = static_cast<SpinButtons*>(
+      CreateControl(parent, {spinName, ControlKind::SpinButtons, {spin, kSpinButtons}}));
+  controls.spin->setAccessibleName(controls.edit->accessibleName());
+  for (QToolButton* arrow : controls.spin->findChildren<QToolButton*>()) {
+    arrow->setAccessibleName(controls.edit->accessibleName() + ' ' + arrow->objectName());
+  }
+  controls.spin->onStep = [this, field, edit = controls.edit](int direction) {
+    edit->setText(QString::fromStdString(editor_.Spin(field, direction)));
+  };
+}
+
+void ChannelPage::CreateCrossoverGroup(NumericFieldEvents& fieldEvents) {
+  const ChannelControlNumbers& numbers = kNumbers[channel_];
+  QWidget& group = *CreateControl(
+      *this, {{}, ControlKind::GroupBox, kCrossoverGroup, "XOver", ControlStyle::PageGroup});
+  group.setObjectName(QString::fromStdString(CompactChannelName(channel_) + "XOver"));
+  for (const CrossoverRow& row : kCrossoverCaptions) {
+    CreateControl(group, {{},
+                          ControlKind::Label,
+                          {QPoint(kCrossoverCaptionX, row.y), kCrossoverCaption},
+                          row.caption,
+                          ControlStyle::SilverLabel});
+  }
+  AddNumericField(group, numbers.hpfFrequency, {NumericField::HighPassFrequency, channel_},
+                  kHpfFrequency, kHpfSpin, fieldEvents);
+  AddNumericField(group, numbers.lpfFrequency, {NumericField::LowPassFrequency, channel_},
+                  kLpfFrequency, kLpfSpin, fieldEvents);
+
+  const std::array<std::pair<int, QRect>, 2> types = {
+      {{numbers.hpfType, kHpfType}, {numbers.lpfType, kLpfType}}};
+  for (CrossoverSide side : {CrossoverSide::HighPass, CrossoverSide::LowPass}) {
+    const auto& [number, rect] = types[SideIndex(side)];
+    const std::string name = Numbered("RzComboBox", number);
+    auto* list = static_cast<QComboBox*>(
+        CreateControl(group, {name, ControlKind::List, rect, {}, ControlStyle::Field}));
+    for (std::string_view item : CrossoverTypeNames) list->addItem(QString::fromLatin1(item));
+    list->setAccessibleName(AccessibleName(
+        channel_, side == CrossoverSide::HighPass ? "high-pass type" : "low-pass type"));
+    connect(list, &QComboBox::activated, this,
+            [this, side](int type) { SetCrossoverType(session_, channel_, side, type); });
+    crossoverTypes_[SideIndex(side)] = list;
+  }
+}
+
+void ChannelPage::CreateEqGroup(NumericFieldEvents& fieldEvents) {
+  const ChannelControlNumbers& numbers = kNumbers[channel_];
+  QWidget& group =
+      *CreateControl(*this, {{}, ControlKind::GroupBox, kEqGroup, "EQ", ControlStyle::PageGroup});
+  group.setObjectName(QString::fromStdString(CompactChannelName(channel_) + "EQ"));
+  QWidget& panel = *CreateControl(group, {{}, ControlKind::Area, kEqPanel});
+  CreateControls(panel, kEqHeaders);
+
+  const std::array<const BandColumn*, 3> columns = {&numbers.frequency, &numbers.gain, &numbers.q};
+  const std::array<QRect, 3> rects = {kBandFrequency, kBandGain, kBandQ};
+  for (int n = 0; n < kBandsPerChannel; ++n) {
+    const int y = kFirstRowY + kRowPitch * n;
+    const int band = BandIndexOf(channel_, n);
+    const std::string number = " " + std::to_string(n + 1) + " ";
+    QWidget& label = *CreateControl(
+        panel,
+        {{}, ControlKind::Label, Offset(kBandNumber, 0, y), number, ControlStyle::SilverLabel});
+    SetBackgroundColour(label, ToQColor(kBandColours[n]));
+    for (int k = 0; k < 3; ++k) {
+      AddNumericField(panel, (*columns[k])[n], {kBandKinds[k], band}, Offset(rects[k], 0, y),
+                      {kBandSpinX[k], y}, fieldEvents);
+    }
+    const std::string typeName = Numbered("RzComboBox", numbers.type[n]);
+    auto* list = static_cast<QComboBox*>(CreateControl(
+        panel, {typeName, ControlKind::List, Offset(kBandType, 0, y), {}, ControlStyle::Field}));
+    for (std::string_view item : kBandTypeItems) list->addItem(QString::fromLatin1(item));
+    list->setAccessibleName(AccessibleBand(channel_, n, "type"));
+    connect(list, &QComboBox::activated, this, [this, band](int type) {
+      SetBandType(session_, band, type);
+      ShowQRule(band);
+      ShowField({NumericField::BandGain, band});
+    });
+    bandTypes_[n] = list;
+  }
+  auto* reset = static_cast<QPushButton*>(CreateControl(
+      panel, {numbers.reset, ControlKind::Button, kResetButton, "Reset", ControlStyle::Field}));
+  reset->setAutoDefault(false);
+  reset->setAccessibleName(AccessibleName(channel_, "reset filters"));
+  connect(reset, &QPushButton::clicked, this, [this] {
+    if (onReset) onReset();
+  });
+}
+
+ChannelPage::FieldControls& ChannelPage::Controls(FieldId field) {
+  switch (field.kind) {
+    case NumericField::HighPassFrequency:
+      return crossoverFields_[0];
+    case NumericField::LowPassFrequency:
+      return crossoverFields_[1];
+    default:
+      return bandFields_[static_cast<int>(field.kind)][field.index % kBandsPerChannel];
+  }
+}
+
+void ChannelPage::ShowField(FieldId field) {
+  Controls(field).edit->setText(QString::fromStdString(FieldText(session_.settings(), field)));
+}
+
+void ChannelPage::ShowQRule(int band) {
+  FieldControls& q = Controls({NumericField::BandQ, band});
+  const bool enabled = QFieldEnabled(session_.settings(), band);
+  q.edit->setText(QString::fromStdString(QFieldText(session_.settings(), band)));
+  q.edit->setEnabled(enabled);
+  q.spin->setEnabled(enabled);
+}
+
+void ChannelPage::RefreshBands(bool qRule) {
+  for (NumericField kind : kBandKinds) {
+    for (int n = 0; n < kBandsPerChannel; ++n) ShowField({kind, BandIndexOf(channel_, n)});
+  }
+  for (int n = 0; n < kBandsPerChannel; ++n) {
+    ShowListIndex(*bandTypes_[n], session_.settings().bandType[BandIndexOf(channel_, n)]);
+  }
+  if (!qRule) return;
+  for (int n = 0; n < kBandsPerChannel; ++n) ShowQRule(BandIndexOf(channel_, n));
+}
+
+void ChannelPage::RefreshCrossoverTypes() {
+  ShowListIndex(*crossoverTypes_[0], session_.settings().hpfType[channel_]);
+  ShowListIndex(*crossoverTypes_[1], session_.settings().lpfType[channel_]);
+}
+
+void ChannelPage::RefreshCrossoverFrequencies() {
+  ShowField({NumericField::HighPassFrequency, channel_});
+  ShowField({NumericField::LowPassFrequency, channel_});
+}
+
+void ChannelPage::ShowDefaultBands() {
+  for (int n = 0; n < kBandsPerChannel; ++n) {
+    const int band = BandIndexOf(channel_, n);
+    Controls({NumericField::BandFrequency, band})
+        .edit->setText(QString::fromLatin1(kDefaultFrequencyTexts[n]));
+    Controls({NumericField::BandGain, band}).edit->setText(QString::fromLatin1(kDefaultGainText));
+    Controls({NumericField::BandQ, band}).edit->setText(QString::fromLatin1(kDefaultQText));
+    ShowListIndex(*bandTypes_[n], 0);
+    ShowQRule(band);
+  }
+}
+
+void ChannelPage::ShowDraggedBand(const DraggedBand& dragged) {
+  Controls({NumericField::BandFrequency, dragged.band})
+      .edit->setText(QString::fromStdString(dragged.frequencyText));
+  Controls({NumericField::BandGain, dragged.band})
+      .edit->setText(QString::fromStdString(dragged.gainText));
+}
+
+}  // namespace korvel

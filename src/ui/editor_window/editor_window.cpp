@@ -1,0 +1,274 @@
+#include "ui/editor_window/editor_window.h"
+
+#include <QGroupBox>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "clock/qt_clock.h"
+#include "editing/editing_session.h"
+#include "eq/graph/graph_widget.h"
+#include "model/value_lists.h"
+#include "ui/editor_window/channel_page.h"
+#include "ui/editor_window/delay_page.h"
+#include "ui/editor_window/gain_page.h"
+#include "ui/editor_window/limiters_page.h"
+#include "ui/editor_window/mixer_page.h"
+#include "ui/editor_window/slider_page.h"
+#include "ui/graph/graph_drag.h"
+#include "ui/kit/control_styles.h"
+#include "ui/kit/form_layout.h"
+#include "ui/kit/numeric_field_events.h"
+#include "ui/kit/window_frame.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr QRect kOuterGeometry{668, 339, 715, 364};
+constexpr QRect kPageControl{7, 8, 682, 313};
+constexpr int kTabHeight = 20;
+
+// Pages in tab order.
+enum Page { kMixerPage, kGainPage, kDelayPage, kLimitersPage, kFirstChannelPage };
+constexpr std::array<std::string_view, kFirstChannelPage> kFunctionTabs = {"Mixer", "Gain",
+                                                                           " Delay ", "Limiters"};
+constexpr int kOut4 = kChannelCount - 1;
+
+constexpr std::string_view kResetQuestion = "Do you want to reset all filters?";
+constexpr std::string_view kResetTitle = "Tesbor";
+constexpr std::string_view kIn2ResetTitle = "Korvel PC Controller";
+
+constexpr QPoint kProgressBoxPlace{157, 128};
+const std::array<ControlSpec, 3> kProgressBox = {{
+    {"RzGroupBox6",
+     ControlKind::GroupBox,
+     {kProgressBoxPlace, QSize(305, 65)},
+     {},
+     ControlStyle::WaitBox},
+    {"ResetProgressCaption",
+     ControlKind::Label,
+     {24, 8, 270, 16},
+     "Please wait,sending and receving data.           ",
+     ControlStyle::Caption},
+    {"ResetProgressBar", ControlKind::ProgressBar, {24, 32, 257, 17}},
+}};
+
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), text.size()); }
+
+bool AskWithWarningBox(QWidget* parent, std::string_view title, std::string_view question) {
+  QMessageBox box(QMessageBox::Warning, Latin1(title), Latin1(question),
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+QString PageStyleSheet() {
+  return QStringLiteral(
+             "QTabWidget::pane { border: none; background-color: %1; }"
+             "QTabBar::tab { height: %3px; padding: 0 8px; color: white;"
+             " background-color: %2; border: 1px solid rgb(60, 60, 60); border-bottom: none;"
+             " border-top-left-radius: 4px; border-top-right-radius: 4px; }"
+             "QTabBar::tab:selected { background-color: %1; }")
+      .arg(CssColour(kPageColour), CssColour(kUnselectedTabColour))
+      .arg(kTabHeight);
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(EditingSession& session, QWidget* parent)
+    : EditorWindow(session, std::make_unique<QtClock>(), nullptr, parent) {}
+
+EditorWindow::EditorWindow(EditingSession& session, Clock& clock, QWidget* parent)
+    : EditorWindow(session, nullptr, &clock, parent) {}
+
+EditorWindow::EditorWindow(EditingSession& session, std::unique_ptr<Clock> ownClock, Clock* clock,
+                           QWidget* parent)
+    : QDialog(parent),
+      session_(session),
+      ownClock_(std::move(ownClock)),
+      fieldEditor_(session),
+      pointDrag_(session),
+      filterReset_(session, clock ? *clock : *ownClock_,
+                   {[this](bool running) { SetResetRunning(running); },
+                    [this](int percent) { progressBar_->setValue(percent); }}) {
+  askYesNo = [this](std::string_view title, std::string_view question) {
+    return AskWithWarningBox(this, title, question);
+  };
+  setObjectName("TForm5");
+  setWindowTitle("Korvel PC Controller");
+  // A dialog frame with a close button only; modeless.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setModal(false);
+  setFont(ArialPixels(12));
+  // One sheet for the window, its page control and its pages, set before
+  // the controls: set afterwards, it would restyle every control below it.
+  setStyleSheet(ControlStyleSheet() +
+                QStringLiteral("#TForm5 { background-color: %1; }").arg(CssColour(kWindowColour)) +
+                PageStyleSheet() +
+                QStringLiteral("#PageControl > QStackedWidget > QWidget { background-color: %1; }")
+                    .arg(CssColour(kPageColour)));
+  fieldEvents_ = new NumericFieldEvents(fieldEditor_, this);
+  CreatePages();
+  CreateProgressBox();
+  KeepOuterGeometry(*this, kOuterGeometry);
+}
+
+EditorWindow::~EditorWindow() {
+  // The fields' focus-out as they go, and the plot's mouse, must not reach
+  // the editing parts already torn down.
+  delete fieldEvents_;
+  if (graph_) graph_->SetMouseHandler(nullptr);
+}
+
+void EditorWindow::CreatePages() {
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName("PageControl");
+  pages_->setGeometry(kPageControl);
+  pages_->setFont(ArialPixels(12));
+  pages_->setUsesScrollButtons(false);
+  // The pages are made where the page control keeps them: moved there
+  // afterwards, every control on them would be restyled.
+  auto* stack = pages_->findChild<QStackedWidget*>();
+
+  mixerPage_ = new MixerPage(session_, stack);
+  gainPage_ = CreateGainPage(session_, stack);
+  delayPage_ = CreateDelayPage(session_, stack);
+  limitersPage_ = new LimitersPage(session_, stack);
+  const std::array<QWidget*, kFirstChannelPage> functionPages = {mixerPage_, gainPage_, delayPage_,
+                                                                 limitersPage_};
+  for (int page = 0; page < kFirstChannelPage; ++page) {
+    pages_->addTab(functionPages[page], Latin1(kFunctionTabs[page]));
+  }
+  for (int channel = 0; channel < kChannelCount; ++channel) {
+    auto* page = new ChannelPage(channel, session_, fieldEditor_, *fieldEvents_, stack);
+    page->onReset = [this, channel] { AskToResetFilters(channel); };
+    channelPages_[channel] = page;
+    pages_->addTab(page, Latin1(ChannelNames[channel]));
+  }
+  // Hidden, and disabled too: Ctrl+Tab and the wheel on the tabs skip only
+  // disabled tabs.
+  pages_->setTabVisible(kFirstChannelPage + kOut4, false);
+  pages_->setTabEnabled(kFirstChannelPage + kOut4, false);
+  for (int page = 0; page < pages_->count(); ++page) {
+    pages_->widget(page)->setAttribute(Qt::WA_StyledBackground);
+  }
+  pages_->setCurrentIndex(kDelayPage);
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int index) { PageChanged(index); });
+}
+
+void EditorWindow::CreateProgressBox() {
+  progressBox_ = static_cast<QGroupBox*>(CreateControl(*this, kProgressBox[0]));
+  CreateControl(*progressBox_, kProgressBox[1]);
+  progressBar_ = static_cast<QProgressBar*>(CreateControl(*progressBox_, kProgressBox[2]));
+  progressBox_->hide();
+}
+
+void EditorWindow::Show() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void EditorWindow::SelectPage(int index) { pages_->setCurrentIndex(index); }
+
+void EditorWindow::OpenGainPage() {
+  Show();
+  SelectPage(kGainPage);
+}
+
+void EditorWindow::OpenDelayPage() {
+  SelectPage(kDelayPage);
+  Show();
+}
+
+void EditorWindow::OpenMixerPage() {
+  SelectPage(kMixerPage);
+  Show();
+}
+
+void EditorWindow::OpenLimitersPage() {
+  SelectPage(kLimitersPage);
+  Show();
+}
+
+void EditorWindow::OpenChannelPage(int channel) {
+  Show();
+  session_.ChooseChannel(channel);
+  SelectPage(kFirstChannelPage + channel);
+}
+
+void EditorWindow::PageChanged(int index) {
+  if (index >= kFirstChannelPage) {
+    session_.ChooseChannel(index - kFirstChannelPage);
+  } else if (index == kGainPage) {
+    session_.ChooseGainPage();
+  }
+}
+
+void EditorWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Spontaneous: the window system mapped it again (a restore), not a show.
+  if (!event->spontaneous()) session_.EditorShown();
+}
+
+void EditorWindow::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (!event->spontaneous()) session_.EditorHidden();
+}
+
+void EditorWindow::keyPressEvent(QKeyEvent* event) {
+  // A dialog hides itself on Escape (Cmd+. on macOS); this window is closed
+  // by its close button only, and an Escape meant to abandon typing must
+  // not commit it.
+  if (event->matches(QKeySequence::Cancel)) return;
+  QDialog::keyPressEvent(event);
+}
+
+void EditorWindow::RefreshBandsAndCrossovers() {
+  for (ChannelPage* page : channelPages_) page->RefreshBands(page->channel() != kOut4);
+  for (ChannelPage* page : channelPages_) page->RefreshCrossoverTypes();
+  for (ChannelPage* page : channelPages_) page->RefreshCrossoverFrequencies();
+}
+
+void EditorWindow::RefreshSliders() {
+  delayPage_->Refresh();
+  gainPage_->Refresh();
+}
+
+void EditorWindow::RefreshLimitersAndRouting() {
+  limitersPage_->Refresh();
+  mixerPage_->Refresh();
+}
+
+void EditorWindow::AskToResetFilters(int channel) {
+  const std::string_view title = channel == 1 ? kIn2ResetTitle : kResetTitle;
+  if (!askYesNo(title, kResetQuestion)) return;
+  filterReset_.Start(channel);
+  channelPages_[channel]->ShowDefaultBands();
+}
+
+void EditorWindow::SetResetRunning(bool running) {
+  progressBox_->move(kProgressBoxPlace);
+  progressBox_->setVisible(running);
+  progressBox_->raise();
+  pages_->setEnabled(!running);
+  if (setMainAreasEnabled) setMainAreasEnabled(!running);
+}
+
+void EditorWindow::AttachGraph(GraphWidget& graph) {
+  graphDrag_ = std::make_unique<GraphDrag>(pointDrag_, [this](const DraggedBand& dragged) {
+    channelPages_[dragged.band / kBandsPerChannel]->ShowDraggedBand(dragged);
+  });
+  graph.SetMouseHandler(graphDrag_.get());
+  graph_ = &graph;
+}
+
+}  // namespace korvel

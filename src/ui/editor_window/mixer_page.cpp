@@ -1,0 +1,67 @@
+#include "ui/editor_window/mixer_page.h"
+
+#include <QComboBox>
+#include <string_view>
+
+#include "editing/editing_session.h"
+#include "model/value_lists.h"
+#include "ui/editor_window/editor_page_layout.h"
+#include "ui/kit/list_refresh.h"
+
+namespace korvel {
+
+namespace {
+
+struct MixerColumn {
+  std::string_view group;
+  std::string_view list;
+  int x;
+};
+
+constexpr std::array<MixerColumn, kOutputCount> kColumns = {{{"MixerOut1", "RzComboBox3", 8},
+                                                             {"MixerOut2", "RzComboBox4", 128},
+                                                             {"MixerOut3", "RzComboBox5", 248},
+                                                             {"MixerOut4", "RzComboBox6", 368}}};
+constexpr int kGroupWidth = 105;
+constexpr QRect kList{9, 35, 86, 22};
+constexpr int kOut4 = kOutputCount - 1;
+
+// Out 1 .. Out 3 list mixSource 1..3; Out 4 lists every mixSource 0..3.
+constexpr std::array<std::string_view, 3> kRoutingItems = {"In 1", "In 2", "In 1+ In 2"};
+
+// The list position of a mixSource, and back.
+int RoutingItem(int output, int mixSource) { return output == kOut4 ? mixSource : mixSource - 1; }
+
+}  // namespace
+
+MixerPage::MixerPage(EditingSession& session, QWidget* parent)
+    : QWidget(parent), session_(session) {
+  setObjectName("MixerPage");
+  for (int output = 0; output < kOutputCount; ++output) {
+    const MixerColumn& column = kColumns[output];
+    const int channel = OutputToChannel(output);
+    QWidget& group = CreateChannelGroup(
+        *this, column.group, channel, {column.x, kEditorGroupTop, kGroupWidth, kEditorGroupHeight});
+    group.setVisible(output != kOut4);
+    auto* list = static_cast<QComboBox*>(
+        CreateControl(group, {column.list, ControlKind::List, kList, {}, ControlStyle::Field}));
+    if (output == kOut4) {
+      for (std::string_view item : MixSourceNames) list->addItem(QString::fromLatin1(item));
+    } else {
+      for (std::string_view item : kRoutingItems) list->addItem(QString::fromLatin1(item));
+    }
+    list->setAccessibleName(AccessibleName(channel, "routing"));
+    connect(list, &QComboBox::activated, this,
+            [this, output](int item) { session_.SetRouting(output, item); });
+    lists_[output] = list;
+  }
+  Refresh();
+}
+
+void MixerPage::Refresh() {
+  for (int output = 0; output < kOutputCount; ++output) {
+    ShowListIndex(*lists_[output], RoutingItem(output, session_.settings().mixSource[output]));
+  }
+}
+
+}  // namespace korvel

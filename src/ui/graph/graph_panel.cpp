@@ -1,0 +1,52 @@
+#include "ui/graph/graph_panel.h"
+
+#include <QLabel>
+
+#include "eq/graph/graph_widget.h"
+#include "ui/kit/form_layout.h"
+#include "ui/kit/latin1_text.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr ControlSpec kPanel{
+    "Panel25", ControlKind::Area, {8, 76, 961, 287}, {}, ControlStyle::Area};
+constexpr ControlSpec kCaption{"AALabel56", ControlKind::Label,         {432, 2, 120, 20},
+                               "show all ", ControlStyle::GraphCaption, "Graph caption"};
+constexpr QPoint kPlotAt{10, 24};
+
+QFrame& CreatePanel(QWidget& window) {
+  auto& panel = *static_cast<QFrame*>(CreateControl(window, kPanel));
+  SetBackgroundColour(panel, Qt::black);
+  return panel;
+}
+
+}  // namespace
+
+GraphPanel::GraphPanel(QWidget& window, int pixelRatio)
+    : panel_(CreatePanel(window)),
+      renderer_(std::make_unique<GraphRenderer>(kGraphGeometry, pixelRatio)),
+      plot_(new GraphWidget(*renderer_, &panel_)) {
+  plot_->move(kPlotAt);
+  plot_->setAccessibleName(QStringLiteral("Response graph"));
+  CreateControl(panel_, kCaption);
+}
+
+GraphPanel::~GraphPanel() = default;
+
+void GraphPanel::RedrawChannel(int channel, const GraphScene& scene) {
+  renderer_->RedrawChannel(channel, scene);
+  plot_->update();
+}
+
+void GraphPanel::RedrawShowAll(const GraphScene& scene) {
+  renderer_->RedrawShowAll(scene);
+  plot_->update();
+}
+
+void GraphPanel::SetCaption(std::string_view caption) {
+  Control<QLabel>(panel_, "AALabel56").setText(Latin1Text(caption));
+}
+
+}  // namespace korvel

@@ -1,0 +1,144 @@
+#include "ui/main_window/channel_strip.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+#include "editing/editing_session.h"
+#include "model/value_lists.h"
+#include "ui/kit/control_styles.h"
+#include "ui/kit/form_layout.h"
+#include "ui/kit/latin1_text.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr int kFunctionCount = 8;
+constexpr int kButtonHeight = 22;
+
+struct StripButton {
+  StripFunction function;
+  int x;  // in an output row
+  int width;
+  std::string_view caption;
+};
+
+// An output row from left to right; an input row has no "Mixer" and no
+// "Limiter" and sits 427 pixels further left.
+constexpr std::array<StripButton, kFunctionCount> kOutputRow = {{
+    {StripFunction::Mixer, 492, 40, "Mixer"},
+    {StripFunction::Mute, 535, 40, "Mute"},
+    {StripFunction::Polarity, 578, 40, "Pol+"},
+    {StripFunction::Gain, 621, 40, "Gain"},
+    {StripFunction::Delay, 664, 50, "Delay"},
+    {StripFunction::Eq, 717, 40, "EQ"},
+    {StripFunction::XOver, 760, 50, "XOver"},
+    {StripFunction::Limiter, 813, 50, "Limiter"},
+}};
+constexpr int kInputRowShift = -427;
+
+struct StripRow {
+  int y;
+  ControlSpec label;
+  // The form names by StripFunction; empty where the row has no such button.
+  std::array<std::string_view, kFunctionCount> buttons;
+};
+
+constexpr QSize kLabelSize{78, 15};
+constexpr ControlSpec RowLabel(std::string_view name, int x, int y, std::string_view caption) {
+  return {
+      name, ControlKind::Label, {QPoint(x, y), kLabelSize}, caption, ControlStyle::ChannelLabel};
+}
+
+// By ChannelIndex. Out 4 has only the two buttons the refresh writes.
+constexpr std::array<StripRow, kChannelCount> kRows = {{
+    {21,
+     RowLabel("StripLabelIn1", 30, 25, "------In 1------"),
+     {"", "RzButton20", "RzButton22", "RzButton21", "RzButton23", "RzButton24", "RzButton25", ""}},
+    {101,
+     RowLabel("StripLabelIn2", 30, 104, "------In 2------"),
+     {"", "RzButton33", "RzButton34", "RzButton35", "RzButton36", "RzButton37", "RzButton38", ""}},
+    {21,
+     RowLabel("StripLabelOut1", 870, 25, "----Out 1------"),
+     {"RzButton26", "RzButton27", "RzButton29", "RzButton28", "RzButton30", "RzButton31",
+      "RzButton32", "RzButton271"}},
+    {61,
+     RowLabel("StripLabelOut2", 870, 65, "----Out 2------"),
+     {"RzButton39", "RzButton40", "RzButton41", "RzButton42", "RzButton43", "RzButton44",
+      "RzButton45", "RzButton46"}},
+    {101,
+     RowLabel("StripLabelOut3", 870, 105, "----Out 3------"),
+     {"RzButton87", "RzButton88", "RzButton89", "RzButton90", "RzButton91", "RzButton92",
+      "RzButton93", "RzButton94"}},
+    {141,
+     RowLabel("StripLabelOut4", 870, 145, "----Out 4------"),
+     {"", "RzButton96", "RzButton97", "", "", "", "", ""}},
+}};
+constexpr int kOut4 = 5;
+
+constexpr std::array<std::string_view, kFunctionCount> kSpokenFunctions = {
+    "Mixer", "Mute", "Polarity", "Gain", "Delay", "EQ", "Crossover", "Limiter"};
+
+QPushButton& Button(QWidget& panel, int channel, StripFunction function) {
+  return Control<QPushButton>(panel, kRows[channel].buttons[static_cast<int>(function)]);
+}
+
+}  // namespace
+
+ChannelStrip::ChannelStrip(QWidget& routingPanel, EditingSession& session)
+    : panel_(routingPanel), session_(session) {
+  for (int channel = 0; channel < kChannelCount; ++channel) {
+    const StripRow& row = kRows[channel];
+    QWidget& label = *CreateControl(panel_, row.label);
+    // Sized to its text, as the row's dashes were counted for.
+    label.adjustSize();
+    label.setVisible(channel != kOut4);
+    const int shift = IsOutputChannel(channel) ? 0 : kInputRowShift;
+    for (const StripButton& place : kOutputRow) {
+      const std::string_view name = row.buttons[static_cast<int>(place.function)];
+      if (name.empty()) continue;
+      QWidget& button =
+          *CreateControl(panel_, {name,
+                                  ControlKind::Button,
+                                  {place.x + shift, row.y, place.width, kButtonHeight},
+                                  place.caption,
+                                  ControlStyle::StripButton});
+      button.setAccessibleName(QStringLiteral("%1 %2").arg(
+          Latin1Text(ChannelNames[channel]),
+          Latin1Text(kSpokenFunctions[static_cast<int>(place.function)])));
+      button.setVisible(channel != kOut4);
+      QObject::connect(static_cast<QPushButton*>(&button), &QPushButton::clicked, &panel_,
+                       [this, channel, function = place.function] {
+                         if (function == StripFunction::Mute) {
+                           ShowMute(channel, session_.ToggleMute(channel));
+                         } else if (function == StripFunction::Polarity) {
+                           ShowPolarity(channel, session_.TogglePolarity(channel));
+                         } else if (onOpenEditor) {
+                           onOpenEditor(function, channel);
+                         }
+                       });
+    }
+  }
+}
+
+void ChannelStrip::ShowMuteAndPolarity(const DspSettings& settings) {
+  for (int channel = 0; channel < kChannelCount; ++channel)
+    ShowMute(channel, settings.mute[channel]);
+  for (int channel = 0; channel < kChannelCount; ++channel) {
+    ShowPolarity(channel, settings.polarity[channel]);
+  }
+}
+
+void ChannelStrip::ShowMute(int channel, int mute) {
+  // Only 1 is muted: any other byte an image brings shows unmuted.
+  SetBackgroundColour(Button(panel_, channel, StripFunction::Mute),
+                      mute == 1 ? kMuteOnColour : kStripColour);
+}
+
+void ChannelStrip::ShowPolarity(int channel, int polarity) {
+  Button(panel_, channel, StripFunction::Polarity)
+      .setText(polarity != 0 ? QStringLiteral("Pol-") : QStringLiteral("Pol+"));
+}
+
+}  // namespace korvel

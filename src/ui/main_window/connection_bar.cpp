@@ -1,0 +1,100 @@
+#include "ui/main_window/connection_bar.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+#include <string>
+
+#include "eq/graph/graph_colours.h"
+#include "model/value_lists.h"
+#include "ui/kit/colour.h"
+#include "ui/kit/form_layout.h"
+#include "ui/kit/latin1_text.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr ControlSpec kPanel{"Panel12", ControlKind::Area, {0, 0, 977, 73}, {}, ControlStyle::Area};
+
+constexpr ControlSpec kControls[] = {
+    {"AALabel43", ControlKind::Label, {18, 16, 14, 14}, {}, ControlStyle::Area, "Link lamp"},
+    {"RzButton1", ControlKind::Button, {46, 14, 91, 22}, "Disconnect", ControlStyle::ActionButton},
+};
+
+// One legend entry; the row repeats every 152 pixels from x = 16.
+struct LegendEntry {
+  std::string_view panel;
+  std::string_view label;
+  std::string_view swatch;
+  std::string_view checkBox;
+  std::string_view caption;
+};
+constexpr std::array<LegendEntry, kChannelCount> kLegend = {{
+    {"LegendPanel7", "LegendLabel7", "LegendSwatch7", "CheckBox7", " In 1"},
+    {"LegendPanel8", "LegendLabel8", "LegendSwatch8", "CheckBox8", " In 2"},
+    {"LegendPanel9", "LegendLabel9", "LegendSwatch9", "CheckBox9", " Out 1"},
+    {"LegendPanel10", "LegendLabel10", "LegendSwatch10", "CheckBox10", " Out 2"},
+    {"LegendPanel11", "LegendLabel11", "LegendSwatch11", "CheckBox11", " Out 3"},
+    {"LegendPanel12", "LegendLabel12", "LegendSwatch12", "CheckBox12", " Out 4"},
+}};
+constexpr QRect kLegendPanel{16, 48, 102, 25};
+constexpr int kLegendStep = 152;
+constexpr QRect kLegendLabel{0, 0, 102, 25};
+constexpr QRect kLegendSwatch{58, 6, 15, 12};
+constexpr QRect kLegendCheckBox{73, 6, 12, 12};
+constexpr int kOut4 = 5;
+
+QFrame& CreatePanel(QWidget& window) {
+  return *static_cast<QFrame*>(CreateControl(window, kPanel));
+}
+
+}  // namespace
+
+ConnectionBar::ConnectionBar(QWidget& window) : panel_(CreatePanel(window)) {
+  CreateControls(panel_, kControls);
+  SetLampColour(kLampRed);
+  QObject::connect(&Control<QPushButton>(panel_, "RzButton1"), &QPushButton::clicked, &panel_,
+                   [this] {
+                     if (onConnect) onConnect();
+                   });
+
+  for (int channel = 0; channel < kChannelCount; ++channel) {
+    const LegendEntry& entry = kLegend[channel];
+    QWidget& box = *CreateControl(panel_, {entry.panel,
+                                           ControlKind::Area,
+                                           Offset(kLegendPanel, kLegendStep * channel),
+                                           {},
+                                           ControlStyle::ChannelLabel});
+    CreateControl(box, {entry.label, ControlKind::Label, kLegendLabel, entry.caption,
+                        ControlStyle::ChannelLabel});
+    SetBackgroundColour(
+        *CreateControl(box,
+                       {entry.swatch, ControlKind::Area, kLegendSwatch, {}, ControlStyle::Area}),
+        ToQColor(kChannelColours[channel]));
+    auto& check = *static_cast<QCheckBox*>(
+        CreateControl(box, {entry.checkBox, ControlKind::CheckBox, kLegendCheckBox}));
+    check.setAccessibleName(QStringLiteral("Show %1").arg(Latin1Text(ChannelNames[channel])));
+    check.setChecked(channel != kOut4);
+    box.setVisible(channel != kOut4);
+    QObject::connect(&check, &QCheckBox::clicked, &panel_, [this, channel](bool checked) {
+      if (onLegend) onLegend(channel, checked);
+    });
+  }
+}
+
+void ConnectionBar::SetLampColour(Rgb colour) {
+  SetBackgroundColour(Control<QLabel>(panel_, "AALabel43"), ToQColor(colour));
+}
+
+void ConnectionBar::SetConnectCaption(std::string_view caption) {
+  Control<QPushButton>(panel_, "RzButton1").setText(Latin1Text(caption));
+}
+
+void ConnectionBar::SetLegendEnabled(bool enabled) {
+  for (const LegendEntry& entry : kLegend)
+    Control<QCheckBox>(panel_, entry.checkBox).setEnabled(enabled);
+}
+
+}  // namespace korvel

@@ -1,0 +1,198 @@
+#include "ui/main_window/lower_groups.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <string_view>
+
+#include "model/preset_slots.h"
+#include "ui/kit/form_layout.h"
+#include "ui/kit/latin1_text.h"
+
+namespace korvel {
+
+namespace {
+
+using K = ControlKind;
+using S = ControlStyle;
+
+// The 2-pixel framing lines and the 1-pixel one under the "Device" store row.
+constexpr ControlSpec kFrameLines[] = {
+    {"FrameLineLeft", K::Area, {32, 136, 2, 97}},
+    {"FrameLineDevice", K::Area, {356, 136, 2, 97}},
+    {"FrameLinePc", K::Area, {599, 136, 2, 97}},
+    {"FrameLineRight", K::Area, {847, 136, 2, 97}},
+    {"FrameLineTop", K::Area, {32, 136, 817, 2}},
+    {"FrameLineTitles", K::Area, {32, 160, 817, 2}},
+    {"FrameLineBottom", K::Area, {32, 232, 817, 2}},
+    {"FrameLineDeviceRows", K::Area, {32, 197, 327, 1}},
+};
+constexpr QColor kFrameLineColour{192, 192, 192};
+
+constexpr ControlSpec kControls[] = {
+    {"TitleDevice", K::Label, {46, 140, 80, 16}, "Device", S::Caption},
+    {"TitlePc", K::Label, {379, 140, 80, 16}, "PC", S::Caption},
+    {"TitleChannelCopy", K::Label, {619, 140, 100, 16}, "Channel Copy", S::Caption},
+    // Device
+    {"LabelActive", K::Label, {44, 173, 38, 16}, "Active", S::Caption},
+    {"RzComboBox85", K::List, {84, 171, 164, 22}, {}, S::Field, "Active preset"},
+    {"RzButton104", K::Button, {252, 170, 93, 22}, "Load", S::ActionButton, "Load preset"},
+    {"RzComboBox84", K::List, {45, 203, 58, 22}, {}, S::Field, "Preset slot to store"},
+    {"edt1", K::Edit, {109, 203, 140, 22}, {}, S::Field, "Preset name"},
+    {"RzButton103", K::Button, {253, 202, 93, 22}, "Store", S::ActionButton, "Store preset"},
+    // PC
+    {"RzButton106", K::Button, {379, 170, 93, 22}, "Load", S::ActionButton, "Load preset file"},
+    {"RzButton105", K::Button, {490, 170, 93, 22}, "Store", S::ActionButton, "Save preset file"},
+    {"RzButton108",
+     K::Button,
+     {378, 203, 93, 22},
+     "load 20-group",
+     S::ActionButton,
+     "Load 20-preset group file"},
+    {"RzButton107",
+     K::Button,
+     {489, 203, 93, 22},
+     "save 20-group",
+     S::ActionButton,
+     "Save 20-preset group file"},
+    // Channel Copy
+    {"LabelCopyInputs", K::Label, {612, 171, 34, 16}, "Copy", S::Caption},
+    {"CopyInputSource", K::List, {648, 170, 57, 21}, {}, S::Field, "Copy input from"},
+    {"LabelToInputs", K::Label, {709, 171, 18, 16}, "To", S::Caption},
+    {"CopyInputDestination", K::List, {729, 170, 57, 21}, {}, S::Field, "Copy input to"},
+    {"CopyInputOk", K::Button, {792, 170, 42, 22}, "OK", S::Field, "Copy input"},
+    {"LabelCopyOutputs", K::Label, {612, 204, 34, 16}, "Copy", S::Caption},
+    {"CopyOutputSource", K::List, {648, 203, 57, 21}, {}, S::Field, "Copy output from"},
+    {"LabelToOutputs", K::Label, {709, 204, 18, 16}, "To", S::Caption},
+    {"CopyOutputDestination", K::List, {729, 203, 57, 21}, {}, S::Field, "Copy output to"},
+    {"CopyOutputOk", K::Button, {792, 201, 42, 22}, "OK", S::Field, "Copy output"},
+};
+
+constexpr int kPresetNameLimit = 19;
+
+// A click into the name edit selects its whole text, once the click itself
+// has placed the cursor. Enter is taken here and stores, whatever the edit
+// holds (a name read from the processor may hold other characters, and the
+// validator would not let Enter through then).
+class NameEditEvents : public QObject {
+ public:
+  NameEditEvents(QLineEdit& edit, std::function<void()> onEnter)
+      : QObject(&edit), edit_(edit), onEnter_(std::move(onEnter)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      QTimer::singleShot(0, &edit_, &QLineEdit::selectAll);
+    } else if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        onEnter_();
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit& edit_;
+  std::function<void()> onEnter_;
+};
+
+// The only keys the name edit takes are the printable ASCII characters
+// (and editing keys); a paste holding anything else is refused whole.
+void SetUpNameEdit(QLineEdit& name, std::function<void()> onEnter) {
+  name.setMaxLength(kPresetNameLimit);
+  name.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  name.setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x20-\\x7E]*")), &name));
+  name.installEventFilter(new NameEditEvents(name, std::move(onEnter)));
+}
+
+// The callback, if set.
+template <class Callback, class... Arguments>
+void Call(const Callback& callback, Arguments&&... arguments) {
+  if (callback) callback(std::forward<Arguments>(arguments)...);
+}
+
+struct CopyRow {
+  CopyKind kind;
+  std::string_view source;
+  std::string_view destination;
+  std::string_view ok;
+  QStringList entries;
+};
+
+}  // namespace
+
+LowerGroups::LowerGroups(QWidget& routingPanel) : panel_(routingPanel) {
+  for (const ControlSpec& line : kFrameLines) {
+    SetBackgroundColour(
+        *CreateControl(panel_, {line.objectName, line.kind, line.rect, {}, S::Area}),
+        kFrameLineColour);
+  }
+  CreateControls(panel_, kControls);
+
+  auto& slotList = Control<QComboBox>(panel_, "RzComboBox84");
+  for (int slot = 1; slot <= kPresetSlotCount; ++slot)
+    slotList.addItem(QStringLiteral("Pre%1:").arg(slot));
+  auto& name = Control<QLineEdit>(panel_, "edt1");
+  auto& presetList = Control<QComboBox>(panel_, "RzComboBox85");
+  const auto store = [this, &slotList, &name] {
+    Call(onStore, slotList.currentIndex(), name.text().toLatin1().toStdString());
+  };
+  const auto clicked = [this](std::string_view button, auto handler) {
+    QObject::connect(&Control<QPushButton>(panel_, button), &QPushButton::clicked, &panel_,
+                     handler);
+  };
+  clicked("RzButton104", [this, &presetList] { Call(onRecall, presetList.currentIndex()); });
+  clicked("RzButton103", store);
+  SetUpNameEdit(name, store);
+  QObject::connect(&slotList, &QComboBox::activated, &panel_,
+                   [this](int index) { Call(onSlotChosen, index); });
+  clicked("RzButton106", [this] { Call(onLoadFile); });
+  clicked("RzButton105", [this] { Call(onStoreFile); });
+  clicked("RzButton108", [this] { Call(onLoadGroupFile); });
+  clicked("RzButton107", [this] { Call(onSaveGroupFile); });
+
+  const CopyRow rows[] = {
+      {CopyKind::Inputs,
+       "CopyInputSource",
+       "CopyInputDestination",
+       "CopyInputOk",
+       {"In A", "In B"}},
+      {CopyKind::Outputs,
+       "CopyOutputSource",
+       "CopyOutputDestination",
+       "CopyOutputOk",
+       {"Out 1", "Out 2", "Out 3"}},
+  };
+  for (const CopyRow& row : rows) {
+    auto& source = Control<QComboBox>(panel_, row.source);
+    auto& destination = Control<QComboBox>(panel_, row.destination);
+    source.addItems(row.entries);
+    destination.addItems(row.entries);
+    QObject::connect(&Control<QPushButton>(panel_, row.ok), &QPushButton::clicked, &panel_,
+                     [this, kind = row.kind, &source, &destination] {
+                       if (onCopy) onCopy(kind, source.currentIndex(), destination.currentIndex());
+                     });
+  }
+}
+
+void LowerGroups::SetPresetList(const std::vector<std::string>& entries) {
+  auto& list = Control<QComboBox>(panel_, "RzComboBox85");
+  list.clear();
+  for (const std::string& entry : entries) list.addItem(Latin1Text(entry));
+}
+
+void LowerGroups::SetPresetNameEdit(std::string_view name) {
+  Control<QLineEdit>(panel_, "edt1").setText(Latin1Text(name));
+}
+
+void LowerGroups::SelectPreset(int index) {
+  auto& list = Control<QComboBox>(panel_, "RzComboBox85");
+  list.setCurrentIndex(index >= 0 && index < list.count() ? index : -1);
+}
+
+}  // namespace korvel

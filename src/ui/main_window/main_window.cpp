@@ -1,0 +1,122 @@
+#include "ui/main_window/main_window.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <algorithm>
+
+#include "ui/graph/graph_panel.h"
+#include "ui/kit/form_layout.h"
+#include "ui/kit/latin1_text.h"
+#include "ui/kit/wait_boxes.h"
+#include "ui/kit/window_frame.h"
+#include "ui/main_window/channel_strip.h"
+#include "ui/main_window/connection_bar.h"
+#include "ui/main_window/lower_groups.h"
+#include "ui/main_window/routing_diagram.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr ControlSpec kRoutingPanel{
+    "Panel29", ControlKind::Area, {0, 370, 969, 319}, {}, ControlStyle::Area};
+// The window's outer size, frame included.
+constexpr QSize kOuterSize{985, 640};
+// The diagnostic list sits right of the visible part.
+constexpr QRect kHistoryRect{990, 8, 200, 600};
+// USB writes add two lines a second; the oldest go beyond this.
+constexpr int kHistoryLineLimit = 5000;
+
+// The window's style sheet comes before its first control, which may size
+// itself to its look as it is laid out.
+QWidget& Styled(QWidget& window) {
+  StyleWindow(window, ControlStyle::Area);
+  return window;
+}
+
+QWidget& CreateRoutingPanel(QWidget& window) { return *CreateControl(window, kRoutingPanel); }
+
+}  // namespace
+
+MainWindow::MainWindow(DspSettings& settings, EditingSession::RaiseSlot raise, int pixelRatio)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      session_(settings, *this, std::move(raise)),
+      connectionBar_(std::make_unique<ConnectionBar>(Styled(*this))),
+      graphPanel_(std::make_unique<GraphPanel>(*this, pixelRatio)),
+      routingPanel_(CreateRoutingPanel(*this)),
+      strip_(std::make_unique<ChannelStrip>(routingPanel_, session_)),
+      routingDiagram_(new RoutingDiagram(routingPanel_, pixelRatio)),
+      lowerGroups_(std::make_unique<LowerGroups>(routingPanel_)),
+      waitBoxes_(std::make_unique<WaitBoxes>(*this)),
+      history_(new QListWidget(this)),
+      usbHidCaption_(new QLabel(this)) {
+  setObjectName(QStringLiteral("TForm1"));
+  setWindowTitle(QString::fromLatin1(kMainWindowCaption));
+  history_->setObjectName(QStringLiteral("HistoryListBox"));
+  history_->setGeometry(kHistoryRect);
+  history_->hide();
+  usbHidCaption_->setObjectName(QStringLiteral("lbl_usbhid"));
+  usbHidCaption_->setTextFormat(Qt::PlainText);
+  usbHidCaption_->hide();
+
+  // A picture under the strip's buttons, which overlap its edges.
+  routingDiagram_->lower();
+  RedrawRoutingDiagram();
+  QRect outer(QPoint(), kOuterSize);
+  if (const QScreen* desktop = QGuiApplication::primaryScreen()) {
+    // Centred; on a desktop too small for it, the title bar stays reachable.
+    const QRect available = desktop->availableGeometry();
+    outer.moveCenter(available.center());
+    outer.moveTopLeft(
+        {std::max(outer.left(), available.left()), std::max(outer.top(), available.top())});
+  }
+  KeepOuterGeometry(*this, outer);
+  settings.ResetToDefaults();
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget& MainWindow::Area(Panel panel) {
+  switch (panel) {
+    case Panel::Graph:
+      return graphPanel_->panel();
+    case Panel::ConnectionBar:
+      return connectionBar_->panel();
+    case Panel::Routing:
+      break;
+  }
+  return routingPanel_;
+}
+
+void MainWindow::SetAreasEnabled(bool enabled) {
+  for (Panel panel : {Panel::Graph, Panel::ConnectionBar, Panel::Routing}) {
+    Area(panel).setEnabled(enabled);
+  }
+}
+
+void MainWindow::AddToHistory(QString line) {
+  if (history_->count() >= kHistoryLineLimit) delete history_->takeItem(0);
+  history_->addItem(line);
+  history_->setCurrentRow(history_->count() - 1);
+}
+
+void MainWindow::SetUsbHidCaption(QString caption) { usbHidCaption_->setText(caption); }
+
+void MainWindow::RedrawChannel(int channel) {
+  graphPanel_->RedrawChannel(channel, {session_.settings(), session_.curves(), session_.graph()});
+}
+
+void MainWindow::RedrawShowAll() {
+  graphPanel_->RedrawShowAll({session_.settings(), session_.curves(), session_.graph()});
+}
+
+void MainWindow::RedrawRoutingDiagram() { routingDiagram_->Redraw(session_.settings()); }
+
+void MainWindow::SetGraphCaption(std::string_view caption) { graphPanel_->SetCaption(caption); }
+
+void MainWindow::SetLegendEnabled(bool enabled) { connectionBar_->SetLegendEnabled(enabled); }
+
+}  // namespace korvel

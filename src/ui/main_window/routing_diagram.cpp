@@ -1,0 +1,57 @@
+#include "ui/main_window/routing_diagram.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "editing/routing_lines.h"
+#include "eq/graph/pixel_ratio.h"
+#include "ui/kit/colour.h"
+#include "ui/kit/control_styles.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr QRect kDiagram{369, 8, 137, 121};
+constexpr QSize kBackgroundSize{231, 249};
+
+QImage Picture(QSize size, int pixelRatio) {
+  QImage image(size * pixelRatio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(pixelRatio);
+  return image;
+}
+
+}  // namespace
+
+RoutingDiagram::RoutingDiagram(QWidget& routingPanel, int pixelRatio)
+    : QWidget(&routingPanel),
+      background_(Picture(kBackgroundSize, pixelRatio)),
+      picture_(Picture(kDiagram.size(), pixelRatio)) {
+  setObjectName(QStringLiteral("Image11"));
+  setAccessibleName(QStringLiteral("Routing diagram"));
+  setGeometry(kDiagram);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  background_.fill(kWindowColour);
+}
+
+void RoutingDiagram::Redraw(const DspSettings& settings) {
+  QPainter painter(&picture_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, 0, background_);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  for (const RoutingLine& line : RoutingLines(settings)) {
+    painter.setPen(QPen(ToQColor(line.colour), kRoutingPenWidth));
+    const QPointF offset = PixelCentreOffset(painter);
+    painter.drawLine(QPointF(line.from.x, line.from.y) + offset,
+                     QPointF(line.to.x, line.to.y) + offset);
+  }
+  update();
+}
+
+void RoutingDiagram::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  DrawPicturePart(painter, event->rect(), picture_);
+}
+
+}  // namespace korvel

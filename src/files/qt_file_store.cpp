@@ -22,10 +22,36 @@ Result<> WriteAll(QFileDevice& file, std::string_view content) {
   return {};
 }
 
+std::string ReadNote(const std::string& path, const Result<std::optional<std::string>>& read,
+                     std::size_t maxBytes) {
+  if (!read) return "read " + path + " failed: " + read.failure().reason;
+  if (!*read) return "read " + path + ": more than " + std::to_string(maxBytes) + " bytes, refused";
+  return "read " + path + ": " + std::to_string((*read)->size()) + " bytes";
+}
+
 }  // namespace
 
 Result<std::optional<std::string>> QtFileStore::Read(const std::string& path,
                                                      std::size_t maxBytes) {
+  auto read = ReadFile(path, maxBytes);
+  if (log_ != nullptr) {
+    log_->Note(LogCategory::Files, ReadNote(path, read, maxBytes));
+  }
+  return read;
+}
+
+Result<> QtFileStore::Write(const std::string& path, std::string_view content) {
+  auto written = WriteFile(path, content);
+  if (log_ != nullptr) {
+    log_->Note(LogCategory::Files,
+               written ? "wrote " + path + ": " + std::to_string(content.size()) + " bytes"
+                       : "write " + path + " failed: " + written.failure().reason);
+  }
+  return written;
+}
+
+Result<std::optional<std::string>> QtFileStore::ReadFile(const std::string& path,
+                                                         std::size_t maxBytes) {
   QFile file(QString::fromStdString(path));
   if (QFileInfo(file).isDir()) return Failure{0, "It is a folder"};
   if (!file.open(QIODevice::ReadOnly)) return FailureOf(file);
@@ -37,7 +63,7 @@ Result<std::optional<std::string>> QtFileStore::Read(const std::string& path,
   return std::optional<std::string>(std::in_place, data.constData(), data.size());
 }
 
-Result<> QtFileStore::Write(const std::string& path, std::string_view content) {
+Result<> QtFileStore::WriteFile(const std::string& path, std::string_view content) {
   const QString name = QString::fromStdString(path);
   const QFileInfo target(name);
   if (target.exists() && !target.isDir() && !target.isFile()) {

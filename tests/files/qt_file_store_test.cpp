@@ -15,6 +15,9 @@
 #include <iostream>
 #include <iterator>
 
+#include "clock/virtual_clock.h"
+#include "support/recording_log.h"
+
 namespace korvel {
 namespace {
 
@@ -162,6 +165,29 @@ TEST_F(QtFileStoreTest, AFileLargerThanAllowedIsNotReadWhole) {
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.failure().reason, "No such file or directory");
   EXPECT_FALSE(store.Read(dir.string(), content.size())) << "a folder";
+}
+
+TEST_F(QtFileStoreTest, EachReadAndWriteIsLoggedWithItsOutcome) {
+  VirtualClock clock;
+  RecordingLogSink sink;
+  LinkLog log(clock);
+  log.SetSink(&sink);
+  QtFileStore logged(&log);
+  const fs::path file = dir / "preset.txt";
+  ASSERT_TRUE(logged.Write(file.string(), "0123456789"));
+  ASSERT_TRUE(logged.Read(file.string(), 100));
+  ASSERT_TRUE(logged.Read(file.string(), 4));
+  ASSERT_FALSE(logged.Read((dir / "missing").string(), 100));
+  ASSERT_FALSE(logged.Write("/dev/full", "0123456789"));
+  const std::string path = file.string();
+  EXPECT_EQ(sink.Bodies(LogCategory::Files),
+            (std::vector<std::string>{
+                "file wrote " + path + ": 10 bytes",
+                "file read " + path + ": 10 bytes",
+                "file read " + path + ": more than 4 bytes, refused",
+                "file read " + (dir / "missing").string() + " failed: No such file or directory",
+                "file write /dev/full failed: No space left on device",
+            }));
 }
 
 }  // namespace

@@ -222,6 +222,10 @@ void LinkController::SendCopyCommand(CopyKind kind, int source, int destination)
   if (linkReady_) sendQueue_.Raise(kChannelCopySlot, ChannelCopyFrame(kind, source, destination));
 }
 
+void LinkController::RaiseStatusRequest() {
+  if (linkReady_) sendQueue_.RaiseStatusRequest();
+}
+
 Transport* LinkController::ActiveLink() {
   if (usb_ != nullptr && usb_->DeviceSelected()) return usb_;
   if (linkReady_ && serialOpen_) return &serial_;

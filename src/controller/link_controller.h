@@ -70,6 +70,9 @@ class LinkController : private DispatchActions {
   // nothing while the link is not ready.
   void BuildAndRaise(int slot);
   void SendCopyCommand(CopyKind kind, int source, int destination);
+  // Raises the status request, whose reply selects the active preset;
+  // nothing while the link is not ready.
+  void RaiseStatusRequest();
 
   // Over USB while a HID device is selected, else over the open serial port.
   void SendFrame(ByteSpan frame);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "app/file_size_limit.h"
 #include "app/program.h"
 #include "model/program_version.h"
 #include "ui/kit/dialogs.h"
@@ -68,6 +69,7 @@ int Run(QApplication& app) {
 }  // namespace korvel
 
 int main(int argc, char** argv) {
+  korvel::FailWritesPastTheFileSizeLimit();
   if (const auto status = korvel::AnswerInformationalOption(argc, argv)) return *status;
   QApplication app(argc, argv);
   app.setApplicationName(QString::fromLatin1(korvel::kProgram));

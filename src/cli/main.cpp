@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_size_limit.h"
 #include "app/qt_log_sink.h"
 #include "cli/device_commands/apply_command.h"
 #include "cli/device_commands/device_commands.h"
@@ -192,6 +193,7 @@ bool TakeVerbose(Arguments& words) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  korvel::FailWritesPastTheFileSizeLimit();
   Arguments all(argv + 1, argv + argc);
   if (TakeVerbose(all)) PrintLogOnStandardError();
   // --help and --version count among the options, not among the operands after "--".

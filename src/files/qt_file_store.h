@@ -5,10 +5,11 @@
 
 namespace korvel {
 
-// Preset files on disk. A file is replaced through a temporary file beside
-// it that is renamed over it only once written whole, so a failed or
-// cancelled save never leaves a half-written or emptied file.
-// Each read and write is noted in the log, when there is one.
+// Preset files on disk. Only regular files are read or saved onto. A file
+// is replaced through a temporary file beside it that is renamed over it
+// only once written whole, so a failed or cancelled save never leaves a
+// half-written or emptied file. Each read and write is noted in the log,
+// when there is one.
 class QtFileStore : public FileStore {
  public:
   explicit QtFileStore(LinkLog* log = nullptr) : log_(log) {}

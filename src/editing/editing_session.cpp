@@ -105,6 +105,16 @@ void EditingSession::CrossoverChanged(int channel, CrossoverSide side) {
   raise_(CrossoverSlot(channel));
 }
 
+void EditingSession::RefreshViews(RefreshCause cause) {
+  view_.ShowBandsAndCrossovers();
+  RecomputeGraph();
+  view_.ShowSliders();
+  view_.ShowMuteAndPolarity();
+  RoutingOffBecomesIn1(cause == RefreshCause::CopyAcknowledgement);
+  view_.ShowLimitersAndRouting();
+  view_.RedrawRoutingDiagram();
+}
+
 void EditingSession::RecomputeGraph() {
   RecomputeAfterImage(graph_, curves_, settings_);
   RedrawShowAll();

@@ -7,6 +7,7 @@
 #include "eq/graph/graph_state.h"
 #include "eq/response_curves.h"
 #include "model/dsp_settings.h"
+#include "model/refresh_cause.h"
 
 namespace korvel {
 
@@ -67,16 +68,23 @@ class EditingSession {
   void BandChanged(int band);
   void CrossoverChanged(int channel, CrossoverSide side);
 
-  // The graph step of a full refresh: every curve recomputed from the model,
-  // then the show-all picture.
+  // Every view shows the model again, in one fixed order: the band and
+  // crossover fields, the graph, the sliders, the strip, the limiter and
+  // routing lists, the routing diagram. Before the routing lists, a
+  // mixSource of 0 ("OFF", which the lists of Out 1 .. Out 3 cannot show)
+  // becomes 1; Out 4's too after a copy acknowledgement. No message is
+  // built here, though a slider pulled into its range raises its own.
+  void RefreshViews(RefreshCause cause);
+
+  // The graph step of a whole refresh: every curve recomputed from the
+  // model, then the show-all picture.
   void RecomputeGraph();
 
-  // Before a full refresh shows the routing lists: a mixSource of 0 ("OFF",
-  // which the lists of Out 1 .. Out 3 cannot show) becomes 1; Out 4's too
-  // when the refresh follows a copy acknowledgement.
-  void RoutingOffBecomesIn1(bool includingOut4);
+  // The link went down: the crossover selection returns to the first channel.
+  void ResetCrossoverSelection() { graph_.selectedCrossoverChannel = 0; }
 
  private:
+  void RoutingOffBecomesIn1(bool includingOut4);
   void ShowBand(int band);
   void RedrawShowAll();
 

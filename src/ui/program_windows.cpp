@@ -36,7 +36,7 @@ void ProgramWindows::AttachLink(LinkController& link) {
         [&link] { return link.linkReady(); },
         [this] { return dialogs_.AskYesNo(kCopyQuestionTitle, kCopyQuestion); },
         [&link](CopyKind k, int s, int d) { link.SendCopyCommand(k, s, d); }};
-    CopyChannel(session().settings(), actions, kind, source, destination);
+    CopyChannel(session(), actions, kind, source, destination);
   };
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/file_size_limit.h"
 #include "app/link_stack.h"
 #include "clock/qt_clock.h"
 #include "linkcheck/console_ui.h"
@@ -123,6 +124,7 @@ int Run(QCoreApplication& app, const Options& options) {
 }  // namespace korvel
 
 int main(int argc, char** argv) {
+  korvel::FailWritesPastTheFileSizeLimit();
   QCoreApplication app(argc, argv);
   const auto options = korvel::ParseOptions(app.arguments());
   if (!options) {

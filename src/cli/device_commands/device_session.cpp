@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <utility>
 
+#include "app/qt_log_sink.h"
 #include "cli/kit/command.h"
 #include "model/printable_text.h"
 #include "preset_exchanges/preset_file_access.h"
@@ -67,7 +68,8 @@ QByteArray PortListOf(const std::string& port) {
 DeviceSession::DeviceSession(const DeviceOptions& options)
     : application_(argc_, argv_),
       options_(options),
-      progress_(stderr, StandardErrorIsTerminal()),
+      // A bar redrawn in place would run into the log's lines.
+      progress_(stderr, StandardErrorIsTerminal() && !QtLogSink().AnyEnabled()),
       console_(progress_) {
   // The port is found as the program finds it: as the only one listed.
   // Over USB alone, no serial port is listed to fall back to.

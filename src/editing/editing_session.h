@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "editing/editing_view.h"
 #include "eq/graph/graph_state.h"
 #include "eq/response_curves.h"
+#include "measurements/measurement.h"
 #include "model/dsp_settings.h"
 
 namespace korvel {
@@ -71,6 +74,19 @@ class EditingSession {
   // then the show-all picture.
   void RecomputeGraph();
 
+  // The channel's bands, crossover and gain become those of `from`, as one
+  // edit: the message of each part that changed is raised, the channel's
+  // points and curves follow and the channel is redrawn. Nothing else of
+  // `from` is read.
+  void ReplaceChannelFilters(int channel, const DspSettings& from);
+
+  // The measurement drawn under the channel's curve, read from `file` (kept
+  // so that it can be read again); it is redrawn at once.
+  void SetMeasurement(int channel, const Measurement& measurement, std::string file);
+  void ClearMeasurement(int channel);
+  // The file of the channel's measurement; empty when it has none.
+  const std::string& MeasurementFile(int channel) const { return measurementFiles_[channel]; }
+
   // Before a full refresh shows the routing lists: a mixSource of 0 ("OFF",
   // which the lists of Out 1 .. Out 3 cannot show) becomes 1; Out 4's too
   // when the refresh follows a copy acknowledgement.
@@ -78,7 +94,10 @@ class EditingSession {
 
  private:
   void ShowBand(int band);
+  void PlaceBand(int band);
   void RedrawShowAll();
+  // The picture of the channel while the editor shows it, else show-all.
+  void RedrawMeasured(int channel);
 
   DspSettings& settings_;
   EditingView& view_;
@@ -86,6 +105,7 @@ class EditingSession {
   GraphState graph_;
   ResponseCurves curves_;
   int graphFocus_ = kGraphFocusNone;
+  std::array<std::string, kChannelCount> measurementFiles_;
 };
 
 }  // namespace korvel

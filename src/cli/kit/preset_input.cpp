@@ -15,7 +15,7 @@ std::string InputName(const std::string& path) {
   return path == "-" ? "standard input" : PrintableText(path);
 }
 
-Result<std::string> ReadInput(const std::string& path) {
+Result<std::string> ReadInput(const std::string& path, std::size_t maxBytes) {
   const std::string name = InputName(path);
   std::FILE* file = stdin;
   if (path != "-") {
@@ -26,7 +26,7 @@ Result<std::string> ReadInput(const std::string& path) {
     if (!file) return Failure{errno, "cannot read " + name + ": " + std::strerror(errno)};
   }
   // One byte more than the limit tells a file at the limit from a longer one.
-  std::string content(kMaxInputBytes + 1, '\0');
+  std::string content(maxBytes + 1, '\0');
   errno = 0;
   content.resize(std::fread(content.data(), 1, content.size(), file));
   const bool failed = std::ferror(file);
@@ -36,8 +36,9 @@ Result<std::string> ReadInput(const std::string& path) {
     return Failure{reason,
                    "cannot read " + name + ": " + (reason ? std::strerror(reason) : "read error")};
   }
-  if (content.size() > kMaxInputBytes) {
-    return Failure{EFBIG, name + " is larger than 1 MiB, more than any preset or settings file"};
+  if (content.size() > maxBytes) {
+    return Failure{EFBIG, name + " is larger than " + std::to_string(maxBytes >> 20) +
+                              " MiB, more than any file of its kind"};
   }
   return content;
 }

@@ -3,8 +3,11 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "app/program.h"
 #include "model/program_version.h"
@@ -54,6 +57,36 @@ bool RefuseArguments(const QStringList& arguments) {
   return true;
 }
 
+// Without a display Qt's platform plugin warns (under qt.qpa.*) and then
+// aborts inside the QApplication constructor. While that runs, the plugin's
+// lines are held back; a fatal one becomes one line that says what is
+// missing and status 1, and the held lines are shown once the display is up.
+struct HeldMessage {
+  QtMsgType type;
+  const char* category;  // static in Qt
+  QString text;
+};
+QtMessageHandler qtHandler = nullptr;
+std::vector<HeldMessage> held;
+
+void HoldPlatformMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "%s: no display; it needs a desktop session (or xvfb-run)\n", kProgram);
+    std::_Exit(1);
+  }
+  if (context.category && std::string_view(context.category).starts_with("qt.qpa."))
+    held.push_back({type, context.category, text});
+  else
+    qtHandler(type, context, text);
+}
+
+void ShowHeldMessages() {
+  qInstallMessageHandler(qtHandler);
+  for (const HeldMessage& m : held)
+    qtHandler(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category), m.text);
+  held.clear();
+}
+
 int Run(QApplication& app) {
   QApplication::setDesktopFileName(QString::fromLatin1(kProgram));
 
@@ -69,7 +102,9 @@ int Run(QApplication& app) {
 
 int main(int argc, char** argv) {
   if (const auto status = korvel::AnswerInformationalOption(argc, argv)) return *status;
+  korvel::qtHandler = qInstallMessageHandler(korvel::HoldPlatformMessages);
   QApplication app(argc, argv);
+  korvel::ShowHeldMessages();
   app.setApplicationName(QString::fromLatin1(korvel::kProgram));
   app.setApplicationVersion(QString::fromLatin1(
       korvel::kProgramVersion.data(), static_cast<qsizetype>(korvel::kProgramVersion.size())));

@@ -8,12 +8,19 @@
 
 namespace korvel {
 
-EditingSession::EditingSession(DspSettings& settings, EditingView& view, RaiseSlot raise)
-    : settings_(settings), view_(view), raise_(std::move(raise)) {}
+EditingSession::EditingSession(DspSettings& settings, EditingView& view, RaiseSlot raise,
+                               const Clock* clock)
+    : settings_(settings),
+      view_(view),
+      raise_(std::move(raise)),
+      clock_(clock),
+      history_(settings),
+      refreshViews_([this] { RecomputeGraph(); }) {}
 
 int EditingSession::ToggleMute(int channel) {
   settings_.mute[channel] = settings_.mute[channel] != 0 ? 0 : 1;
   raise_(ChannelSettingsSlot(channel));
+  Edited();
   return settings_.mute[channel];
 }
 
@@ -21,6 +28,7 @@ int EditingSession::TogglePolarity(int channel) {
   // Anything but 1 (an image may carry any byte) becomes 1.
   settings_.polarity[channel] = settings_.polarity[channel] == 1 ? 0 : 1;
   raise_(ChannelSettingsSlot(channel));
+  Edited();
   return settings_.polarity[channel];
 }
 
@@ -28,11 +36,13 @@ void EditingSession::SetGain(int channel, int position) {
   settings_.gainIndex[channel] = position;
   RedrawShowAll();
   raise_(ChannelSettingsSlot(channel));
+  Edited("gain " + std::to_string(channel));
 }
 
 void EditingSession::SetDelay(int channel, int position) {
   settings_.SetDelay(channel, position);
   raise_(ChannelSettingsSlot(channel));
+  Edited("delay " + std::to_string(channel));
 }
 
 void EditingSession::SetLimiter(int output, LimiterField field, int index) {
@@ -51,6 +61,7 @@ void EditingSession::SetLimiter(int output, LimiterField field, int index) {
       break;
   }
   raise_(LimiterSlot(output));
+  Edited();
 }
 
 void EditingSession::SetRouting(int output, int itemIndex) {
@@ -58,6 +69,7 @@ void EditingSession::SetRouting(int output, int itemIndex) {
   settings_.mixSource[output] = output == kOut4 ? itemIndex : itemIndex + 1;
   view_.RedrawRoutingDiagram();
   raise_(ChannelSettingsSlot(OutputToChannel(output)));
+  Edited();
 }
 
 void EditingSession::SetCurveVisible(int channel, bool visible) {
@@ -93,6 +105,7 @@ void EditingSession::ChooseGainPage() {
 void EditingSession::BandChanged(int band) {
   raise_(BandSlot(band));
   ShowBand(band);
+  Edited();
 }
 
 void EditingSession::CrossoverChanged(int channel, CrossoverSide side) {
@@ -104,6 +117,7 @@ void EditingSession::CrossoverChanged(int channel, CrossoverSide side) {
   }
   view_.RedrawChannel(channel);
   raise_(CrossoverSlot(channel));
+  Edited();
 }
 
 void EditingSession::RecomputeGraph() {
@@ -118,7 +132,69 @@ void EditingSession::RoutingOffBecomesIn1(bool includingOut4) {
   }
 }
 
+void EditingSession::BeginStep(std::string name, std::string mergeKey) {
+  if (openSteps_++ > 0) return;
+  stepName_ = std::move(name);
+  stepMergeKey_ = std::move(mergeKey);
+}
+
+void EditingSession::EndStep() {
+  if (openSteps_ == 0 || --openSteps_ > 0) return;
+  const bool recorded = history_.Record(settings_, stepName_, clock_ ? stepMergeKey_ : "",
+                                        clock_ ? clock_->Now() : Microseconds{});
+  if (recorded) HistoryChanged();
+}
+
+void EditingSession::Edited(const std::string& mergeKey) {
+  if (refreshing_ || openSteps_ > 0) return;
+  BeginStep({}, mergeKey);
+  EndStep();
+}
+
+bool EditingSession::Undo() {
+  if (openSteps_ > 0) return false;
+  const EditStep* step = history_.Undo(settings_);
+  if (step == nullptr) return false;
+  Replay(*step);
+  return true;
+}
+
+bool EditingSession::Redo() {
+  if (openSteps_ > 0) return false;
+  const EditStep* step = history_.Redo(settings_);
+  if (step == nullptr) return false;
+  Replay(*step);
+  return true;
+}
+
+void EditingSession::Replay(const EditStep& step) {
+  const std::vector<int> slots = SlotsOf(step);
+  Refreshing(refreshViews_);
+  for (const int slot : slots) raise_(slot);
+  HistoryChanged();
+}
+
+DspSettings EditingSession::StartNewHistory() {
+  DspSettings before = history_.Settings();
+  history_.Restart(settings_);
+  HistoryChanged();
+  return before;
+}
+
+void EditingSession::Refreshing(const std::function<void()>& refresh) {
+  const bool nested = std::exchange(refreshing_, true);
+  refresh();
+  refreshing_ = nested;
+  // Inside an open step what the refresh changed belongs to the step.
+  if (!nested && openSteps_ == 0) history_.Absorb(settings_);
+}
+
+void EditingSession::HistoryChanged() {
+  if (onHistoryChanged) onHistoryChanged();
+}
+
 void EditingSession::ReplaceChannelFilters(int channel, const DspSettings& from) {
+  const EditStepScope step(*this, "Import into " + std::string(ChannelNames[channel]));
   DspSettings& to = settings_;
   for (int n = 0; n < kBandsPerChannel; ++n) {
     const int b = BandIndexOf(channel, n);

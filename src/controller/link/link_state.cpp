@@ -1,0 +1,19 @@
+#include "controller/link/link_state.h"
+
+namespace korvel {
+
+Transport* LinkState::ActiveLink() {
+  if (UsbSelected()) return usb;
+  if (linkReady && serialOpen) return &serial;
+  return nullptr;
+}
+
+void LinkState::SendFrame(ByteSpan frame) {
+  if (Transport* link = ActiveLink()) link->SendFrame(frame);
+}
+
+void LinkState::SendImageRemainder(ByteSpan bytes) {
+  if (Transport* link = ActiveLink()) link->SendImageRemainder(bytes);
+}
+
+}  // namespace korvel

@@ -48,6 +48,21 @@ TEST_F(ChannelFiles, AnImportIsOneEditOfThatChannelOnly) {
   EXPECT_EQ(others, before);
 }
 
+TEST_F(ChannelFiles, AnImportIsOneStepToUndo) {
+  const DspSettings before = settings;
+  ASSERT_TRUE(ImportFilterText(session, kOut2,
+                               "Preamp: -3 dB\nFilter: ON PK Fc 1000 Hz Gain -4 dB Q 2\n"
+                               "Filter: ON LS Fc 100 Hz Gain 3 dB\nFilter: ON LP Fc 5000 Hz\n"));
+  EXPECT_EQ(session.history().undoName(), "Import into Out 2");
+  ClearRecords();
+  ASSERT_TRUE(session.Undo());
+  EXPECT_EQ(settings, before);
+  EXPECT_EQ(raised.size(), 4u) << "two bands, the crossover and the gain go back";
+  EXPECT_FALSE(session.Undo()) << "one step";
+  ASSERT_TRUE(session.Redo());
+  EXPECT_EQ(settings.gainIndex[kOut2], 90);
+}
+
 TEST_F(ChannelFiles, ADamagedFileChangesNothing) {
   const DspSettings before = settings;
   for (const char* text : {"Filter: ON PK Fc 1000 Hz Gain -4 dB Q 2\nFilter: ON PK Fc x Hz\n",

@@ -166,7 +166,7 @@ TEST_F(Korvelctl, APipeADeviceOrAFolderIsNoInput) {
       {"/", "/ is a folder, not a file\n"},
   };
   for (const auto& input : inputs) {
-    const std::string filters = std::string(KORVEL_TEST_DATA) + "/room-eq-filters.txt";
+    const std::string filters = std::string(KORVEL_SAMPLES) + "/room-eq-filters.txt";
     const std::string import = " -o out.txt --channel 'Out 1'";
     // diff, like diff(1), fails with 2.
     const std::pair<std::string, int> commands[] = {

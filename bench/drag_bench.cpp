@@ -11,6 +11,7 @@
 #include "dearest_settings.h"
 #include "measurement_text.h"
 #include "ui/editor_window/editor_window.h"
+#include "ui/kit/dialogs.h"
 #include "ui/rendering_view.h"
 
 namespace korvel {
@@ -32,7 +33,8 @@ void DragStep(benchmark::State& run, bool measured) {
   RenderingView view;
   EditingSession session(settings, view, [](int) {});
   view.session = &session;
-  EditorWindow window(session, clock);
+  QtDialogs dialogs;  // asked nothing
+  EditorWindow window(session, clock, dialogs);
   window.AttachGraph(view.graph);
   session.RecomputeGraph();
   view.graph.show();

@@ -245,6 +245,10 @@ void EditingSession::ReplaceChannelFilters(int channel, const DspSettings& from)
     to.gainIndex[channel] = from.gainIndex[channel];
     raise_(ChannelSettingsSlot(channel));
   }
+  Refreshing([this] {
+    view_.ShowBandsAndCrossovers();
+    view_.ShowSliders();
+  });
   RedrawMeasured(channel);
 }
 

@@ -97,9 +97,10 @@ class EditingSession {
   void RecomputeGraph();
 
   // The channel's bands, crossover and gain become those of `from`, as one
-  // edit: the message of each part that changed is raised, the channel's
-  // points and curves follow and the channel is redrawn. Nothing else of
-  // `from` is read.
+  // step: the message of each part that changed is raised, the channel's
+  // points and curves follow, the band and crossover fields and the sliders
+  // show the model and the channel is redrawn. Nothing else of `from` is
+  // read.
   void ReplaceChannelFilters(int channel, const DspSettings& from);
 
   // The measurement drawn under the channel's curve, read from `file` (kept

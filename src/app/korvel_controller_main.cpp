@@ -12,6 +12,7 @@
 
 #include "app/file_size_limit.h"
 #include "app/program.h"
+#include "app/qt_log_sink.h"
 #include "model/printable_text.h"
 #include "model/program_version.h"
 #include "serial/port_choice.h"
@@ -28,6 +29,11 @@ void PrintHelp() {
       "The desktop control program of the Korvel 2-in/4-out audio processor.\n"
       "\n"
       "      --port NAME  connect to the serial port NAME (as korvelctl --port does)\n"
+      "      --verbose    print the log of the link on standard error: each frame\n"
+      "                   sent (>) and received (<) in hexadecimal, the port opened\n"
+      "                   and closed, each time-out and what it ended, the USB\n"
+      "                   history and the files read and written, one a line after\n"
+      "                   the seconds since the port opened\n"
       "  -h, --help       display this help and exit\n"
       "      --version    output version information and exit\n"
       "\n"
@@ -61,10 +67,12 @@ int UsageFailure(const std::string& reason) {
 }
 
 // What is left once Qt has taken its own options (-platform, ...): only
-// --port NAME (or --port=NAME), which makes NAME the one port listed.
+// --verbose and --port NAME (or --port=NAME), which makes NAME the one port
+// listed.
 std::optional<int> TakeArguments(const QStringList& arguments) {
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& word = arguments[i];
+    if (word == QLatin1String("--verbose")) continue;
     std::optional<QString> port;
     if (word == u"--port") {
       if (++i == arguments.size()) return UsageFailure("option '--port' requires a NAME");
@@ -135,5 +143,6 @@ int main(int argc, char** argv) {
   app.setApplicationVersion(QString::fromLatin1(
       korvel::kProgramVersion.data(), static_cast<qsizetype>(korvel::kProgramVersion.size())));
   if (const auto status = korvel::TakeArguments(app.arguments())) return *status;
+  if (app.arguments().contains(QLatin1String("--verbose"))) korvel::PrintLogOnStandardError();
   return korvel::Run(app);
 }

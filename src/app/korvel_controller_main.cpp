@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/file_size_limit.h"
 #include "app/program.h"
 #include "model/program_version.h"
 #include "ui/kit/dialogs.h"
@@ -101,6 +102,7 @@ int Run(QApplication& app) {
 }  // namespace korvel
 
 int main(int argc, char** argv) {
+  korvel::FailWritesPastTheFileSizeLimit();
   if (const auto status = korvel::AnswerInformationalOption(argc, argv)) return *status;
   korvel::qtHandler = qInstallMessageHandler(korvel::HoldPlatformMessages);
   QApplication app(argc, argv);

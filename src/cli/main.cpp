@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_size_limit.h"
 #include "cli/device_commands/apply_command.h"
 #include "cli/device_commands/device_commands.h"
 #include "cli/file_commands/diff_command.h"
@@ -174,6 +175,7 @@ int Finish(const std::function<int()>& run, int troubleExit) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  korvel::FailWritesPastTheFileSizeLimit();
   const Arguments all(argv + 1, argv + argc);
   // --help and --version count among the options, not among the operands after "--".
   const auto options = std::find(all.begin(), all.end(), kEndOfOptions);

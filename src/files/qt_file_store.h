@@ -4,9 +4,10 @@
 
 namespace korvel {
 
-// Preset files on disk. A file is replaced through a temporary file beside
-// it that is renamed over it only once written whole, so a failed or
-// cancelled save never leaves a half-written or emptied file.
+// Preset files on disk. Only regular files are read or saved onto. A file
+// is replaced through a temporary file beside it that is renamed over it
+// only once written whole, so a failed or cancelled save never leaves a
+// half-written or emptied file.
 class QtFileStore : public FileStore {
  public:
   Result<std::optional<std::string>> Read(const std::string& path, std::size_t maxBytes) override;

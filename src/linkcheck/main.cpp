@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/file_size_limit.h"
 #include "app/link_stack.h"
 #include "linkcheck/console_ui.h"
 #include "model/value_tables.h"
@@ -122,6 +123,7 @@ int Run(QCoreApplication& app, const Options& options) {
 }  // namespace korvel
 
 int main(int argc, char** argv) {
+  korvel::FailWritesPastTheFileSizeLimit();
   QCoreApplication app(argc, argv);
   const auto options = korvel::ParseOptions(app.arguments());
   if (!options) {

@@ -4,6 +4,7 @@
 // holds.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -95,13 +96,21 @@ class KorvelctlOnProcessor : public ::testing::Test {
     return simLog_ += sim_.readAllStandardError();
   }
 
-  Outcome Korvelctl(QStringList args, const QByteArray& input = {}) {
+  // A file size limit in bytes, as `ulimit -f` sets it, applies to korvelctl
+  // alone.
+  Outcome Korvelctl(QStringList args, const QByteArray& input = {},
+                    rlim_t fileSizeLimit = RLIM_INFINITY) {
     args << "--port" << pty_;
     QProcess korvelctl;
+    korvelctl.setChildProcessModifier([fileSizeLimit] {
+      const rlimit limit{fileSizeLimit, fileSizeLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    });
     korvelctl.start(KORVELCTL_PATH, args);
     korvelctl.write(input);
     korvelctl.closeWriteChannel();
     EXPECT_TRUE(korvelctl.waitForFinished(60000)) << args.join(' ').toStdString();
+    EXPECT_EQ(korvelctl.exitStatus(), QProcess::NormalExit) << "killed by a signal";
     return {korvelctl.exitCode(), korvelctl.readAllStandardOutput().toStdString(),
             korvelctl.readAllStandardError().toStdString()};
   }
@@ -251,7 +260,14 @@ TEST_F(KorvelctlOnProcessor, FailuresAreToldInTheProgramsWords) {
   StartSimulator();
   Outcome run = Korvelctl({"pull", "/dev/full"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err.substr(0, 26), "The file was not saved: No") << run.err;
+  EXPECT_EQ(run.err, "The file was not saved: /dev/full is a device, not a file.\n");
+
+  // A file size limit fails the write as a full disk would.
+  WriteFile(Path("group.txt"), "old");
+  run = Korvelctl({"pull", "--group", QString::fromStdString(Path("group.txt"))}, {}, 1024);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("The file was not saved: "), std::string::npos) << run.err;
+  EXPECT_EQ(ReadFile(Path("group.txt")), "old");
 
   run = Korvelctl({"status", "--usb"});
   EXPECT_EQ(run.exitCode, 3) << "no USB device here";

@@ -32,8 +32,14 @@ void QtUi::SetLampColour(Rgb colour) { main_.connectionBar().SetLampColour(colou
 
 void QtUi::RefreshViews(RefreshCause cause) {
   ShowModel(cause == RefreshCause::CopyAcknowledgement);
-  // An image replaced the whole settings: no step before it can be undone.
-  if (cause == RefreshCause::SettingsImage) main_.session().StartNewHistory();
+}
+
+void QtUi::SettingsReplaced(const SettingsReplacement& replacement) {
+  if (onSettingsReplaced) {
+    onSettingsReplaced(replacement);
+  } else {
+    main_.session().StartNewHistory();
+  }
 }
 
 void QtUi::ShowModel(bool out4OffBecomesIn1) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "controller/ui.h"
 
 namespace korvel {
@@ -26,6 +28,9 @@ class QtUi : public Ui {
   // The same writing of both windows without what an image or a copy
   // brings along, for an undo or redo.
   void ShowModel(bool out4OffBecomesIn1 = false);
+  // No step before can be undone; the rest is onSettingsReplaced's.
+  void SettingsReplaced(const SettingsReplacement& replacement) override;
+  std::function<void(const SettingsReplacement&)> onSettingsReplaced;
   void SetPresetList(const std::vector<std::string>& entries) override;
   void SelectPreset(int index) override;
   void ResetCrossoverSelection() override;

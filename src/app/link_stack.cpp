@@ -2,8 +2,11 @@
 
 namespace korvel {
 
-LinkStack::LinkStack(DspSettings& settings, Ui& ui, PresetReplies* presets)
-    : serial_(clock_), usb_(hidBus_, clock_, ui), controller_(settings, clock_, serial_, ui) {
+LinkStack::LinkStack(DspSettings& settings, Clock& clock, Ui& ui, PresetReplies* presets)
+    : clock_(clock),
+      serial_(clock_),
+      usb_(hidBus_, clock_, ui),
+      controller_(settings, clock_, serial_, ui) {
   controller_.SetUsbLink(&usb_);
   controller_.SetPresetReplies(presets);
 }

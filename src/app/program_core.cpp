@@ -3,6 +3,6 @@
 namespace korvel {
 
 ProgramCore::ProgramCore(DspSettings& settings, Ui& ui)
-    : link_(settings, ui), presets_(settings, link_.controller(), link_.clock(), ui, files_) {}
+    : link_(settings, clock_, ui), presets_(settings, link_.controller(), clock_, ui, files_) {}
 
 }  // namespace korvel

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/refresh_cause.h"
 #include "model/rgb.h"
 
 namespace korvel {
@@ -16,8 +17,6 @@ enum class Panel {
   ConnectionBar,  // Panel12
   Routing,        // Panel29
 };
-
-enum class RefreshCause { SettingsImage, CopyAcknowledgement };
 
 // What replaced the whole settings, for what is kept of those before.
 enum class Replacement { ConnectImage, Recall, FileLoad, GroupFileLoad };
@@ -52,9 +51,9 @@ class Ui {
   // Every view shows the model again, after a settings image or after the
   // processor acknowledged a channel copy the model already holds.
   virtual void RefreshViews(RefreshCause cause) = 0;
-  // The whole settings were replaced: the model holds the new ones (a
-  // 20-group load, which leaves the current settings alone, tells before
-  // it starts). For the edit history and the snapshots; nothing by default.
+  // The whole settings were replaced: the model holds the new ones, the
+  // views do not show them yet (a 20-group load, which leaves the current
+  // settings alone, tells before it starts). For the edit history and the snapshots; nothing by default.
   virtual void SettingsReplaced(const SettingsReplacement&) {}
   // The device preset list RzComboBox85: its entries, then the selected one
   // (-1 selects none).

@@ -12,6 +12,7 @@
 
 #include "app/file_size_limit.h"
 #include "app/link_stack.h"
+#include "clock/qt_clock.h"
 #include "linkcheck/console_ui.h"
 #include "model/value_tables.h"
 
@@ -71,10 +72,10 @@ int Run(QCoreApplication& app, const Options& options) {
   }
   DspSettings settings;
   ConsoleUi ui;
-  LinkStack stack(settings, ui);
-  ui.StampWith(stack.clock());
+  QtClock clock;
+  LinkStack stack(settings, clock, ui);
+  ui.StampWith(clock);
   stack.Start();
-  Clock& clock = stack.clock();
   LinkController& link = stack.controller();
   HidLink& usb = stack.usb();
 

@@ -25,8 +25,8 @@ void ReplyRouter::ApplySettingsImage(std::string_view imageText,
   link_.linkReady = false;
   ui_.HideEditorWindow();
   DecodeAndLimitSettingsImage(imageText, settings_);
-  ui_.RefreshViews(RefreshCause::SettingsImage);
   ui_.SettingsReplaced(replacement);
+  ui_.RefreshViews(RefreshCause::SettingsImage);
   // Nothing edited before the image may undo it on the processor, neither
   // what is queued nor a slot already picked.
   sendChain_.DropPending();

@@ -56,6 +56,11 @@ class LinkController {
   void SendCopyCommand(CopyKind kind, int source, int destination) {
     sendChain_.SendCopyCommand(kind, source, destination);
   }
+  // Raises the status request, whose reply selects the active preset;
+  // nothing while the link is not ready.
+  void RaiseStatusRequest() {
+    if (linkReady()) sendChain_.RaiseStatusRequest();
+  }
 
   // Over USB while a HID device is selected, else over the open serial port.
   void SendFrame(ByteSpan frame) { state_.SendFrame(frame); }

@@ -39,13 +39,15 @@ ProgramWindows::ProgramWindows(DspSettings& settings, Dialogs& dialogs, Clock& c
         [this] { return link_->linkReady(); },
         [this] { return dialogs_.AskYesNo(kCopyQuestionTitle, kCopyQuestion); },
         [this](CopyKind k, int s, int d) { link_->SendCopyCommand(k, s, d); }};
-    CopyChannel(settings_, actions, kind, source, destination);
+    CopyChannel(main_.session(), actions, kind, source, destination);
   };
 }
 
 Ui& ProgramWindows::MakeEditor() {
   editor_.emplace(main_.session(), clock_, &main_);
   editor_->AttachGraph(main_.graphPanel().plot());
+  // An undo shows the model again the way an image does.
+  main_.session().SetRefreshViews([this] { ui_->ShowModel(); });
   editor_->setMainAreasEnabled = [this](bool enabled) { main_.SetAreasEnabled(enabled); };
   editor_->askYesNo = [this](std::string_view title, std::string_view question) {
     return dialogs_.AskYesNo(title, question);

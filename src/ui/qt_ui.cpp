@@ -31,14 +31,22 @@ void QtUi::SetConnectCaption(std::string_view caption) {
 void QtUi::SetLampColour(Rgb colour) { main_.connectionBar().SetLampColour(colour); }
 
 void QtUi::RefreshViews(RefreshCause cause) {
+  ShowModel(cause == RefreshCause::CopyAcknowledgement);
+  // An image replaced the whole settings: no step before it can be undone.
+  if (cause == RefreshCause::SettingsImage) main_.session().StartNewHistory();
+}
+
+void QtUi::ShowModel(bool out4OffBecomesIn1) {
   EditingSession& session = main_.session();
-  editor_.RefreshBandsAndCrossovers();
-  session.RecomputeGraph();
-  editor_.RefreshSliders();
-  main_.strip().ShowMuteAndPolarity(session.settings());
-  session.RoutingOffBecomesIn1(cause == RefreshCause::CopyAcknowledgement);
-  editor_.RefreshLimitersAndRouting();
-  main_.RedrawRoutingDiagram();
+  session.Refreshing([&] {
+    editor_.RefreshBandsAndCrossovers();
+    session.RecomputeGraph();
+    editor_.RefreshSliders();
+    main_.strip().ShowMuteAndPolarity(session.settings());
+    session.RoutingOffBecomesIn1(out4OffBecomesIn1);
+    editor_.RefreshLimitersAndRouting();
+    main_.RedrawRoutingDiagram();
+  });
 }
 
 void QtUi::SetPresetList(const std::vector<std::string>& entries) {

@@ -23,6 +23,9 @@ class QtUi : public Ui {
   // Writes both windows, shown or not, in one fixed order; no message is
   // built here, though a slider pulled into its range queues its own.
   void RefreshViews(RefreshCause cause) override;
+  // The same writing of both windows without what an image or a copy
+  // brings along, for an undo or redo.
+  void ShowModel(bool out4OffBecomesIn1 = false);
   void SetPresetList(const std::vector<std::string>& entries) override;
   void SelectPreset(int index) override;
   void ResetCrossoverSelection() override;

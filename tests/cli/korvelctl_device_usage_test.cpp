@@ -32,6 +32,10 @@ TEST_F(Korvelctl, DeviceCommandsRefuseWrongWordsWithoutConnecting) {
       "set",
       "set 'Out 5' gain 1",
       "set out1 band 3 q x",
+      "set out1 gain 1 gain 2",
+      "apply",
+      "apply a b",
+      "apply --bogus x",
   };
   for (const char* args : kCases) {
     const Outcome r = RunShell(noPort + KORVELCTL + " " + args);

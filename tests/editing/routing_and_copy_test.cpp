@@ -41,6 +41,8 @@ TEST(RoutingOffTest, OffBecomesIn1OnOut4OnlyAfterACopy) {
 
 struct ChannelCopyTest : ::testing::Test {
   DspSettings settings;
+  RecordingView view;
+  EditingSession session{settings, view, [](int) {}};
   bool ready = true;
   bool yes = true;
   int questions = 0;
@@ -59,7 +61,7 @@ TEST_F(ChannelCopyTest, InputsCopyEverythingButTheGain) {
   settings.gainIndex[0] = 10;
   settings.mute[0] = 1;
   settings.bandQIndex[3] = 50;
-  EXPECT_TRUE(CopyChannel(settings, actions, CopyKind::Inputs, 0, 1));
+  EXPECT_TRUE(CopyChannel(session, actions, CopyKind::Inputs, 0, 1));
   EXPECT_EQ(sent, (std::vector{std::tuple{CopyKind::Inputs, 0, 1}}));
   EXPECT_EQ(settings.mute[1], 1);
   EXPECT_EQ(settings.bandQIndex[BandIndexOf(1, 3)], 50);
@@ -70,7 +72,7 @@ TEST_F(ChannelCopyTest, OutputsCopyGainRoutingAndLimiter) {
   settings.gainIndex[2] = 10;
   settings.mixSource[0] = 3;
   settings.limiterAttack[0] = 7;
-  EXPECT_TRUE(CopyChannel(settings, actions, CopyKind::Outputs, 0, 2));
+  EXPECT_TRUE(CopyChannel(session, actions, CopyKind::Outputs, 0, 2));
   EXPECT_EQ(sent, (std::vector{std::tuple{CopyKind::Outputs, 0, 2}}));
   EXPECT_EQ(settings.gainIndex[4], 10);
   EXPECT_EQ(settings.mixSource[2], 3);
@@ -81,13 +83,13 @@ TEST_F(ChannelCopyTest, NothingWithoutALinkOrAYesOrForTheSameChannel) {
   settings.mute[0] = 1;
   const DspSettings before = settings;
   ready = false;
-  EXPECT_FALSE(CopyChannel(settings, actions, CopyKind::Inputs, 0, 1));
+  EXPECT_FALSE(CopyChannel(session, actions, CopyKind::Inputs, 0, 1));
   EXPECT_EQ(questions, 0) << "no question without a link";
   ready = true;
   yes = false;
-  EXPECT_FALSE(CopyChannel(settings, actions, CopyKind::Inputs, 0, 1));
+  EXPECT_FALSE(CopyChannel(session, actions, CopyKind::Inputs, 0, 1));
   yes = true;
-  EXPECT_FALSE(CopyChannel(settings, actions, CopyKind::Outputs, 1, 1));
+  EXPECT_FALSE(CopyChannel(session, actions, CopyKind::Outputs, 1, 1));
   EXPECT_EQ(questions, 2) << "the question comes before the same-channel check";
   EXPECT_TRUE(sent.empty());
   EXPECT_EQ(settings, before);
@@ -102,7 +104,7 @@ TEST_F(ChannelCopyTest, NothingIfTheLinkDroppedWhileAsking) {
     ready = false;
     return true;
   };
-  EXPECT_FALSE(CopyChannel(settings, actions, CopyKind::Outputs, 0, 1));
+  EXPECT_FALSE(CopyChannel(session, actions, CopyKind::Outputs, 0, 1));
   EXPECT_TRUE(sent.empty());
   EXPECT_EQ(settings, before);
 }

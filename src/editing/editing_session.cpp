@@ -13,8 +13,7 @@ EditingSession::EditingSession(DspSettings& settings, EditingView& view, RaiseSl
       view_(view),
       raise_(std::move(raise)),
       clock_(clock),
-      history_(settings),
-      refreshViews_([this] { RecomputeGraph(); }) {}
+      history_(settings) {}
 
 int EditingSession::ToggleMute(int channel) {
   settings_.mute[channel] = settings_.mute[channel] != 0 ? 0 : 1;
@@ -119,6 +118,24 @@ void EditingSession::CrossoverChanged(int channel, CrossoverSide side) {
   Edited();
 }
 
+void EditingSession::RefreshViews(RefreshCause cause) {
+  ShowModel(cause == RefreshCause::CopyAcknowledgement);
+  // An image replaced the whole settings: no step before it can be undone.
+  if (cause == RefreshCause::SettingsImage) StartNewHistory();
+}
+
+void EditingSession::ShowModel(bool out4OffBecomesIn1) {
+  Refreshing([&] {
+    view_.ShowBandsAndCrossovers();
+    RecomputeGraph();
+    view_.ShowSliders();
+    view_.ShowMuteAndPolarity();
+    RoutingOffBecomesIn1(out4OffBecomesIn1);
+    view_.ShowLimitersAndRouting();
+    view_.RedrawRoutingDiagram();
+  });
+}
+
 void EditingSession::RecomputeGraph() {
   RecomputeAfterImage(graph_, curves_, settings_);
   RedrawShowAll();
@@ -168,7 +185,7 @@ bool EditingSession::Redo() {
 
 void EditingSession::Replay(const EditStep& step) {
   const std::vector<int> slots = SlotsOf(step);
-  Refreshing(refreshViews_);
+  ShowModel(false);
   for (const int slot : slots) raise_(slot);
   HistoryChanged();
 }

@@ -10,6 +10,7 @@
 #include "eq/graph/graph_state.h"
 #include "eq/response_curves.h"
 #include "model/dsp_settings.h"
+#include "model/refresh_cause.h"
 
 namespace korvel {
 
@@ -79,14 +80,22 @@ class EditingSession {
   void BandChanged(int band);
   void CrossoverChanged(int channel, CrossoverSide side);
 
-  // The graph step of a full refresh: every curve recomputed from the model,
-  // then the show-all picture.
+  // Every view shows the model again, in one fixed order: the band and
+  // crossover fields, the graph, the sliders, the strip, the limiter and
+  // routing lists, the routing diagram. Before the routing lists, a
+  // mixSource of 0 ("OFF", which the lists of Out 1 .. Out 3 cannot show)
+  // becomes 1; Out 4's too after a copy acknowledgement. No message is
+  // built here, though a slider pulled into its range raises its own; no
+  // step is made of what the refresh changes. After an image the history
+  // starts anew. Undo and Redo run the same refresh.
+  void RefreshViews(RefreshCause cause);
+
+  // The graph step of a whole refresh: every curve recomputed from the
+  // model, then the show-all picture.
   void RecomputeGraph();
 
-  // Before a full refresh shows the routing lists: a mixSource of 0 ("OFF",
-  // which the lists of Out 1 .. Out 3 cannot show) becomes 1; Out 4's too
-  // when the refresh follows a copy acknowledgement.
-  void RoutingOffBecomesIn1(bool includingOut4);
+  // The link went down: the crossover selection returns to the first channel.
+  void ResetCrossoverSelection() { graph_.selectedCrossoverChannel = 0; }
 
   // --- the edit history ---
 
@@ -111,13 +120,12 @@ class EditingSession {
   // Runs the program's own writing of the views: no step is made of what
   // it changes (a slider pulling its value into range).
   void Refreshing(const std::function<void()>& refresh);
-  // The ordered refresh of every view that Undo and Redo run; until set,
-  // only the plot is recomputed.
-  void SetRefreshViews(std::function<void()> refresh) { refreshViews_ = std::move(refresh); }
   // Called whenever what Undo and Redo would do changes (for their buttons).
   std::function<void()> onHistoryChanged;
 
  private:
+  void ShowModel(bool out4OffBecomesIn1);
+  void RoutingOffBecomesIn1(bool includingOut4);
   void ShowBand(int band);
   void RedrawShowAll();
   // An edit has written the model and raised its slot: a step of its own
@@ -139,7 +147,6 @@ class EditingSession {
   std::string stepName_;
   std::string stepMergeKey_;
   bool refreshing_ = false;
-  std::function<void()> refreshViews_;
 };
 
 // One step for as long as it lives: an edit made of several (a filter

@@ -4,6 +4,7 @@
 // holds.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -11,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
 
 #include "model/settings_image.h"
 #include "model/value_lists.h"
@@ -95,13 +98,23 @@ class KorvelctlOnProcessor : public ::testing::Test {
     return simLog_ += sim_.readAllStandardError();
   }
 
-  Outcome Korvelctl(QStringList args, const QByteArray& input = {}) {
+  // A file size limit in bytes, as `ulimit -f` sets it, applies to korvelctl
+  // alone.
+  Outcome Korvelctl(
+      QStringList args, const QByteArray& input = {}, rlim_t fileSizeLimit = RLIM_INFINITY,
+      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     args << "--port" << pty_;
     QProcess korvelctl;
+    korvelctl.setProcessEnvironment(environment);
+    korvelctl.setChildProcessModifier([fileSizeLimit] {
+      const rlimit limit{fileSizeLimit, fileSizeLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    });
     korvelctl.start(KORVELCTL_PATH, args);
     korvelctl.write(input);
     korvelctl.closeWriteChannel();
     EXPECT_TRUE(korvelctl.waitForFinished(60000)) << args.join(' ').toStdString();
+    EXPECT_EQ(korvelctl.exitStatus(), QProcess::NormalExit) << "killed by a signal";
     return {korvelctl.exitCode(), korvelctl.readAllStandardOutput().toStdString(),
             korvelctl.readAllStandardError().toStdString()};
   }
@@ -140,6 +153,43 @@ TEST_F(KorvelctlOnProcessor, StatusShowsTheActivePresetAndTheNamesEscaped) {
   EXPECT_EQ(parsed["presets"][1]["name"], "Bass boost");
   EXPECT_EQ(parsed["presets"][6]["slot"], 7);
   EXPECT_EQ(parsed["presets"][6]["name"], "A\\x01Z");
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(KorvelctlOnProcessor, VerbosePrintsTheLinkLogAndTheLoggingRulesHaveTheLastWord) {
+  StartSimulator();
+  const Outcome quiet = Korvelctl({"status"});
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
+
+  for (const char* option : {"-v", "--verbose"}) {
+    SCOPED_TRACE(option);
+    const Outcome verbose = Korvelctl({option, "status"});
+    ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
+    EXPECT_EQ(verbose.out, quiet.out);
+    const auto lines = Lines(verbose.err);
+    ASSERT_GE(lines.size(), 4u) << verbose.err;
+    EXPECT_EQ(lines[0], "     0.000 port " + pty_.toStdString() + " opened");
+    EXPECT_EQ(lines[1], "     0.000 > A5A5A500A200280000008AAA");
+    EXPECT_EQ(lines.back().substr(10), " port " + pty_.toStdString() + " closed");
+    const std::regex shape(R"( *\d+\.\d{3} ([<>] [0-9A-F]+|port .+))");
+    for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
+  }
+
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_LOGGING_RULES", "korvel.link.debug=false");
+  const Outcome overruled = Korvelctl({"-v", "status"}, {}, RLIM_INFINITY, environment);
+  EXPECT_EQ(overruled.err, "");
+  environment.insert("QT_LOGGING_RULES", "korvel.*.debug=true");
+  const Outcome byRules = Korvelctl({"status"}, {}, RLIM_INFINITY, environment);
+  ASSERT_GE(Lines(byRules.err).size(), 4u) << byRules.err;
+  EXPECT_EQ(Lines(byRules.err)[1], "korvel.link:      0.000 > A5A5A500A200280000008AAA");
 }
 
 TEST_F(KorvelctlOnProcessor, SetChangesTheNamedParameterOnly) {
@@ -251,7 +301,14 @@ TEST_F(KorvelctlOnProcessor, FailuresAreToldInTheProgramsWords) {
   StartSimulator();
   Outcome run = Korvelctl({"pull", "/dev/full"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err.substr(0, 26), "The file was not saved: No") << run.err;
+  EXPECT_EQ(run.err, "The file was not saved: /dev/full is a device, not a file.\n");
+
+  // A file size limit fails the write as a full disk would.
+  WriteFile(Path("group.txt"), "old");
+  run = Korvelctl({"pull", "--group", QString::fromStdString(Path("group.txt"))}, {}, 1024);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("The file was not saved: "), std::string::npos) << run.err;
+  EXPECT_EQ(ReadFile(Path("group.txt")), "old");
 
   run = Korvelctl({"status", "--usb"});
   EXPECT_EQ(run.exitCode, 3) << "no USB device here";

@@ -217,7 +217,6 @@ TEST_F(EditHistoryTest, ANewHistoryForgetsTheStepsAndGivesTheSettingsBefore) {
 }
 
 TEST_F(EditHistoryTest, HoldsThousandsOfStepsInBoundedMemory) {
-  session.SetRefreshViews([] {});  // the curves are not what this is about
   // The largest steps, each changing every band of every channel.
   for (int step = 0; step < 1000; ++step) {
     const EditStepScope scope(session, "all bands");

@@ -28,15 +28,41 @@ TEST(RoutingLinesTest, EachOutputJoinsTheInputsItsSourceNames) {
   EXPECT_TRUE(RoutingLines(settings).empty());
 }
 
-TEST(RoutingOffTest, OffBecomesIn1OnOut4OnlyAfterACopy) {
-  DspSettings settings;
-  RecordingView view;
-  EditingSession session(settings, view, [](int) {});
-  settings.mixSource = {0, 0, 2, 0};
-  session.RoutingOffBecomesIn1(false);
-  EXPECT_EQ(settings.mixSource, (std::array{1, 1, 2, 0}));
-  session.RoutingOffBecomesIn1(true);
-  EXPECT_EQ(settings.mixSource[3], 1);
+// The routing lists are written after "OFF" became "In 1", which Out 1 ..
+// Out 3 cannot show; Out 4 can, and keeps it but after a copy.
+TEST(RefreshTest, WritesTheViewsInOrderWithOffBecomingIn1BeforeTheRoutingLists) {
+  struct RoutingSeen : RecordingView {
+    DspSettings* settings = nullptr;
+    std::array<int, kOutputCount> mixSource{};
+    void ShowLimitersAndRouting() override {
+      RecordingView::ShowLimitersAndRouting();
+      mixSource = settings->mixSource;
+    }
+  };
+  const struct {
+    RefreshCause cause;
+    std::array<int, kOutputCount> shown;
+  } cases[] = {
+      {RefreshCause::SettingsImage, {1, 1, 2, 0}},
+      {RefreshCause::CopyAcknowledgement, {1, 1, 2, 1}},
+  };
+  for (const auto& c : cases) {
+    DspSettings settings;
+    settings.mixSource = {0, 0, 2, 0};
+    RoutingSeen view;
+    view.settings = &settings;
+    std::vector<int> raised;
+    EditingSession session(settings, view, [&](int slot) { raised.push_back(slot); });
+    session.RefreshViews(c.cause);
+    EXPECT_EQ(view.calls,
+              (std::vector<std::string>{"bands and crossovers", "show all", "sliders",
+                                        "mute and polarity", "limiters and routing", "routing"}));
+    EXPECT_EQ(view.mixSource, c.shown);
+    EXPECT_EQ(settings.mixSource, c.shown);
+    EXPECT_TRUE(raised.empty()) << "a refresh builds no message of its own";
+    // The graph step recomputes every curve, the crossovers' last.
+    EXPECT_EQ(session.graph().selectedCrossoverChannel, kChannelCount - 1);
+  }
 }
 
 struct ChannelCopyTest : ::testing::Test {

@@ -9,6 +9,7 @@
 #include "cli/device_commands/device_session.h"
 #include "cli/device_commands/parameter_setting.h"
 #include "cli/kit/standard_output.h"
+#include "files/regular_file.h"
 #include "model/decimal_text.h"
 #include "model/printable_text.h"
 #include "preset_exchanges/preset_messages.h"
@@ -90,7 +91,9 @@ Arguments TakeDeviceOptions(const Arguments& words, DeviceOptions& options) {
     if (words[i] == "--usb") {
       options.usb = true;
     } else if (words[i] == "--port") {
-      if (i + 1 == words.size()) throw UsageError("set: --port needs a PATH");
+      if (i + 1 == words.size() || words[i + 1].empty()) {
+        throw UsageError("set: --port needs a PATH");
+      }
       options.port = words[++i];
     } else {
       rest.push_back(words[i]);
@@ -159,9 +162,10 @@ DeviceCommand ParsePull(const Arguments& args) {
           "The file was not saved: the folder of " + PrintableText(path) + " does not exist.",
           kExitFailed);
     }
-    if (file.isDir()) {
-      throw DeviceFailure("The file was not saved: " + PrintableText(path) + " is a folder.",
-                          kExitFailed);
+    if (const auto kind = NotARegularFile(path)) {
+      throw DeviceFailure(
+          "The file was not saved: " + PrintableText(path) + " is " + *kind + ", not a file.",
+          kExitFailed);
     }
   };
   return {options, check, [path, group](DeviceSession& session) {

@@ -34,7 +34,7 @@ bool IsLinkMessage(std::string_view message) {
          message == kInterruptMessage || message == kOvertimeMessage;
 }
 
-// The editor window's pictures, which no one sees here.
+// The windows' pictures and controls, which no one sees here.
 class NoPictures : public EditingView {
  public:
   void RedrawChannel(int) override {}
@@ -42,6 +42,10 @@ class NoPictures : public EditingView {
   void RedrawRoutingDiagram() override {}
   void SetGraphCaption(std::string_view) override {}
   void SetLegendEnabled(bool) override {}
+  void ShowBandsAndCrossovers() override {}
+  void ShowSliders() override {}
+  void ShowMuteAndPolarity() override {}
+  void ShowLimitersAndRouting() override {}
 };
 
 // The port list of the program is a ':'-separated variable, so a path with
@@ -163,7 +167,7 @@ void DeviceSession::Finish() {
 }
 
 bool DeviceSession::PumpUntil(const std::function<bool()>& done, Milliseconds limit) {
-  Clock& clock = core_->link().clock();
+  Clock& clock = core_->clock();
   const Microseconds end = clock.Now() + limit;
   for (;;) {
     TakeMessages();

@@ -11,6 +11,7 @@
 #include "app/qt_log_sink.h"
 #include "cli/device_commands/apply_command.h"
 #include "cli/device_commands/device_commands.h"
+#include "cli/device_commands/ports_command.h"
 #include "cli/file_commands/diff_command.h"
 #include "cli/file_commands/import_rew_command.h"
 #include "cli/file_commands/plot_command.h"
@@ -90,6 +91,10 @@ const std::vector<CommandEntry>& Commands() {
        "                         the filters of a room-measurement filter-settings\n"
        "                         file in NAME's eight bands of a preset file",
        ImportRew},
+      {"ports",
+       "ports [--json]         the serial ports and the USB device a connect looks at,\n"
+       "                         the one it would use marked *",
+       Ports},
       {"status", "status [--json]        the active preset and the 20 preset names", Status},
       {"pull", "pull [--group] FILE    the current settings (--group: the 20 presets) into FILE",
        Pull},

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/file_size_limit.h"
+#include "app/qt_log_sink.h"
 #include "cli/device_commands/apply_command.h"
 #include "cli/device_commands/device_commands.h"
+#include "cli/device_commands/ports_command.h"
 #include "cli/file_commands/diff_command.h"
 #include "cli/file_commands/import_rew_command.h"
 #include "cli/file_commands/plot_command.h"
@@ -89,6 +91,10 @@ const std::vector<CommandEntry>& Commands() {
        "                         the filters of a room-measurement filter-settings\n"
        "                         file in NAME's eight bands of a preset file",
        ImportRew},
+      {"ports",
+       "ports [--json]         the serial ports and the USB device a connect looks at,\n"
+       "                         the one it would use marked *",
+       Ports},
       {"status", "status [--json]        the active preset and the 20 preset names", Status},
       {"pull", "pull [--group] FILE    the current settings (--group: the 20 presets) into FILE",
        Pull},
@@ -139,6 +145,11 @@ std::string Help() {
       "      --port PATH  the serial port to use (else the last in sorted order\n"
       "                   that KORVEL_SERIAL_PORTS, or else the system, lists)\n"
       "      --usb        over USB only\n"
+      "  -v, --verbose    print the log of the link on standard error: each frame\n"
+      "                   sent (>) and received (<) in hexadecimal, the port opened\n"
+      "                   and closed, each time-out and what it ended, the USB\n"
+      "                   history and the files read and written, one a line after\n"
+      "                   the seconds since the port opened\n"
       "\n"
       "      --help     display this help and exit\n"
       "      --version  output version information and exit\n"
@@ -172,11 +183,24 @@ int Finish(const std::function<int()>& run, int troubleExit) {
   }
 }
 
+// Takes -v and --verbose out of the words before "--", wherever they stand;
+// true when there was one.
+bool TakeVerbose(Arguments& words) {
+  const auto options = std::find(words.begin(), words.end(), kEndOfOptions);
+  const auto kept = std::remove_if(words.begin(), options, [](const std::string& word) {
+    return word == "-v" || word == "--verbose";
+  });
+  const bool verbose = kept != options;
+  words.erase(kept, options);
+  return verbose;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   korvel::FailWritesPastTheFileSizeLimit();
-  const Arguments all(argv + 1, argv + argc);
+  Arguments all(argv + 1, argv + argc);
+  if (TakeVerbose(all)) PrintLogOnStandardError();
   // --help and --version count among the options, not among the operands after "--".
   const auto options = std::find(all.begin(), all.end(), kEndOfOptions);
   const auto any = [&](const char* word) {

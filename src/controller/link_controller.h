@@ -89,6 +89,8 @@ class LinkController {
   void ClearReceiveBuffer() { state_.rxHexBuffer.clear(); }
 
   Clock& clock() { return state_.clock; }
+  // The log of the link, which the USB link and the preset files write into too.
+  LinkLog& log() { return state_.log; }
   bool linkReady() const { return state_.linkReady; }
   int portNumber() const { return connection_.portNumber(); }
   const PortList& ports() const { return connection_.ports(); }

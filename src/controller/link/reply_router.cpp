@@ -8,11 +8,14 @@
 namespace korvel {
 
 void ReplyRouter::OnSerialBytes(ByteSpan bytes) {
-  link_.rxHexBuffer += HexText(bytes);
+  const std::string text = HexText(bytes);
+  link_.log.FrameReceived(text);
+  link_.rxHexBuffer += text;
   ReceiveDispatcher(link_.rxHexBuffer, *this);
 }
 
 void ReplyRouter::OnUsbFrame(std::string frameText) {
+  link_.log.FrameReceived(frameText);
   link_.rxHexBuffer = std::move(frameText);
   ReceiveDispatcher(link_.rxHexBuffer, *this);
 }

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/close_ends_program.h"
 #include "app/first_paint_report.h"
 
 namespace korvel {
@@ -11,6 +12,7 @@ Program::Program(Dialogs& dialogs)
                [this](int slot) { core_->link().controller().BuildAndRaise(slot); }),
       ui_(windows_, dialogs) {
   windows_.MakeMainWindow(session_);
+  EndProgramWhenClosed(windows_.main());
 }
 
 bool Program::Start() {

@@ -8,6 +8,9 @@ LinkStack::LinkStack(DspSettings& settings, Clock& clock, Ui& ui, PresetReplies*
       usb_(hidBus_, clock_, ui),
       controller_(settings, clock_, serial_, ui) {
   controller_.SetUsbLink(&usb_);
+  controller_.log().SetSink(&logSink_);
+  usb_.SetLog(&controller_.log());
+  serial_.SetLog(&controller_.log());
   controller_.SetPresetReplies(presets);
 }
 

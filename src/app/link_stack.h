@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/qt_log_sink.h"
 #include "clock/clock.h"
 #include "controller/link_controller.h"
 #include "controller/preset_replies.h"
@@ -37,6 +38,7 @@ class LinkStack {
   // In the order they are made; the controller ends first and detaches the
   // links from itself.
   Clock& clock_;
+  QtLogSink logSink_;
   SerialLink serial_;
   HidApiBus hidBus_;
   HidLink usb_;

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "app/file_size_limit.h"
+#include "app/qt_log_sink.h"
 #include "cli/device_commands/apply_command.h"
 #include "cli/device_commands/device_commands.h"
+#include "cli/device_commands/ports_command.h"
 #include "cli/file_commands/diff_command.h"
-#include "cli/file_commands/import_rew_command.h"
+#include "cli/file_commands/import_command.h"
 #include "cli/file_commands/plot_command.h"
 #include "cli/file_commands/response_command.h"
 #include "cli/file_commands/settings_json.h"
@@ -77,18 +79,28 @@ const std::vector<CommandEntry>& Commands() {
       {"encode", "encode JSONFILE        the preset line of JSON settings", Encode},
       {"default", "default                the preset line of the default settings", Default},
       {"diff", "diff [--json] A B      the settings that differ between two preset files", Diff, 2},
-      {"response", "response [--json] FILE the level of every channel at each plot column",
+      {"response",
+       "response [--json] FILE [--measurement M --channel NAME]\n"
+       "                         the level of every channel at each plot column;\n"
+       "                         with M, NAME's measurement and it corrected",
        Response},
       {"plot",
-       "plot FILE -o OUT.png [--channel NAME]\n"
+       "plot FILE -o OUT.png [--channel NAME [--measurement M]]\n"
        "                         the response graph; NAME In 1 .. Out 4 draws one\n"
-       "                         channel with its EQ points",
+       "                         channel with its EQ points (and M under them)",
        Plot},
-      {"import-rew",
-       "import-rew FILTERS.txt --channel NAME [--into PRESET] -o OUT\n"
-       "                         the filters of a room-measurement filter-settings\n"
-       "                         file in NAME's eight bands of a preset file",
-       ImportRew},
+      {"import",
+       "import FILTERS --channel NAME [--into PRESET] -o OUT\n"
+       "                         the filters of a filter file (room-measurement\n"
+       "                         filter settings, equaliser configuration) in\n"
+       "                         NAME's bands, crossover and gain of a preset file",
+       [](const Arguments& args) { return Import("import", args); }},
+      {"import-rew", "import-rew ...         another name for import",
+       [](const Arguments& args) { return Import("import-rew", args); }},
+      {"ports",
+       "ports [--json]         the serial ports and the USB device a connect looks at,\n"
+       "                         the one it would use marked *",
+       Ports},
       {"status", "status [--json]        the active preset and the 20 preset names", Status},
       {"pull", "pull [--group] FILE    the current settings (--group: the 20 presets) into FILE",
        Pull},
@@ -139,6 +151,11 @@ std::string Help() {
       "      --port PATH  the serial port to use (else the last in sorted order\n"
       "                   that KORVEL_SERIAL_PORTS, or else the system, lists)\n"
       "      --usb        over USB only\n"
+      "  -v, --verbose    print the log of the link on standard error: each frame\n"
+      "                   sent (>) and received (<) in hexadecimal, the port opened\n"
+      "                   and closed, each time-out and what it ended, the USB\n"
+      "                   history and the files read and written, one a line after\n"
+      "                   the seconds since the port opened\n"
       "\n"
       "      --help     display this help and exit\n"
       "      --version  output version information and exit\n"
@@ -172,11 +189,24 @@ int Finish(const std::function<int()>& run, int troubleExit) {
   }
 }
 
+// Takes -v and --verbose out of the words before "--", wherever they stand;
+// true when there was one.
+bool TakeVerbose(Arguments& words) {
+  const auto options = std::find(words.begin(), words.end(), kEndOfOptions);
+  const auto kept = std::remove_if(words.begin(), options, [](const std::string& word) {
+    return word == "-v" || word == "--verbose";
+  });
+  const bool verbose = kept != options;
+  words.erase(kept, options);
+  return verbose;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   korvel::FailWritesPastTheFileSizeLimit();
-  const Arguments all(argv + 1, argv + argc);
+  Arguments all(argv + 1, argv + argc);
+  if (TakeVerbose(all)) PrintLogOnStandardError();
   // --help and --version count among the options, not among the operands after "--".
   const auto options = std::find(all.begin(), all.end(), kEndOfOptions);
   const auto any = [&](const char* word) {

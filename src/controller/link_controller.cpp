@@ -15,6 +15,7 @@ LinkController::LinkController(DspSettings& settings, Clock& clock, SerialPort& 
     std::string_view name;
     int milliseconds;
     Handler onTimeout;
+    std::string_view ends = {};  // what the time-out ends, for the log
   } kTimerTable[] = {
       // The send chain: pick the lowest raised slot and pause the poll...
       {&LinkTimers::sendTimer, "sendTimer", 10,
@@ -26,14 +27,18 @@ LinkController::LinkController(DspSettings& settings, Clock& clock, SerialPort& 
       // The poll: clear the receive buffer, send a poll request.
       {&LinkTimers::Timer1, "Timer1", 500, [](LinkController& c) { c.sendChain_.OnTimer1(); }},
       // No poll reply in time: disconnect with "interrupt.".
-      {&LinkTimers::intimer, "intimer", 2000, [](LinkController& c) { c.connection_.OnIntimer(); }},
+      {&LinkTimers::intimer, "intimer", 2000, [](LinkController& c) { c.connection_.OnIntimer(); },
+       "the link: no reply to the poll"},
       // Connect deadlines: first data, the image, the names.
       {&LinkTimers::chcon, "chcon", 800,
-       [](LinkController& c) { c.connection_.OnConnectDeadline(); }},
+       [](LinkController& c) { c.connection_.OnConnectDeadline(); },
+       "the connect: nothing received"},
       {&LinkTimers::chcon112, "chcon112", 1500,
-       [](LinkController& c) { c.connection_.OnConnectDeadline(); }},
+       [](LinkController& c) { c.connection_.OnConnectDeadline(); },
+       "the connect: no settings image"},
       {&LinkTimers::chcon188, "chcon188", 2500,
-       [](LinkController& c) { c.connection_.OnConnectDeadline(); }},
+       [](LinkController& c) { c.connection_.OnConnectDeadline(); },
+       "the connect: no preset names"},
       // The busy overlay's progress bar while connecting.
       {&LinkTimers::Timer10, "Timer10", 100, [](LinkController& c) { c.connection_.OnTimer10(); }},
       // The lamp shows linkReady.
@@ -45,8 +50,12 @@ LinkController::LinkController(DspSettings& settings, Clock& clock, SerialPort& 
   };
   for (const auto& entry : kTimerTable) {
     state_.timers.*entry.timer =
-        clock.CreateTimer(entry.name, Milliseconds(entry.milliseconds),
-                          [this, handler = entry.onTimeout] { handler(*this); });
+        clock.CreateTimer(entry.name, Milliseconds(entry.milliseconds), [this, entry] {
+          if (!entry.ends.empty()) {
+            state_.log.TimedOut(entry.name, Milliseconds(entry.milliseconds), entry.ends);
+          }
+          entry.onTimeout(*this);
+        });
   }
 
   serial.SetReceiver([this](ByteSpan bytes) { replies_.OnSerialBytes(bytes); });

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "clock/clock.h"
 #include "editing/edit_history.h"
 #include "editing/editing_view.h"
 #include "eq/graph/graph_state.h"
 #include "eq/response_curves.h"
+#include "measurements/measurement.h"
 #include "model/dsp_settings.h"
 #include "model/refresh_cause.h"
 
@@ -94,6 +97,20 @@ class EditingSession {
   // model, then the show-all picture.
   void RecomputeGraph();
 
+  // The channel's bands, crossover and gain become those of `from`, as one
+  // step: the message of each part that changed is raised, the channel's
+  // points and curves follow, the band and crossover fields and the sliders
+  // show the model and the channel is redrawn. Nothing else of `from` is
+  // read.
+  void ReplaceChannelFilters(int channel, const DspSettings& from);
+
+  // The measurement drawn under the channel's curve, read from `file` (kept
+  // so that it can be read again); it is redrawn at once.
+  void SetMeasurement(int channel, const Measurement& measurement, std::string file);
+  void ClearMeasurement(int channel);
+  // The file of the channel's measurement; empty when it has none.
+  const std::string& MeasurementFile(int channel) const { return measurementFiles_[channel]; }
+
   // The link went down: the crossover selection returns to the first channel.
   void ResetCrossoverSelection() { graph_.selectedCrossoverChannel = 0; }
 
@@ -106,6 +123,8 @@ class EditingSession {
   void BeginStep(std::string name = {}, std::string mergeKey = {});
   void EndStep();
   bool stepOpen() const { return openSteps_ > 0; }
+  // The time that joins steps, when it comes after the session.
+  void UseClock(const Clock& clock) { clock_ = &clock; }
 
   // Nothing while a step is open. True when a step was undone or redone.
   bool Undo();
@@ -117,6 +136,14 @@ class EditingSession {
   // them, the ones just replaced.
   DspSettings StartNewHistory();
 
+  // Makes these the settings, as one step under the name (a restore, an
+  // import): every view shows them and the changed groups are sent.
+  // Nothing while a step is open.
+  void ApplySettings(const DspSettings& settings, std::string name);
+  // How Undo, Redo and ApplySettings send the changed parameter groups'
+  // slots (ascending); until set, each slot is raised.
+  std::function<void(const std::vector<int>& slots)> sendChanges;
+
   // Runs the program's own writing of the views: no step is made of what
   // it changes (a slider pulling its value into range).
   void Refreshing(const std::function<void()>& refresh);
@@ -127,11 +154,15 @@ class EditingSession {
   void ShowModel(bool out4OffBecomesIn1);
   void RoutingOffBecomesIn1(bool includingOut4);
   void ShowBand(int band);
+  void PlaceBand(int band);
   void RedrawShowAll();
+  // The picture of the channel while the editor shows it, else show-all.
+  void RedrawMeasured(int channel);
   // An edit has written the model and raised its slot: a step of its own
   // unless one is open.
   void Edited(const std::string& mergeKey = {});
   void Replay(const EditStep& step);
+  void SendChanges(const std::vector<int>& slots);
   void HistoryChanged();
 
   DspSettings& settings_;
@@ -140,6 +171,7 @@ class EditingSession {
   GraphState graph_;
   ResponseCurves curves_;
   int graphFocus_ = kGraphFocusNone;
+  std::array<std::string, kChannelCount> measurementFiles_;
 
   const Clock* clock_;
   EditHistory history_;

@@ -1,5 +1,8 @@
 #include "files/qt_file_store.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "files/regular_file.h"
@@ -27,16 +30,40 @@ Failure NotAFile(const std::string& kind) {
   return Failure{kNotARegularFile, "It is " + kind + ", not a file"};
 }
 
+std::string ReadNote(const std::string& path, const Result<std::optional<std::string>>& read,
+                     std::size_t maxBytes) {
+  if (!read) return "read " + path + " failed: " + read.failure().reason;
+  if (!*read) return "read " + path + ": more than " + std::to_string(maxBytes) + " bytes, refused";
+  return "read " + path + ": " + std::to_string((*read)->size()) + " bytes";
+}
+
 }  // namespace
 
 Result<std::optional<std::string>> QtFileStore::Read(const std::string& path,
                                                      std::size_t maxBytes) {
+  auto read = ReadFile(path, maxBytes);
+  if (log_ != nullptr) log_->Note(LogCategory::Files, ReadNote(path, read, maxBytes));
+  return read;
+}
+
+Result<> QtFileStore::Write(const std::string& path, std::string_view content) {
+  auto written = WriteFile(path, content);
+  if (log_ != nullptr) {
+    log_->Note(LogCategory::Files,
+               written ? "wrote " + path + ": " + std::to_string(content.size()) + " bytes"
+                       : "write " + path + " failed: " + written.failure().reason);
+  }
+  return written;
+}
+
+Result<std::optional<std::string>> QtFileStore::ReadFile(const std::string& path,
+                                                         std::size_t maxBytes) {
   auto read = ReadRegularFile(path, maxBytes);
   if (!read && read.failure().code == kNotARegularFile) return NotAFile(read.failure().reason);
   return read;
 }
 
-Result<> QtFileStore::Write(const std::string& path, std::string_view content) {
+Result<> QtFileStore::WriteFile(const std::string& path, std::string_view content) {
   // Renaming over a pipe or a device would put a file in its place, and
   // writing into it is no save: refused before anything is written.
   if (auto kind = NotARegularFile(path)) return NotAFile(*kind);
@@ -51,6 +78,29 @@ Result<> QtFileStore::Write(const std::string& path, std::string_view content) {
     return written;
   }
   if (!file.commit()) return FailureOf(file);
+  return {};
+}
+
+Result<std::vector<std::string>> QtFileStore::List(const std::string& folder) {
+  const QDir dir(QString::fromStdString(folder));
+  std::vector<std::string> names;
+  if (!dir.exists()) return names;
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+    names.push_back(name.toStdString());
+  }
+  return names;
+}
+
+Result<> QtFileStore::MakeFolder(const std::string& folder) {
+  const QString path = QString::fromStdString(folder);
+  if (QFileInfo(path).isDir()) return {};
+  if (!QDir().mkpath(path)) return Failure{0, "The folder cannot be made"};
+  return {};
+}
+
+Result<> QtFileStore::Remove(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.remove()) return FailureOf(file);
   return {};
 }
 

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
 
 #include "model/settings_image.h"
 #include "model/value_lists.h"
@@ -98,10 +100,12 @@ class KorvelctlOnProcessor : public ::testing::Test {
 
   // A file size limit in bytes, as `ulimit -f` sets it, applies to korvelctl
   // alone.
-  Outcome Korvelctl(QStringList args, const QByteArray& input = {},
-                    rlim_t fileSizeLimit = RLIM_INFINITY) {
+  Outcome Korvelctl(
+      QStringList args, const QByteArray& input = {}, rlim_t fileSizeLimit = RLIM_INFINITY,
+      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     args << "--port" << pty_;
     QProcess korvelctl;
+    korvelctl.setProcessEnvironment(environment);
     korvelctl.setChildProcessModifier([fileSizeLimit] {
       const rlimit limit{fileSizeLimit, fileSizeLimit};
       setrlimit(RLIMIT_FSIZE, &limit);
@@ -149,6 +153,43 @@ TEST_F(KorvelctlOnProcessor, StatusShowsTheActivePresetAndTheNamesEscaped) {
   EXPECT_EQ(parsed["presets"][1]["name"], "Bass boost");
   EXPECT_EQ(parsed["presets"][6]["slot"], 7);
   EXPECT_EQ(parsed["presets"][6]["name"], "A\\x01Z");
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(KorvelctlOnProcessor, VerbosePrintsTheLinkLogAndTheLoggingRulesHaveTheLastWord) {
+  StartSimulator();
+  const Outcome quiet = Korvelctl({"status"});
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
+
+  for (const char* option : {"-v", "--verbose"}) {
+    SCOPED_TRACE(option);
+    const Outcome verbose = Korvelctl({option, "status"});
+    ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
+    EXPECT_EQ(verbose.out, quiet.out);
+    const auto lines = Lines(verbose.err);
+    ASSERT_GE(lines.size(), 4u) << verbose.err;
+    EXPECT_EQ(lines[0], "     0.000 port " + pty_.toStdString() + " opened");
+    EXPECT_EQ(lines[1], "     0.000 > A5A5A500A200280000008AAA");
+    EXPECT_EQ(lines.back().substr(10), " port " + pty_.toStdString() + " closed");
+    const std::regex shape(R"( *\d+\.\d{3} ([<>] [0-9A-F]+|port .+))");
+    for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
+  }
+
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_LOGGING_RULES", "korvel.link.debug=false");
+  const Outcome overruled = Korvelctl({"-v", "status"}, {}, RLIM_INFINITY, environment);
+  EXPECT_EQ(overruled.err, "");
+  environment.insert("QT_LOGGING_RULES", "korvel.*.debug=true");
+  const Outcome byRules = Korvelctl({"status"}, {}, RLIM_INFINITY, environment);
+  ASSERT_GE(Lines(byRules.err).size(), 4u) << byRules.err;
+  EXPECT_EQ(Lines(byRules.err)[1], "korvel.link:      0.000 > A5A5A500A200280000008AAA");
 }
 
 TEST_F(KorvelctlOnProcessor, SetChangesTheNamedParameterOnly) {
@@ -271,13 +312,15 @@ TEST_F(KorvelctlOnProcessor, FailuresAreToldInTheProgramsWords) {
 
   run = Korvelctl({"status", "--usb"});
   EXPECT_EQ(run.exitCode, 3) << "no USB device here";
-  EXPECT_EQ(run.err, "No port or in use.\n");
+  EXPECT_EQ(
+      run.err,
+      "No port or in use.\ntried USB: the processor's device (0483:5750) is not plugged in\n");
 
   const QString pty = pty_;
   pty_ = QString::fromStdString(Path("no-such-port"));
   run = Korvelctl({"status"});
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_EQ(run.err, "No port or in use.\n");
+  EXPECT_EQ(run.err, "No port or in use.\ntried " + pty_.toStdString() + "\n");
 
   pty_ = pty;
   TellSimulator("silent", "silent");

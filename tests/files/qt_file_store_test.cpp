@@ -19,6 +19,9 @@
 #include <iostream>
 #include <iterator>
 
+#include "clock/virtual_clock.h"
+#include "support/recording_log.h"
+
 namespace korvel {
 namespace {
 
@@ -212,6 +215,30 @@ TEST_F(QtFileStoreTest, AFileLargerThanAllowedIsNotReadWhole) {
   const auto missing = store.Read((dir / "missing").string(), content.size());
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.failure().reason, "No such file or directory");
+}
+
+TEST_F(QtFileStoreTest, EachReadAndWriteIsLoggedWithItsOutcome) {
+  VirtualClock clock;
+  RecordingLogSink sink;
+  LinkLog log(clock);
+  log.SetSink(&sink);
+  QtFileStore logged(&log);
+  const fs::path file = dir / "preset.txt";
+  ASSERT_TRUE(logged.Write(file.string(), "0123456789"));
+  ASSERT_TRUE(logged.Read(file.string(), 100));
+  ASSERT_TRUE(logged.Read(file.string(), 4));
+  ASSERT_FALSE(logged.Read((dir / "missing").string(), 100));
+  const Result<> refused = logged.Write("/dev/full", "0123456789");
+  ASSERT_FALSE(refused);
+  const std::string path = file.string();
+  EXPECT_EQ(sink.Bodies(LogCategory::Files),
+            (std::vector<std::string>{
+                "file wrote " + path + ": 10 bytes",
+                "file read " + path + ": 10 bytes",
+                "file read " + path + ": more than 4 bytes, refused",
+                "file read " + (dir / "missing").string() + " failed: No such file or directory",
+                "file write /dev/full failed: " + refused.failure().reason,
+            }));
 }
 
 }  // namespace

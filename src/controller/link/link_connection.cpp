@@ -1,6 +1,7 @@
 #include "controller/link/link_connection.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace korvel {
 
@@ -11,6 +12,7 @@ constexpr int kPercentPerProgressTick = 5;
 constexpr Milliseconds kPauseBeforeConnect{100};
 constexpr Milliseconds kPauseAfterClose{100};
 constexpr Milliseconds kPauseBeforeClose{50};
+constexpr std::string_view kUsbLinkName = "USB";
 
 constexpr Panel kAllPanels[] = {Panel::Graph, Panel::ConnectionBar, Panel::Routing};
 
@@ -60,7 +62,7 @@ void LinkConnection::Connect() {
 
 void LinkConnection::ConnectDevice() {
   if (link_.linkReady) {
-    CloseSerialPort();
+    CloseLink();
     link_.clock.WaitPumping(kPauseAfterClose);
   }
   // Nothing may poll, and so empty the buffer, while the connect exchange runs.
@@ -70,16 +72,20 @@ void LinkConnection::ConnectDevice() {
   if (link_.UsbSelected()) {
     link_.linkReady = true;
     portNumber_ = kUsbPort;
+    linkOpen_ = kUsbLinkName;
   } else {
     link_.serialOpen = !portName_.empty() && link_.serial.Open(portName_);
     link_.linkReady = link_.serialOpen;
     if (!link_.linkReady) {
+      if (!portName_.empty()) link_.log.LinkNotOpened(portName_);
       portNumber_ = kNoPort;
       EndBusyOverlay();
       ui_.ShowMessage(kNoPortMessage);
       return;
     }
+    linkOpen_ = portName_;
   }
+  link_.log.LinkOpened(linkOpen_);
 
   if (link_.usb != nullptr) link_.usb->ResetReassembly();
   link_.rxHexBuffer.clear();
@@ -101,7 +107,7 @@ void LinkConnection::Disconnect() {
   sendChain_.ForgetSettingsRequest();
   portNumber_ = kDisconnectedPort;
   link_.clock.WaitPumping(kPauseBeforeClose);
-  CloseSerialPort();
+  CloseLink();
   ui_.ResetCrossoverSelection();
   SetConnectButton(ConnectButton::Connects);
 }
@@ -119,12 +125,13 @@ void LinkConnection::OnIntimer() {
   ui_.ShowMessage(kInterruptMessage);
 }
 
-void LinkConnection::CloseSerialPort() {
+void LinkConnection::CloseLink() {
   if (link_.serialOpen) {
     link_.serial.Close();
     link_.serialOpen = false;
   }
   link_.linkReady = false;
+  if (!linkOpen_.empty()) link_.log.LinkClosed(std::exchange(linkOpen_, {}));
 }
 
 void LinkConnection::EndBusyOverlay() {

@@ -57,7 +57,8 @@ class LinkConnection {
   void Connect();
   void ConnectDevice();
   void Disconnect();
-  void CloseSerialPort();
+  // Closes the serial port, if open; no link is up afterwards.
+  void CloseLink();
   void EndBusyOverlay();
   void SetPanelsEnabled(bool enabled);
   void SetConnectButton(ConnectButton button);
@@ -67,6 +68,7 @@ class LinkConnection {
   Ui& ui_;
   int portNumber_ = kNoPort;
   std::string portName_;
+  std::string linkOpen_;  // for the log: the link that is up, by name
   PortList ports_;
   int progressTicks_ = 0;
   ConnectButton connectButton_ = ConnectButton::Connects;

@@ -9,11 +9,17 @@ Transport* LinkState::ActiveLink() {
 }
 
 void LinkState::SendFrame(ByteSpan frame) {
-  if (Transport* link = ActiveLink()) link->SendFrame(frame);
+  if (Transport* link = ActiveLink()) {
+    log.FrameSent(frame);
+    link->SendFrame(frame);
+  }
 }
 
 void LinkState::SendImageRemainder(ByteSpan bytes) {
-  if (Transport* link = ActiveLink()) link->SendImageRemainder(bytes);
+  if (Transport* link = ActiveLink()) {
+    log.FrameSent(bytes);
+    link->SendImageRemainder(bytes);
+  }
 }
 
 }  // namespace korvel

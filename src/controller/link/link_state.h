@@ -4,6 +4,7 @@
 #include <string>
 
 #include "clock/clock.h"
+#include "controller/link_log.h"
 #include "controller/transport.h"
 
 namespace korvel {
@@ -17,13 +18,13 @@ struct LinkTimers {
 };
 
 // What the parts of the link share: the two links and which one is up, the
-// received data the dispatcher has not consumed yet, and the timers.
+// received data the dispatcher has not consumed yet, the log and the timers.
 struct LinkState {
-  LinkState(Clock& clock, SerialPort& serial) : clock(clock), serial(serial) {}
+  LinkState(Clock& clock, SerialPort& serial) : clock(clock), serial(serial), log(clock) {}
 
   bool UsbSelected() const { return usb != nullptr && usb->DeviceSelected(); }
   // Over USB while a HID device is selected, else over the open serial
-  // port; nothing while neither is there.
+  // port; nothing while neither is there. What goes out is logged.
   void SendFrame(ByteSpan frame);
   void SendImageRemainder(ByteSpan bytes);
 
@@ -33,6 +34,7 @@ struct LinkState {
   bool linkReady = false;
   bool serialOpen = false;
   std::string rxHexBuffer;
+  LinkLog log;
   LinkTimers timers;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/qt_log_sink.h"
 #include "cli/kit/command.h"
 #include "model/printable_text.h"
 #include "preset_exchanges/preset_file_access.h"
@@ -62,7 +63,8 @@ std::string PortTried(const DeviceOptions& options, const PortList& ports) {
 DeviceSession::DeviceSession(const DeviceOptions& options)
     : application_(argc_, argv_),
       options_(options),
-      progress_(stderr, StandardErrorIsTerminal()),
+      // A bar redrawn in place would run into the log's lines.
+      progress_(stderr, StandardErrorIsTerminal() && !QtLogSink().AnyEnabled()),
       console_(progress_) {
   // The port is found as the program finds it: as the only one listed.
   // Over USB alone, no serial port is listed to fall back to.

@@ -151,8 +151,11 @@ TEST_F(ChannelFilesThroughTheWindows, AMeasurementIsDrawnWithTheKeyFollowsEditsA
 
 TEST_F(ChannelFilesThroughTheWindows, AFileDroppedOnThePageOrTheGraphGoesToTheShownChannel) {
   OpenOut2();
-  Drop(Find<QWidget>("Out2Page"), "/m/room.txt");
+  Drop(Find<QWidget>("Out2Page"), "/m/flat.frd");
+  EXPECT_EQ(session.MeasurementFile(kOut2), "/m/flat.frd");
+  Drop(Find<QWidget>("RzEdit19"), "/m/room.txt");  // on a field
   EXPECT_EQ(session.MeasurementFile(kOut2), "/m/room.txt");
+  EXPECT_EQ(Find<QLineEdit>("RzEdit19").text(), "19.7") << "the path is no text for the field";
   Drop(windows.main().graphPanel().plot(), "/m/apo-config.txt");
   EXPECT_EQ(settings.gainIndex[kOut2], 75) << "a filter file is imported";
   EXPECT_EQ(dialogs.messages.size(), 1u);

@@ -168,9 +168,15 @@ ChannelPage::ChannelPage(int channel, EditingSession& session, FieldEditor& edit
   CreateCrossoverGroup(fieldEvents);
   CreateEqGroup(fieldEvents);
   CreateFileButtons();
-  AcceptFileDrops(
-      *this, [this] { return onFileDropped != nullptr; },
-      [this](const std::string& path) { onFileDropped(path); });
+  // A file dropped anywhere on the page, a field too (which takes dropped
+  // text as typed), is the page's.
+  QList<QWidget*> targets = {this};
+  for (QLineEdit* field : findChildren<QLineEdit*>()) targets.append(field);
+  for (QWidget* target : targets) {
+    AcceptFileDrops(
+        *target, [this] { return onFileDropped != nullptr; },
+        [this](const std::string& path) { onFileDropped(path); });
+  }
   ShowDefaultBands();
   RefreshCrossoverTypes();
   RefreshCrossoverFrequencies();
@@ -183,8 +189,6 @@ void ChannelPage::AddNumericField(QWidget& parent, int editNumber, FieldId field
   controls.edit = static_cast<QLineEdit*>(
       CreateControl(parent, {editName, ControlKind::Edit, rect, {}, ControlStyle::Field}));
   controls.edit->setAccessibleName(FieldAccessibleName(channel_, field));
-  // A file dropped on a field is the page's, not text for the field.
-  controls.edit->setAcceptDrops(false);
   fieldEvents.Attach(*controls.edit, field);
 
   const std::string spinName = Numbered("RzSpinButtons", editNumber);

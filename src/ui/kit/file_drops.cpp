@@ -20,29 +20,21 @@ class FileDropFilter : public QObject {
                  std::function<void(const std::string&)> dropped)
       : QObject(&widget), accepting_(std::move(accepting)), dropped_(std::move(dropped)) {}
 
+  // Drags of anything but one local file are the widget's own (text dropped
+  // on a field).
   bool eventFilter(QObject*, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::DragEnter:
-      case QEvent::DragMove: {
-        auto* drag = static_cast<QDropEvent*>(event);
-        if (accepting_() && OneLocalFile(drag->mimeData())) {
-          drag->acceptProposedAction();
-        } else {
-          drag->ignore();
-        }
-        return true;
-      }
-      case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        const auto file = OneLocalFile(drop->mimeData());
-        if (!accepting_() || !file) return true;
-        drop->acceptProposedAction();
-        dropped_(file->toStdString());
-        return true;
-      }
-      default:
-        return false;
+    const bool drag = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove;
+    if (!drag && event->type() != QEvent::Drop) return false;
+    auto* dropEvent = static_cast<QDropEvent*>(event);
+    const auto file = OneLocalFile(dropEvent->mimeData());
+    if (!file) return false;
+    if (!accepting_()) {
+      dropEvent->ignore();
+      return true;
     }
+    dropEvent->acceptProposedAction();
+    if (!drag) dropped_(file->toStdString());
+    return true;
   }
 
  private:

@@ -10,6 +10,7 @@
 #include "clock/virtual_clock.h"
 #include "dearest_settings.h"
 #include "ui/editor_window/editor_window.h"
+#include "ui/kit/dialogs.h"
 #include "ui/rendering_view.h"
 
 namespace korvel {
@@ -30,7 +31,8 @@ void DragStep(benchmark::State& run) {
   RenderingView view;
   EditingSession session(settings, view, [](int) {});
   view.session = &session;
-  EditorWindow window(session, clock);
+  QtDialogs dialogs;  // asked nothing
+  EditorWindow window(session, clock, dialogs);
   window.AttachGraph(view.graph);
   session.RecomputeGraph();
   view.graph.show();

@@ -16,10 +16,33 @@ korvel_install_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    # sudo -v asks for the password once, as the install would, so a user
+    # without sudo or the right to use it hears what to do instead.
+    if ! command -v sudo >/dev/null; then
+      korvel_needs_root "sudo is not installed" "${missing[@]}"
+    elif ! sudo -v; then
+      korvel_needs_root "sudo refused" "${missing[@]}"
+    fi
+    sudo=(sudo)
+  fi
   echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+}
+
+# korvel_needs_root WHY PACKAGE...: says which packages are missing and the
+# command that installs them as root, and ends the script.
+korvel_needs_root() {
+  local why=$1
+  shift
+  {
+    echo "Missing Debian packages: $*"
+    echo "Installing them needs root, and $why. As root, run:"
+    echo "  apt-get install $*"
+    echo "then run this script again."
+  } >&2
+  exit 1
 }
 
 # korvel_build PRESET [BUILD ARGUMENTS...]: configures a preset of

@@ -61,9 +61,9 @@ std::variant<Arguments, std::string> Parse(int argc, char** argv) {
     const std::string_view word = argv[i];
     if (word == "--fast") {
       arguments.fast = true;
-    } else if (word == "--state" && i + 1 < argc) {
+    } else if (word == "--state" && i + 1 < argc && *argv[i + 1] != '\0') {
       arguments.statePath = argv[++i];
-    } else if (word == "--state") {
+    } else if (word == "--state") {  // an empty value is as missing as none
       return "'--state' needs a value";
     } else {
       return (word.starts_with('-') ? "unknown option '" : "unexpected '") +
@@ -271,6 +271,9 @@ void OnStopSignal(int) { stopRequested = 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file size limit (ulimit -f) a write then fails with EFBIG and is
+  // reported, instead of the signal ending the simulator.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (const auto informed = Inform(argc, argv)) return *informed;
   auto parsed = Parse(argc, argv);
   if (const auto* wrong = std::get_if<std::string>(&parsed)) {

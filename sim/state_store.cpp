@@ -57,10 +57,21 @@ int CreateTemporary(const std::string& path, std::string& temporary) {
   }
 }
 
+Failure NotARegularFile(const std::string& path) {
+  return Failure{EINVAL, path + " is not a regular file; --state needs the path of a file"};
+}
+
 // At most kMaxStateBytes + 1 bytes of the file, so a longer one shows.
+// Opened without waiting and only then looked at, so a named pipe put in
+// its place after a check cannot hold the start.
 Result<std::string> ReadStart(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return Failed(path);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return NotARegularFile(path);
+  }
   std::string text(kMaxStateBytes + 1, '\0');
   std::size_t done = 0;
   while (done < text.size()) {
@@ -123,7 +134,7 @@ Result<> SaveState(const std::string& path, const ProcessorEngine& engine) {
 Result<std::string> LoadState(const std::string& path, ProcessorEngine& engine) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    return Failure{EINVAL, path + " is not a regular file; --state needs the path of a file"};
+    return NotARegularFile(path);
   }
   const Result<std::string> text = ReadStart(path);
   if (!text) {

@@ -3,10 +3,15 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string_view>
+#include <vector>
 
+#include "app/file_size_limit.h"
 #include "app/program.h"
+#include "app/qt_log_sink.h"
 #include "model/program_version.h"
 #include "ui/kit/dialogs.h"
 
@@ -20,6 +25,11 @@ void PrintHelp() {
       "Usage: %s [OPTION]...\n"
       "The desktop control program of the Korvel 2-in/4-out audio processor.\n"
       "\n"
+      "      --verbose  print the log of the link on standard error: each frame\n"
+      "                 sent (>) and received (<) in hexadecimal, the port opened and\n"
+      "                 closed, each time-out and what it ended, the USB history and\n"
+      "                 the files read and written, one a line after the seconds\n"
+      "                 since the port opened\n"
       "  -h, --help     display this help and exit\n"
       "      --version  output version information and exit\n"
       "\n"
@@ -46,12 +56,45 @@ std::optional<int> AnswerInformationalOption(int argc, char** argv) {
 }
 
 // What is left once Qt has taken its own options (-platform, ...): the
-// program takes no arguments.
+// program takes --verbose and nothing else.
 bool RefuseArguments(const QStringList& arguments) {
-  if (arguments.size() <= 1) return false;
-  std::fprintf(stderr, "%s: unrecognized option '%s'\nTry '%s --help' for more information.\n",
-               kProgram, arguments[1].toLocal8Bit().constData(), kProgram);
-  return true;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == QLatin1String("--verbose")) continue;
+    std::fprintf(stderr, "%s: unrecognized option '%s'\nTry '%s --help' for more information.\n",
+                 kProgram, arguments[i].toLocal8Bit().constData(), kProgram);
+    return true;
+  }
+  return false;
+}
+
+// Without a display Qt's platform plugin warns (under qt.qpa.*) and then
+// aborts inside the QApplication constructor. While that runs, the plugin's
+// lines are held back; a fatal one becomes one line that says what is
+// missing and status 1, and the held lines are shown once the display is up.
+struct HeldMessage {
+  QtMsgType type;
+  const char* category;  // static in Qt
+  QString text;
+};
+QtMessageHandler qtHandler = nullptr;
+std::vector<HeldMessage> held;
+
+void HoldPlatformMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "%s: no display; it needs a desktop session (or xvfb-run)\n", kProgram);
+    std::_Exit(1);
+  }
+  if (context.category && std::string_view(context.category).starts_with("qt.qpa."))
+    held.push_back({type, context.category, text});
+  else
+    qtHandler(type, context, text);
+}
+
+void ShowHeldMessages() {
+  qInstallMessageHandler(qtHandler);
+  for (const HeldMessage& m : held)
+    qtHandler(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category), m.text);
+  held.clear();
 }
 
 int Run(QApplication& app) {
@@ -68,11 +111,15 @@ int Run(QApplication& app) {
 }  // namespace korvel
 
 int main(int argc, char** argv) {
+  korvel::FailWritesPastTheFileSizeLimit();
   if (const auto status = korvel::AnswerInformationalOption(argc, argv)) return *status;
+  korvel::qtHandler = qInstallMessageHandler(korvel::HoldPlatformMessages);
   QApplication app(argc, argv);
+  korvel::ShowHeldMessages();
   app.setApplicationName(QString::fromLatin1(korvel::kProgram));
   app.setApplicationVersion(QString::fromLatin1(
       korvel::kProgramVersion.data(), static_cast<qsizetype>(korvel::kProgramVersion.size())));
   if (korvel::RefuseArguments(app.arguments())) return 2;
+  if (app.arguments().contains(QLatin1String("--verbose"))) korvel::PrintLogOnStandardError();
   return korvel::Run(app);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "clock/qt_clock.h"
+#include "app/qt_log_sink.h"
+#include "clock/clock.h"
 #include "controller/link_controller.h"
 #include "controller/preset_replies.h"
 #include "controller/ui.h"
@@ -11,16 +12,16 @@
 
 namespace korvel {
 
-// The composition root of the link: builds and owns the clock, the serial
-// link, the HID bus and link, and the controller, and wires them (each link
-// hands what it receives to the controller through its receiver). The
-// caller owns the settings model and the windows and keeps them alive for
-// as long as the stack. Made on the user-interface thread once a
-// QCoreApplication exists; everything then runs on that thread.
+// The link: builds and owns the serial link, the HID bus and link, and the
+// controller, and wires them (each link hands what it receives to the
+// controller through its receiver). The caller owns the settings model, the
+// clock and the windows and keeps them alive for as long as the stack. Made
+// on the user-interface thread once a QCoreApplication exists; everything
+// then runs on that thread.
 class LinkStack {
  public:
   // presets: the preset exchanges, if any, that replies are handed to.
-  LinkStack(DspSettings& settings, Ui& ui, PresetReplies* presets = nullptr);
+  LinkStack(DspSettings& settings, Clock& clock, Ui& ui, PresetReplies* presets = nullptr);
   ~LinkStack();
   LinkStack(const LinkStack&) = delete;
   LinkStack& operator=(const LinkStack&) = delete;
@@ -32,12 +33,12 @@ class LinkStack {
   LinkController& controller() { return controller_; }
   HidLink& usb() { return usb_; }
   SerialLink& serial() { return serial_; }
-  Clock& clock() { return clock_; }
 
  private:
   // In the order they are made; the controller ends first and detaches the
   // links from itself.
-  QtClock clock_;
+  Clock& clock_;
+  QtLogSink logSink_;
   SerialLink serial_;
   HidApiBus hidBus_;
   HidLink usb_;

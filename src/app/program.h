@@ -3,27 +3,32 @@
 #include <optional>
 
 #include "app/program_core.h"
-#include "clock/qt_clock.h"
+#include "editing/editing_session.h"
 #include "model/dsp_settings.h"
 #include "ui/program_windows.h"
+#include "ui/qt_ui.h"
+#include "ui/windows_view.h"
 
 namespace korvel {
 
 class Dialogs;
 
-// korvel-controller as a whole: the model, the two windows, the link, the
-// preset files and the preset exchanges, made and wired in one place. Made
-// on the user-interface thread once a QApplication exists.
+// korvel-controller as a whole, made and wired in this one place: the
+// model, the editing session, what the session and the link ask of the
+// windows, the core (the one clock, the link, the preset files and the
+// preset exchanges) and the two windows. Made on the user-interface thread
+// once a QApplication exists.
 class Program {
  public:
   explicit Program(Dialogs& dialogs);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Shows the main window and, once it is first painted, makes the editor
-  // window, the link and the preset exchanges and starts looking for the
-  // processor's HID device. Before that no input is handled. False, making
-  // nothing more, when the main window was closed before its first paint.
+  // Shows the main window and, once it is first painted, makes the core and
+  // the editor window, attaches both to the windows and starts looking for
+  // the processor's HID device. Before that no input is handled, so no edit
+  // reaches for the link. False, making nothing more, when the main window
+  // was closed before its first paint.
   bool Start();
 
   DspSettings& settings() { return settings_; }
@@ -32,9 +37,11 @@ class Program {
 
  private:
   DspSettings settings_;
-  QtClock editorClock_;  // the editor window's own timer
-  ProgramWindows windows_;
-  std::optional<ProgramCore> core_;  // made with the editor window
+  ProgramWindows windows_;  // the main window made in the constructor
+  WindowsView view_;
+  EditingSession session_;
+  QtUi ui_;
+  std::optional<ProgramCore> core_;  // made once the main window is on screen
 };
 
 }  // namespace korvel

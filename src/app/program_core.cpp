@@ -3,6 +3,8 @@
 namespace korvel {
 
 ProgramCore::ProgramCore(DspSettings& settings, Ui& ui)
-    : link_(settings, ui), presets_(settings, link_.controller(), link_.clock(), ui, files_) {}
+    : link_(settings, clock_, ui),
+      files_(&link_.controller().log()),
+      presets_(settings, link_.controller(), clock_, ui, files_) {}
 
 }  // namespace korvel

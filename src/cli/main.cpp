@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/file_size_limit.h"
+#include "app/qt_log_sink.h"
+#include "cli/device_commands/apply_command.h"
 #include "cli/device_commands/device_commands.h"
 #include "cli/file_commands/diff_command.h"
 #include "cli/file_commands/import_rew_command.h"
@@ -95,15 +98,24 @@ const std::vector<CommandEntry>& Commands() {
       {"recall", "recall N               preset N becomes the current settings", Recall},
       {"store", "store N NAME           the current settings into preset N, named NAME", Store},
       {"set",
-       "set CHANNEL FIELD VALUE...\n"
-       "                         one parameter of a channel (In 1 .. Out 4):\n"
+       "set CHANNEL FIELD VALUE... [FIELD VALUE...]\n"
+       "                         parameters of one channel (In 1 .. Out 4):\n"
        "                           gain DB | delay MS | mute on|off | polarity normal|inverted\n"
        "                           band 1..8 [freq HZ] [gain DB] [q Q] [type PEQ|LS|HS]\n"
        "                           hpf|lpf [HZ] [TYPE]  (TYPE 12db-Bworth .. 48db-Bessel)\n"
        "                           routing In 1|In 2|In 1+In 2 (Out 4 also OFF)\n"
        "                           limiter [threshold DB] [attack MS] [release 2X..32X]\n"
-       "                                   [ratio 1.2:1..inf:1]",
+       "                                   [ratio 1.2:1..inf:1]\n"
+       "                         (a band takes gain for its own: the channel's gain\n"
+       "                         goes before the band)",
        Set},
+      {"apply",
+       "apply [--keep-going] FILE\n"
+       "                         the device commands of FILE, one a line (# comments),\n"
+       "                         over one connection; each output line starts with\n"
+       "                         its line number; the first failure ends the run\n"
+       "                         unless --keep-going",
+       Apply},
   };
   return commands;
 }
@@ -122,12 +134,17 @@ std::string Help() {
       "single-preset file: 1128 hexadecimal characters and CR LF. Every word\n"
       "after \"--\" is an operand, such as a NAME that starts with '-'.\n"
       "\n"
-      "status, pull, push, recall, store and set work on the processor, as the\n"
-      "program does: over USB while its device is plugged in, else over the\n"
-      "serial port; with progress on standard error for the long exchanges.\n"
+      "status, pull, push, recall, store, set and apply work on the processor,\n"
+      "as the program does: over USB while its device is plugged in, else over\n"
+      "the serial port; with progress on standard error for the long exchanges.\n"
       "      --port PATH  the serial port to use (else the last in sorted order\n"
       "                   that KORVEL_SERIAL_PORTS, or else the system, lists)\n"
       "      --usb        over USB only\n"
+      "  -v, --verbose    print the log of the link on standard error: each frame\n"
+      "                   sent (>) and received (<) in hexadecimal, the port opened\n"
+      "                   and closed, each time-out and what it ended, the USB\n"
+      "                   history and the files read and written, one a line after\n"
+      "                   the seconds since the port opened\n"
       "\n"
       "      --help     display this help and exit\n"
       "      --version  output version information and exit\n"
@@ -161,10 +178,24 @@ int Finish(const std::function<int()>& run, int troubleExit) {
   }
 }
 
+// Takes -v and --verbose out of the words before "--", wherever they stand;
+// true when there was one.
+bool TakeVerbose(Arguments& words) {
+  const auto options = std::find(words.begin(), words.end(), kEndOfOptions);
+  const auto kept = std::remove_if(words.begin(), options, [](const std::string& word) {
+    return word == "-v" || word == "--verbose";
+  });
+  const bool verbose = kept != options;
+  words.erase(kept, options);
+  return verbose;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Arguments all(argv + 1, argv + argc);
+  korvel::FailWritesPastTheFileSizeLimit();
+  Arguments all(argv + 1, argv + argc);
+  if (TakeVerbose(all)) PrintLogOnStandardError();
   // --help and --version count among the options, not among the operands after "--".
   const auto options = std::find(all.begin(), all.end(), kEndOfOptions);
   const auto any = [&](const char* word) {

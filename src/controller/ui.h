@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/refresh_cause.h"
 #include "model/rgb.h"
 
 namespace korvel {
@@ -16,8 +17,6 @@ enum class Panel {
   ConnectionBar,  // Panel12
   Routing,        // Panel29
 };
-
-enum class RefreshCause { SettingsImage, CopyAcknowledgement };
 
 // A standard file dialog: the file name it proposes and the one label of its
 // filter, which lists every file.

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "editing/editing_session.h"
 #include "model/dsp_settings.h"
 #include "protocol/message_catalogue.h"
 
@@ -24,8 +25,9 @@ inline constexpr char kCopyQuestion[] = "Do you want to copy it?";
 // nothing for the same channel, nothing if the link dropped meanwhile;
 // else the processor is told by the copy message alone and the model is
 // copied the way the processor copies. The views follow when the processor
-// acknowledges it. True if it copied.
-bool CopyChannel(DspSettings& settings, const ChannelCopyActions& actions, CopyKind kind,
+// acknowledges it. The copy is one step of the edit history. True if it
+// copied.
+bool CopyChannel(EditingSession& session, const ChannelCopyActions& actions, CopyKind kind,
                  int source, int destination);
 
 }  // namespace korvel

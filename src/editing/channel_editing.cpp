@@ -26,6 +26,7 @@ void SetCrossoverType(EditingSession& session, int channel, CrossoverSide side, 
 }
 
 void ResetChannelBands(EditingSession& session, int channel) {
+  const EditStepScope step(session, "Reset " + std::string(ChannelNames[channel]) + " filters");
   for (int n = 0; n < kBandsPerChannel; ++n) session.settings().ResetBand(BandIndexOf(channel, n));
   for (int n = 0; n < kBandsPerChannel; ++n) session.BandChanged(BandIndexOf(channel, n));
 }

@@ -32,6 +32,7 @@ void SetCrossoverType(EditingSession& session, int channel, CrossoverSide side, 
 
 // The model half of a channel page's "Reset": the eight bands get their
 // defaults and each band is sent and redrawn in order. The crossover stays.
+// One step of the edit history.
 void ResetChannelBands(EditingSession& session, int channel);
 
 }  // namespace korvel

@@ -7,12 +7,18 @@
 
 namespace korvel {
 
-EditingSession::EditingSession(DspSettings& settings, EditingView& view, RaiseSlot raise)
-    : settings_(settings), view_(view), raise_(std::move(raise)) {}
+EditingSession::EditingSession(DspSettings& settings, EditingView& view, RaiseSlot raise,
+                               const Clock* clock)
+    : settings_(settings),
+      view_(view),
+      raise_(std::move(raise)),
+      clock_(clock),
+      history_(settings) {}
 
 int EditingSession::ToggleMute(int channel) {
   settings_.mute[channel] = settings_.mute[channel] != 0 ? 0 : 1;
   raise_(ChannelSettingsSlot(channel));
+  Edited();
   return settings_.mute[channel];
 }
 
@@ -20,6 +26,7 @@ int EditingSession::TogglePolarity(int channel) {
   // Anything but 1 (an image may carry any byte) becomes 1.
   settings_.polarity[channel] = settings_.polarity[channel] == 1 ? 0 : 1;
   raise_(ChannelSettingsSlot(channel));
+  Edited();
   return settings_.polarity[channel];
 }
 
@@ -27,11 +34,13 @@ void EditingSession::SetGain(int channel, int position) {
   settings_.gainIndex[channel] = position;
   RedrawShowAll();
   raise_(ChannelSettingsSlot(channel));
+  Edited("gain " + std::to_string(channel));
 }
 
 void EditingSession::SetDelay(int channel, int position) {
   settings_.SetDelay(channel, position);
   raise_(ChannelSettingsSlot(channel));
+  Edited("delay " + std::to_string(channel));
 }
 
 void EditingSession::SetLimiter(int output, LimiterField field, int index) {
@@ -50,6 +59,7 @@ void EditingSession::SetLimiter(int output, LimiterField field, int index) {
       break;
   }
   raise_(LimiterSlot(output));
+  Edited();
 }
 
 void EditingSession::SetRouting(int output, int itemIndex) {
@@ -57,6 +67,7 @@ void EditingSession::SetRouting(int output, int itemIndex) {
   settings_.mixSource[output] = output == kOut4 ? itemIndex : itemIndex + 1;
   view_.RedrawRoutingDiagram();
   raise_(ChannelSettingsSlot(OutputToChannel(output)));
+  Edited();
 }
 
 void EditingSession::SetCurveVisible(int channel, bool visible) {
@@ -92,6 +103,7 @@ void EditingSession::ChooseGainPage() {
 void EditingSession::BandChanged(int band) {
   raise_(BandSlot(band));
   ShowBand(band);
+  Edited();
 }
 
 void EditingSession::CrossoverChanged(int channel, CrossoverSide side) {
@@ -103,6 +115,25 @@ void EditingSession::CrossoverChanged(int channel, CrossoverSide side) {
   }
   view_.RedrawChannel(channel);
   raise_(CrossoverSlot(channel));
+  Edited();
+}
+
+void EditingSession::RefreshViews(RefreshCause cause) {
+  ShowModel(cause == RefreshCause::CopyAcknowledgement);
+  // An image replaced the whole settings: no step before it can be undone.
+  if (cause == RefreshCause::SettingsImage) StartNewHistory();
+}
+
+void EditingSession::ShowModel(bool out4OffBecomesIn1) {
+  Refreshing([&] {
+    view_.ShowBandsAndCrossovers();
+    RecomputeGraph();
+    view_.ShowSliders();
+    view_.ShowMuteAndPolarity();
+    RoutingOffBecomesIn1(out4OffBecomesIn1);
+    view_.ShowLimitersAndRouting();
+    view_.RedrawRoutingDiagram();
+  });
 }
 
 void EditingSession::RecomputeGraph() {
@@ -115,6 +146,67 @@ void EditingSession::RoutingOffBecomesIn1(bool includingOut4) {
   for (int output = 0; output < outputs; ++output) {
     if (settings_.mixSource[output] == 0) settings_.mixSource[output] = 1;
   }
+}
+
+void EditingSession::BeginStep(std::string name, std::string mergeKey) {
+  if (openSteps_++ > 0) return;
+  stepName_ = std::move(name);
+  stepMergeKey_ = std::move(mergeKey);
+}
+
+void EditingSession::EndStep() {
+  if (openSteps_ == 0 || --openSteps_ > 0) return;
+  const bool recorded = history_.Record(settings_, stepName_, clock_ ? stepMergeKey_ : "",
+                                        clock_ ? clock_->Now() : Microseconds{});
+  if (recorded) HistoryChanged();
+}
+
+void EditingSession::Edited(const std::string& mergeKey) {
+  if (refreshing_ || openSteps_ > 0) return;
+  BeginStep({}, mergeKey);
+  EndStep();
+}
+
+bool EditingSession::Undo() {
+  if (openSteps_ > 0) return false;
+  const EditStep* step = history_.Undo(settings_);
+  if (step == nullptr) return false;
+  Replay(*step);
+  return true;
+}
+
+bool EditingSession::Redo() {
+  if (openSteps_ > 0) return false;
+  const EditStep* step = history_.Redo(settings_);
+  if (step == nullptr) return false;
+  Replay(*step);
+  return true;
+}
+
+void EditingSession::Replay(const EditStep& step) {
+  const std::vector<int> slots = SlotsOf(step);
+  ShowModel(false);
+  for (const int slot : slots) raise_(slot);
+  HistoryChanged();
+}
+
+DspSettings EditingSession::StartNewHistory() {
+  DspSettings before = history_.Settings();
+  history_.Restart(settings_);
+  HistoryChanged();
+  return before;
+}
+
+void EditingSession::Refreshing(const std::function<void()>& refresh) {
+  const bool nested = std::exchange(refreshing_, true);
+  refresh();
+  refreshing_ = nested;
+  // Inside an open step what the refresh changed belongs to the step.
+  if (!nested && openSteps_ == 0) history_.Absorb(settings_);
+}
+
+void EditingSession::HistoryChanged() {
+  if (onHistoryChanged) onHistoryChanged();
 }
 
 void EditingSession::ShowBand(int band) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
+#include "clock/clock.h"
+#include "editing/edit_history.h"
 #include "editing/editing_view.h"
 #include "eq/graph/graph_state.h"
 #include "eq/response_curves.h"
 #include "model/dsp_settings.h"
+#include "model/refresh_cause.h"
 
 namespace korvel {
 
@@ -24,11 +28,20 @@ enum class CrossoverSide { HighPass, LowPass };
 // send queue, without Qt: a widget handler calls one of these and then shows
 // what it returns. Messages are raised through `raise`, which builds them
 // only while the link is ready.
+//
+// Every edit is also a step of the edit history: on its own, or, between
+// BeginStep and EndStep (see EditStepScope), together with the edits made
+// meanwhile. Undo and Redo write the model back, refresh every view and
+// raise the slots of what they changed, so their messages go out as an
+// edit's do.
 class EditingSession {
  public:
   using RaiseSlot = std::function<void(int slot)>;
 
-  EditingSession(DspSettings& settings, EditingView& view, RaiseSlot raise);
+  // clock: the time that joins the keyboard steps of one slider; without
+  // it no two steps join.
+  EditingSession(DspSettings& settings, EditingView& view, RaiseSlot raise,
+                 const Clock* clock = nullptr);
 
   DspSettings& settings() { return settings_; }
   const DspSettings& settings() const { return settings_; }
@@ -67,18 +80,59 @@ class EditingSession {
   void BandChanged(int band);
   void CrossoverChanged(int channel, CrossoverSide side);
 
-  // The graph step of a full refresh: every curve recomputed from the model,
-  // then the show-all picture.
+  // Every view shows the model again, in one fixed order: the band and
+  // crossover fields, the graph, the sliders, the strip, the limiter and
+  // routing lists, the routing diagram. Before the routing lists, a
+  // mixSource of 0 ("OFF", which the lists of Out 1 .. Out 3 cannot show)
+  // becomes 1; Out 4's too after a copy acknowledgement. No message is
+  // built here, though a slider pulled into its range raises its own; no
+  // step is made of what the refresh changes. After an image the history
+  // starts anew. Undo and Redo run the same refresh.
+  void RefreshViews(RefreshCause cause);
+
+  // The graph step of a whole refresh: every curve recomputed from the
+  // model, then the show-all picture.
   void RecomputeGraph();
 
-  // Before a full refresh shows the routing lists: a mixSource of 0 ("OFF",
-  // which the lists of Out 1 .. Out 3 cannot show) becomes 1; Out 4's too
-  // when the refresh follows a copy acknowledgement.
-  void RoutingOffBecomesIn1(bool includingOut4);
+  // The link went down: the crossover selection returns to the first channel.
+  void ResetCrossoverSelection() { graph_.selectedCrossoverChannel = 0; }
+
+  // --- the edit history ---
+
+  // Opens a step: every edit until the matching EndStep is one step (inner
+  // pairs join the outer one). name: what the Undo button names it; empty,
+  // it is named by what it changed. mergeKey: a step that ends within a
+  // second of the last one under the same key joins it.
+  void BeginStep(std::string name = {}, std::string mergeKey = {});
+  void EndStep();
+  bool stepOpen() const { return openSteps_ > 0; }
+
+  // Nothing while a step is open. True when a step was undone or redone.
+  bool Undo();
+  bool Redo();
+  const EditHistory& history() const { return history_; }
+
+  // The whole settings were replaced (an image, a file): the steps before
+  // can no longer be undone. Returns the settings as the last step left
+  // them, the ones just replaced.
+  DspSettings StartNewHistory();
+
+  // Runs the program's own writing of the views: no step is made of what
+  // it changes (a slider pulling its value into range).
+  void Refreshing(const std::function<void()>& refresh);
+  // Called whenever what Undo and Redo would do changes (for their buttons).
+  std::function<void()> onHistoryChanged;
 
  private:
+  void ShowModel(bool out4OffBecomesIn1);
+  void RoutingOffBecomesIn1(bool includingOut4);
   void ShowBand(int band);
   void RedrawShowAll();
+  // An edit has written the model and raised its slot: a step of its own
+  // unless one is open.
+  void Edited(const std::string& mergeKey = {});
+  void Replay(const EditStep& step);
+  void HistoryChanged();
 
   DspSettings& settings_;
   EditingView& view_;
@@ -86,6 +140,29 @@ class EditingSession {
   GraphState graph_;
   ResponseCurves curves_;
   int graphFocus_ = kGraphFocusNone;
+
+  const Clock* clock_;
+  EditHistory history_;
+  int openSteps_ = 0;
+  std::string stepName_;
+  std::string stepMergeKey_;
+  bool refreshing_ = false;
+};
+
+// One step for as long as it lives: an edit made of several (a filter
+// import, a restore) opens one and lets it go when done.
+class EditStepScope {
+ public:
+  explicit EditStepScope(EditingSession& session, std::string name = {}, std::string mergeKey = {})
+      : session_(session) {
+    session_.BeginStep(std::move(name), std::move(mergeKey));
+  }
+  ~EditStepScope() { session_.EndStep(); }
+  EditStepScope(const EditStepScope&) = delete;
+  EditStepScope& operator=(const EditStepScope&) = delete;
+
+ private:
+  EditingSession& session_;
 };
 
 }  // namespace korvel

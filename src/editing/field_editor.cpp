@@ -32,6 +32,10 @@ FieldEditor::Commit FieldEditor::CommitText(FieldId field, std::string_view text
 }
 
 std::string FieldEditor::Spin(FieldId field, int direction) {
+  // The clicks of one spin in quick succession are one step.
+  const EditStepScope step(
+      session_, {},
+      "spin " + std::to_string(static_cast<int>(field.kind)) + " " + std::to_string(field.index));
   Select(field);
   const int next = FieldIndex(session_.settings(), field) + direction;
   if (next >= 0 && next <= LastFieldIndex(field.kind)) {

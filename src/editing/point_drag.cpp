@@ -47,9 +47,16 @@ bool PointDrag::Press(int x, int y) {
   // A press beside the points changes nothing, not even a drag in progress.
   const auto hit = BandAt(x, y);
   if (!hit) return false;
+  if (!band_) session_.BeginStep();  // the drag is one step, press to release
   band_ = hit;
   session_.graph().selectedBand = *hit;
   return true;
+}
+
+void PointDrag::Release() {
+  if (!band_) return;
+  band_.reset();
+  session_.EndStep();
 }
 
 std::optional<DraggedBand> PointDrag::Move(int x, int y) {
@@ -57,7 +64,7 @@ std::optional<DraggedBand> PointDrag::Move(int x, int y) {
   const int band = *band_;
   // The editor window closed (or showed another page) under the held point.
   if (DisplayedChannel() != band / kBandsPerChannel) {
-    band_.reset();
+    Release();
     return std::nullopt;
   }
   // Outside its range a coordinate keeps its last value: the point slides

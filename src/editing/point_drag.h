@@ -28,12 +28,13 @@ class PointDrag {
   std::optional<int> BandAt(int x, int y) const;
 
   // Any mouse button; true when a point was grabbed (it becomes the
-  // selected band).
+  // selected band). From the grab to the release the drag is one step of
+  // the edit history.
   bool Press(int x, int y);
   // Each move snaps the band to its nearest table values, redraws the
   // channel and sends the band. Nothing unless a point is held.
   std::optional<DraggedBand> Move(int x, int y);
-  void Release() { band_.reset(); }
+  void Release();
 
   bool dragging() const { return band_.has_value(); }
 

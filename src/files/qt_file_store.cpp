@@ -1,8 +1,8 @@
 #include "files/qt_file_store.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
+
+#include "files/regular_file.h"
 
 namespace korvel {
 
@@ -22,31 +22,49 @@ Result<> WriteAll(QFileDevice& file, std::string_view content) {
   return {};
 }
 
+// "It is a named pipe, not a file", after "The file could not be read: ".
+Failure NotAFile(const std::string& kind) {
+  return Failure{kNotARegularFile, "It is " + kind + ", not a file"};
+}
+
+std::string ReadNote(const std::string& path, const Result<std::optional<std::string>>& read,
+                     std::size_t maxBytes) {
+  if (!read) return "read " + path + " failed: " + read.failure().reason;
+  if (!*read) return "read " + path + ": more than " + std::to_string(maxBytes) + " bytes, refused";
+  return "read " + path + ": " + std::to_string((*read)->size()) + " bytes";
+}
+
 }  // namespace
 
 Result<std::optional<std::string>> QtFileStore::Read(const std::string& path,
                                                      std::size_t maxBytes) {
-  QFile file(QString::fromStdString(path));
-  if (QFileInfo(file).isDir()) return Failure{0, "It is a folder"};
-  if (!file.open(QIODevice::ReadOnly)) return FailureOf(file);
-  // One byte more than allowed tells a file that is too large without
-  // reading it whole, whatever size it claims (a pipe or device claims 0).
-  const QByteArray data = file.read(static_cast<qint64>(maxBytes) + 1);
-  if (file.error() != QFileDevice::NoError) return FailureOf(file);
-  if (static_cast<std::size_t>(data.size()) > maxBytes) return std::optional<std::string>();
-  return std::optional<std::string>(std::in_place, data.constData(), data.size());
+  auto read = ReadFile(path, maxBytes);
+  if (log_ != nullptr) log_->Note(LogCategory::Files, ReadNote(path, read, maxBytes));
+  return read;
 }
 
 Result<> QtFileStore::Write(const std::string& path, std::string_view content) {
-  const QString name = QString::fromStdString(path);
-  const QFileInfo target(name);
-  if (target.exists() && !target.isDir() && !target.isFile()) {
-    // A device or pipe cannot be replaced by renaming over it (that would
-    // put a plain file in its place): it is written to directly.
-    QFile device(name);
-    if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return FailureOf(device);
-    return WriteAll(device, content);
+  auto written = WriteFile(path, content);
+  if (log_ != nullptr) {
+    log_->Note(LogCategory::Files,
+               written ? "wrote " + path + ": " + std::to_string(content.size()) + " bytes"
+                       : "write " + path + " failed: " + written.failure().reason);
   }
+  return written;
+}
+
+Result<std::optional<std::string>> QtFileStore::ReadFile(const std::string& path,
+                                                         std::size_t maxBytes) {
+  auto read = ReadRegularFile(path, maxBytes);
+  if (!read && read.failure().code == kNotARegularFile) return NotAFile(read.failure().reason);
+  return read;
+}
+
+Result<> QtFileStore::WriteFile(const std::string& path, std::string_view content) {
+  // Renaming over a pipe or a device would put a file in its place, and
+  // writing into it is no save: refused before anything is written.
+  if (auto kind = NotARegularFile(path)) return NotAFile(*kind);
+  const QString name = QString::fromStdString(path);
   // Unbuffered: the save file takes note of a failed write, but not of a
   // failed flush of buffered bytes at the commit, after which it would put a
   // cut-short file in place of the good one (a full disk does that).

@@ -44,14 +44,14 @@ void HidLink::Scan() {
 }
 
 void HidLink::hidctlArrival(const HidDeviceInfo& device) {
-  ui_.AddToHistory("Arrival of " + DeviceName(device));
+  AddToHistory("Arrival of " + DeviceName(device));
   if (!HasProcessorIds(device)) return;
   ui_.SetUsbHidCaption(kDeviceAttachedCaption);
   if (!(linkReady_ && linkReady_())) hidctlDeviceChange();
 }
 
 void HidLink::hidctlRemoval(const HidDeviceInfo& device) {
-  ui_.AddToHistory("Removal of " + DeviceName(device));
+  AddToHistory("Removal of " + DeviceName(device));
   if (HasProcessorIds(device)) ui_.SetUsbHidCaption(kDeviceRemovedCaption);
 }
 
@@ -72,7 +72,7 @@ void HidLink::hidctlDeviceChange() {
       match->info, [this](std::span<const std::uint8_t> report) { ShowRead(report); },
       [this](const HidError& error) { hidctlDeviceDataError(error); });
   if (!opened) {
-    ui_.AddToHistory(OpenErrorLine(opened.failure()));
+    AddToHistory(OpenErrorLine(opened.failure()));
     return;
   }
   currentHidDevice_ = std::move(*opened);
@@ -89,7 +89,7 @@ void HidLink::CloseCurrentDevice() {
 
 void HidLink::hidctlDeviceDataError(const HidError& error) {
   currentReadFailed_ = true;
-  ui_.AddToHistory(ReadErrorLine(error));
+  AddToHistory(ReadErrorLine(error));
 }
 
 void HidLink::ShowRead(std::span<const std::uint8_t> report) {
@@ -131,10 +131,15 @@ void HidLink::UsbHidSendBigData() {
   WriteHidReport();
 }
 
+void HidLink::AddToHistory(std::string_view line) {
+  ui_.AddToHistory(line);
+  if (log_ != nullptr) log_->Note(LogCategory::Usb, line);
+}
+
 bool HidLink::WriteHidReport() {
   const Result<std::size_t> written = currentHidDevice_->Write(hidReport_);
-  ui_.AddToHistory(written ? WrittenReportLine(hidReport_, *written)
-                           : WriteErrorLine(written.failure()));
+  AddToHistory(written ? WrittenReportLine(hidReport_, *written)
+                       : WriteErrorLine(written.failure()));
   return written.ok();
 }
 

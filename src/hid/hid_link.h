@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "clock/clock.h"
+#include "controller/link_log.h"
 #include "controller/transport.h"
 #include "controller/ui.h"
 #include "hid/hid_device.h"
@@ -43,6 +44,8 @@ class HidLink : public UsbLink {
   void ResetReassembly() override { assembler_.Reset(); }
   void SetReceiver(Receiver receiver) override { receiver_ = std::move(receiver); }
   void SetLinkReadyQuery(LinkReadyQuery linkReady) override { linkReady_ = std::move(linkReady); }
+  // The log that the history's lines go to as well; nullptr for none.
+  void SetLog(LinkLog* log) { log_ = log; }
 
   // DevListBox, as the last selection left it.
   const std::vector<ListedDevice>& deviceList() const { return deviceList_; }
@@ -62,11 +65,14 @@ class HidLink : public UsbLink {
   void UsbHidSendDataClick();
   void UsbHidSendBigData();
   bool WriteHidReport();
+  // A new line of the USB history, in the list and in the log.
+  void AddToHistory(std::string_view line);
 
   HidBus& bus_;
   Ui& ui_;
   Receiver receiver_;
   LinkReadyQuery linkReady_;
+  LinkLog* log_ = nullptr;
   std::unique_ptr<Timer> scanTimer_;
   std::vector<HidDeviceInfo> present_;  // as the last scan found them
   std::vector<ListedDevice> deviceList_;

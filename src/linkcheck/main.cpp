@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "app/file_size_limit.h"
 #include "app/link_stack.h"
+#include "clock/qt_clock.h"
 #include "linkcheck/console_ui.h"
 #include "model/value_tables.h"
 
@@ -70,10 +72,10 @@ int Run(QCoreApplication& app, const Options& options) {
   }
   DspSettings settings;
   ConsoleUi ui;
-  LinkStack stack(settings, ui);
-  ui.StampWith(stack.clock());
+  QtClock clock;
+  LinkStack stack(settings, clock, ui);
+  ui.StampWith(clock);
   stack.Start();
-  Clock& clock = stack.clock();
   LinkController& link = stack.controller();
   HidLink& usb = stack.usb();
 
@@ -122,6 +124,7 @@ int Run(QCoreApplication& app, const Options& options) {
 }  // namespace korvel
 
 int main(int argc, char** argv) {
+  korvel::FailWritesPastTheFileSizeLimit();
   QCoreApplication app(argc, argv);
   const auto options = korvel::ParseOptions(app.arguments());
   if (!options) {

@@ -3,17 +3,58 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace korvel {
+
+namespace {
+
+// Whether a decimal text that from_chars found outside a double's range
+// lies above it (rather than below): the power of ten of its first
+// significant digit, plus its exponent, is positive.
+bool AboveDoubleRange(std::string_view text) {
+  long long power = -1;
+  bool pointSeen = false;
+  bool significant = false;
+  std::size_t i = 0;
+  for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+    if (text[i] == '.') {
+      pointSeen = true;
+    } else if (text[i] != '0' || significant) {
+      significant = true;
+      if (!pointSeen) ++power;
+    } else if (pointSeen) {
+      --power;  // a zero between the point and the first significant digit
+    }
+  }
+  if (!significant) return false;
+  long long exponent = 0;
+  bool negative = false;
+  for (++i; i < text.size(); ++i) {
+    if (text[i] == '-') negative = true;
+    // Saturates far beyond any double; the digits are checked already.
+    if (text[i] >= '0' && text[i] <= '9' && exponent < 1'000'000) {
+      exponent = exponent * 10 + (text[i] - '0');
+    }
+  }
+  return power + (negative ? -exponent : exponent) > 0;
+}
+
+}  // namespace
 
 std::optional<double> ParseDecimal(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   double value = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) {
-    return std::nullopt;
+  if (text.empty() || ptr != end) return std::nullopt;
+  if (ec == std::errc::result_out_of_range) {
+    const bool negative = text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    const double magnitude = AboveDoubleRange(text) ? std::numeric_limits<double>::max() : 0.0;
+    return negative ? -magnitude : magnitude;
   }
+  if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

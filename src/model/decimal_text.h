@@ -9,7 +9,9 @@ namespace korvel {
 // Locale-independent decimal text ('.' as separator, whatever the user's locale).
 
 // A finite decimal number filling the whole text (optional sign, exponent
-// allowed); nullopt for anything else.
+// allowed); nullopt for anything else. A number beyond a double's range
+// gives the largest double of its sign, one too small for it gives zero, so
+// a clamp that follows treats it as the huge or tiny number it is.
 std::optional<double> ParseDecimal(std::string_view text);
 
 // "0.0": one decimal (1000 -> "1000.0", -3.4 -> "-3.4").

@@ -8,6 +8,7 @@ namespace korvel {
 
 namespace {
 
+constexpr Milliseconds kRecallTimeLimit{10000};
 constexpr Milliseconds kPauseBeforeRecall{50};
 constexpr Milliseconds kPauseAfterStore{500};
 constexpr int kRecallTicksToFull = 20;
@@ -23,7 +24,7 @@ std::string_view TrimBlanks(std::string_view text) {
 
 DevicePresets::DevicePresets(LinkController& link, Clock& clock, Ui& ui)
     : link_(link), clock_(clock), ui_(ui) {
-  Timer2_ = clock_.CreateTimer("Timer2", Milliseconds(10000), [this] { OnTimer2(); });
+  Timer2_ = clock_.CreateTimer("Timer2", kRecallTimeLimit, [this] { OnTimer2(); });
   Timer3_ = clock_.CreateTimer("Timer3", Milliseconds(400), [this] { OnTimer3(); });
   Timer11_ = clock_.CreateTimer("Timer11", Milliseconds(10), [this] { OnTimer11(); });
 }
@@ -59,6 +60,7 @@ void DevicePresets::OnRecallImage() {
 }
 
 void DevicePresets::OnTimer2() {
+  link_.log().TimedOut("Timer2", kRecallTimeLimit, "the preset recall: no settings image");
   link_.ForgetSettingsRequest();
   EndRecall();
   link_.ResumePolling();

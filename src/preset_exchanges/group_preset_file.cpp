@@ -14,12 +14,13 @@ constexpr Milliseconds kPause{50};
 constexpr Milliseconds kPauseBeforeNames{1000};
 constexpr Milliseconds kNamesWait{1000};
 constexpr int kPercentPerSlot = 5;
+constexpr Milliseconds kCollectionTimeLimit{16000};
 
 }  // namespace
 
 GroupPresetFile::GroupPresetFile(LinkController& link, Clock& clock, Ui& ui, FileStore& files)
     : link_(link), clock_(clock), ui_(ui), files_(files) {
-  Timer12_ = clock_.CreateTimer("Timer12", Milliseconds(16000), [this] { OnTimer12(); });
+  Timer12_ = clock_.CreateTimer("Timer12", kCollectionTimeLimit, [this] { OnTimer12(); });
   Timer13_ = clock_.CreateTimer("Timer13", Milliseconds(700), [this] { OnTimer13(); });
   Timer14_ = clock_.CreateTimer("Timer14", Milliseconds(1000), [this] { OnTimer14(); });
 }
@@ -62,6 +63,7 @@ void GroupPresetFile::OnSlotImage(std::string image) {
 }
 
 void GroupPresetFile::OnTimer12() {
+  link_.log().TimedOut("Timer12", kCollectionTimeLimit, "the 20-group save: not all 20 presets");
   EndCollection();
   collection_.clear();
   link_.ResumePolling();

@@ -54,6 +54,7 @@ void SinglePresetFile::OnCurrentImageForFile(const std::string& image) {
 }
 
 void SinglePresetFile::OnDumpTimeout() {
+  link_.log().TimedOut("dumpTimeout", kDumpTimeLimit, "the preset save: no settings image");
   link_.ForgetSettingsRequest();
   dumpTimeout_->stop();
   link_.ResumePolling();

@@ -29,13 +29,19 @@ std::vector<std::string> SerialLink::ListPorts() {
 
 bool SerialLink::Open(const std::string& portName) {
   Close();
+  portName_ = portName;
   port_.setPortName(QString::fromStdString(portName));
-  if (!port_.open(QIODevice::ReadWrite)) return false;
+  if (!port_.open(QIODevice::ReadWrite)) {
+    if (log_ != nullptr) {
+      log_->Note(LogCategory::Link, "port " + portName + ": " + port_.errorString().toStdString());
+    }
+    return false;
+  }
   const bool configured =
       port_.setBaudRate(QSerialPort::Baud9600) && port_.setDataBits(QSerialPort::Data8) &&
       port_.setParity(QSerialPort::NoParity) && port_.setStopBits(QSerialPort::OneStop) &&
       port_.setFlowControl(QSerialPort::NoFlowControl);
-  if (!configured) Close();
+  if (!configured) Fail("cannot be set to 9600 baud, 8N1");
   return configured;
 }
 
@@ -60,7 +66,15 @@ void SerialLink::SendImageRemainder(ByteSpan bytes) { Write(bytes); }
 void SerialLink::Write(ByteSpan bytes) {
   if (!port_.isOpen() || bytes.empty()) return;
   const auto size = static_cast<qint64>(bytes.size());
-  if (port_.write(reinterpret_cast<const char*>(bytes.data()), size) != size) Close();
+  if (port_.write(reinterpret_cast<const char*>(bytes.data()), size) != size) Fail("write failed");
+}
+
+void SerialLink::Fail(std::string_view what) {
+  if (log_ != nullptr && port_.isOpen() && !closing_) {
+    log_->Note(LogCategory::Link, "port " + portName_ + " " + std::string(what) + ": " +
+                                      port_.errorString().toStdString() + ", closed");
+  }
+  Close();
 }
 
 void SerialLink::OnError(QSerialPort::SerialPortError error) {
@@ -70,7 +84,7 @@ void SerialLink::OnError(QSerialPort::SerialPortError error) {
       error == QSerialPort::PermissionError) {
     return;
   }
-  Close();
+  Fail("failed");
 }
 
 std::size_t SerialLink::ReadQueued(std::span<std::uint8_t> into) {
@@ -78,7 +92,7 @@ std::size_t SerialLink::ReadQueued(std::span<std::uint8_t> into) {
   const qint64 count =
       port_.read(reinterpret_cast<char*>(into.data()), static_cast<qint64>(into.size()));
   if (count < 0) {
-    Close();
+    Fail("read failed");
     return 0;
   }
   return static_cast<std::size_t>(count);

@@ -2,6 +2,7 @@
 
 #include <QSerialPort>
 
+#include "controller/link_log.h"
 #include "controller/receive_collector.h"
 #include "controller/transport.h"
 
@@ -23,11 +24,16 @@ class SerialLink : public SerialPort, private ByteSource {
   void Close() override;
   void SetReceiver(Receiver receiver) override;
   bool isOpen() const { return port_.isOpen(); }
+  // The log that is told why the port would not open or closed itself;
+  // nullptr for none.
+  void SetLog(LinkLog* log) { log_ = log; }
   void SendFrame(ByteSpan frame) override;
   void SendImageRemainder(ByteSpan bytes) override;
 
  private:
   void Write(ByteSpan bytes);
+  // Closes the port after a failure, with the port's reason in the log.
+  void Fail(std::string_view what);
   void OnError(QSerialPort::SerialPortError error);
   std::size_t ReadQueued(std::span<std::uint8_t> into) override;
   bool HasQueued() const override;
@@ -35,6 +41,8 @@ class SerialLink : public SerialPort, private ByteSource {
   QSerialPort port_;
   ReceiveCollector collector_;
   bool closing_ = false;
+  std::string portName_;  // as Open was given it, for the log
+  LinkLog* log_ = nullptr;
 };
 
 }  // namespace korvel

@@ -5,58 +5,43 @@
 
 #include "controller/link_controller.h"
 #include "editing/channel_copy.h"
+#include "editing/editing_session.h"
 #include "preset_exchanges/preset_exchanges.h"
 #include "ui/graph/graph_panel.h"
 #include "ui/kit/dialogs.h"
-#include "ui/main_window/channel_strip.h"
 #include "ui/main_window/connection_bar.h"
 #include "ui/main_window/lower_groups.h"
 
 namespace korvel {
 
-ProgramWindows::ProgramWindows(DspSettings& settings, Dialogs& dialogs, Clock& clock)
-    : settings_(settings),
-      dialogs_(dialogs),
-      clock_(clock),
-      main_(
-          settings,
-          [this](int slot) {
-            if (link_ != nullptr) link_->BuildAndRaise(slot);
-          },
-          PicturePixelRatio()) {
-  main_.strip().onOpenEditor = [this](StripFunction function, int channel) {
+ProgramWindows::ProgramWindows(Dialogs& dialogs) : dialogs_(dialogs) {}
+
+void ProgramWindows::MakeMainWindow(EditingSession& session) {
+  main_.emplace(session, PicturePixelRatio());
+  main_->strip().onOpenEditor = [this](StripFunction function, int channel) {
     OpenEditor(function, channel);
   };
-  main_.connectionBar().onLegend = [this](int channel, bool visible) {
-    main_.session().SetCurveVisible(channel, visible);
-  };
-  main_.connectionBar().onConnect = [this] {
-    if (link_ != nullptr) link_->OnConnectButton();
-  };
-  main_.lowerGroups().onCopy = [this](CopyKind kind, int source, int destination) {
-    if (link_ == nullptr) return;
+}
+
+void ProgramWindows::MakeEditor(Clock& clock) {
+  editor_.emplace(session(), clock, dialogs_, &*main_);
+  editor_->AttachGraph(main_->graphPanel().plot());
+  editor_->setMainAreasEnabled = [this](bool enabled) { main_->SetAreasEnabled(enabled); };
+}
+
+void ProgramWindows::AttachLink(LinkController& link) {
+  main_->connectionBar().onConnect = [&link] { link.OnConnectButton(); };
+  main_->lowerGroups().onCopy = [this, &link](CopyKind kind, int source, int destination) {
     const ChannelCopyActions actions{
-        [this] { return link_->linkReady(); },
+        [&link] { return link.linkReady(); },
         [this] { return dialogs_.AskYesNo(kCopyQuestionTitle, kCopyQuestion); },
-        [this](CopyKind k, int s, int d) { link_->SendCopyCommand(k, s, d); }};
-    CopyChannel(settings_, actions, kind, source, destination);
+        [&link](CopyKind k, int s, int d) { link.SendCopyCommand(k, s, d); }};
+    CopyChannel(session(), actions, kind, source, destination);
   };
 }
-
-Ui& ProgramWindows::MakeEditor() {
-  editor_.emplace(main_.session(), clock_, &main_);
-  editor_->AttachGraph(main_.graphPanel().plot());
-  editor_->setMainAreasEnabled = [this](bool enabled) { main_.SetAreasEnabled(enabled); };
-  editor_->askYesNo = [this](std::string_view title, std::string_view question) {
-    return dialogs_.AskYesNo(title, question);
-  };
-  return ui_.emplace(main_, *editor_, dialogs_);
-}
-
-void ProgramWindows::AttachLink(LinkController& link) { link_ = &link; }
 
 void ProgramWindows::AttachPresets(PresetExchanges& presets) {
-  LowerGroups& groups = main_.lowerGroups();
+  LowerGroups& groups = main_->lowerGroups();
   groups.onRecall = [&presets](int index) { presets.OnRecallButton(index); };
   groups.onStore = [&presets](int slot, const std::string& name) {
     presets.OnStoreButton(slot, name);

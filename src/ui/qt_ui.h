@@ -5,13 +5,14 @@
 namespace korvel {
 
 class Dialogs;
-class EditorWindow;
-class MainWindow;
+class ProgramWindows;
 
-// What the link asks of the windows, done on the two windows.
+// What the link asks of the windows, done on the two windows; the refresh
+// and the crossover selection are the editing session's. Asked nothing
+// until the windows are made.
 class QtUi : public Ui {
  public:
-  QtUi(MainWindow& main, EditorWindow& editor, Dialogs& dialogs);
+  QtUi(ProgramWindows& windows, Dialogs& dialogs);
 
   void ShowMessage(std::string_view text) override;
   void HideEditorWindow() override;
@@ -20,8 +21,6 @@ class QtUi : public Ui {
   void SetPanelEnabled(Panel panel, bool enabled) override;
   void SetConnectCaption(std::string_view caption) override;
   void SetLampColour(Rgb colour) override;
-  // Writes both windows, shown or not, in one fixed order; no message is
-  // built here, though a slider pulled into its range queues its own.
   void RefreshViews(RefreshCause cause) override;
   void SetPresetList(const std::vector<std::string>& entries) override;
   void SelectPreset(int index) override;
@@ -36,8 +35,7 @@ class QtUi : public Ui {
   void SetPresetNameEdit(std::string_view name) override;
 
  private:
-  MainWindow& main_;
-  EditorWindow& editor_;
+  ProgramWindows& windows_;
   Dialogs& dialogs_;
 };
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <cstdlib>
 
+#include "clock/qt_clock.h"
 #include "clock/virtual_clock.h"
 #include "support/qt_application.h"
 #include "support/recording_ui.h"
@@ -22,12 +23,13 @@ class LinkStackTest : public ::testing::Test {
   ~LinkStackTest() override { unsetenv(SerialLink::kPortsVariable); }
 
   VirtualClock stamps;  // the recording's message times only
+  QtClock clock;
   DspSettings settings;
   RecordingUi ui{stamps};
 };
 
 TEST_F(LinkStackTest, TheControllerListsThePortsOfTheSerialLink) {
-  LinkStack stack(settings, ui);
+  LinkStack stack(settings, clock, ui);
   EXPECT_EQ(stack.controller().ports().names(),
             (std::vector<std::string>{"/nonexistent/a", "/nonexistent/b"}));
   EXPECT_EQ(stack.controller().ports().selected(), 1u);
@@ -35,7 +37,7 @@ TEST_F(LinkStackTest, TheControllerListsThePortsOfTheSerialLink) {
 }
 
 TEST_F(LinkStackTest, AConnectToAPortThatCannotOpenSaysSo) {
-  LinkStack stack(settings, ui);
+  LinkStack stack(settings, clock, ui);
   stack.Start();
   stack.controller().OnConnectButton();
   EXPECT_EQ(ui.messages, (std::vector<std::string>{"No port or in use."}));
@@ -43,11 +45,11 @@ TEST_F(LinkStackTest, AConnectToAPortThatCannotOpenSaysSo) {
   EXPECT_EQ(stack.controller().portNumber(), kNoPort);
 }
 
-TEST_F(LinkStackTest, TheLampShowsNoLinkOnTheStacksClock) {
-  LinkStack stack(settings, ui);
+TEST_F(LinkStackTest, TheLampShowsNoLinkOnTheClockItIsGiven) {
+  LinkStack stack(settings, clock, ui);
   stack.Start();
   ui.lamp = Rgb{0, 0, 0};
-  stack.clock().WaitPumping(Milliseconds(250));
+  clock.WaitPumping(Milliseconds(250));
   EXPECT_EQ(ui.lamp, (Rgb{255, 0, 0}));
 }
 

@@ -1,6 +1,7 @@
 // The device commands refuse wrong words before they reach for a processor.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -32,6 +33,15 @@ TEST_F(Korvelctl, DeviceCommandsRefuseWrongWordsWithoutConnecting) {
       "set",
       "set 'Out 5' gain 1",
       "set out1 band 3 q x",
+      "set out1 gain 1 gain 2",
+      "apply",
+      "apply a b",
+      "apply --bogus x",
+      // An empty value is as missing as none.
+      "status --port ''",
+      "pull --port '' p.txt",
+      "set --port '' out1 gain 1",
+      "set out1 gain 1 --port ''",
   };
   for (const char* args : kCases) {
     const Outcome r = RunShell(noPort + KORVELCTL + " " + args);
@@ -60,7 +70,10 @@ TEST_F(Korvelctl, PullRefusesAPathItCannotSaveToWithoutConnecting) {
       {(dir / "missing" / "p.txt").string(),
        "the folder of " + (dir / "missing" / "p.txt").string()},
       {dir.string(), dir.string() + " is a folder"},
+      {(dir / "pipe").string(), (dir / "pipe").string() + " is a named pipe, not a file."},
+      {"/dev/null", "/dev/null is a device, not a file."},
   };
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
   for (const auto& c : cases) {
     for (const char* group : {"", "--group "}) {
       const Outcome r = RunShell(noPort + KORVELCTL + " pull " + group + c.file);

@@ -33,17 +33,22 @@ TEST_F(KorvelctlOutput, AFullStandardOutputIsAFailure) {
   }
 }
 
-// A write that fails halfway, without root: a file size limit (SIGXFSZ
-// ignored, so the write fails with EFBIG), or a tiny file system where root
-// may mount one.
+// A write that fails halfway, without root: a file size limit (korvelctl
+// ignores SIGXFSZ, so the write fails with EFBIG), or a tiny file system
+// where root may mount one.
 TEST_F(KorvelctlOutput, AFailedPlotLeavesTheOldFileAsItWas) {
   const std::string preset = Preset();
   const std::string plot = std::string(KORVELCTL) + " plot " + preset + " -o ";
   const std::string old = Write("g.png", "old\n");
-  const Outcome limited = RunShell("bash -c \"trap '' XFSZ; ulimit -f 2; " + plot + old + "\"");
+  const Outcome limited = RunShell("bash -c \"ulimit -f 2; " + plot + old + "\"");
   EXPECT_EQ(limited.exitCode, 1);
   EXPECT_EQ(limited.err, "cannot write " + old + ": File too large\n");
   EXPECT_EQ(ReadFile(old), "old\n");
+  const Outcome report =
+      RunShell("bash -c \"ulimit -f 1; " + std::string(KORVELCTL) + " show --json " + preset +
+               " >" + (dir / "report").string() + "\"");
+  EXPECT_EQ(report.exitCode, 1);
+  EXPECT_EQ(report.err, "cannot write standard output: File too large\n");
 
   const fs::path tiny = dir / "tiny";
   fs::create_directory(tiny);

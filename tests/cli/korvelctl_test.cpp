@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -7,6 +8,7 @@
 #include "cli/korvelctl_runner.h"
 #include "model/program_version.h"
 #include "model/settings_image.h"
+#include "presets/preset_file.h"
 
 namespace korvel {
 namespace {
@@ -93,6 +95,8 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
   overflow.replace(overflow.find("12345"), 5, "1e999");
   auto negative = good;
   negative["hpfType"][0] = -1;
+  const std::string huge = Write("huge", "");
+  std::filesystem::resize_file(huge, (1 << 20) + 1);
   struct Case {
     const char* name;
     std::string args;
@@ -105,9 +109,8 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
       {"empty", "show --json -", "", 1, "File damaged.\n"},
       {"missing file", "show /nonexistent/x", "", 1,
        "cannot read /nonexistent/x: No such file or directory\n"},
-      {"directory", "show /", "", 1, "/ is a directory\n"},
-      {"endless", "show /dev/zero", "", 1, "/dev/zero is larger than 1 MiB"},
-      {"endless json", "encode /dev/zero", "", 1, "/dev/zero is larger than 1 MiB"},
+      {"too large", "show " + huge, "", 1, huge + " is larger than 1 MiB"},
+      {"too large json", "encode " + huge, "", 1, huge + " is larger than 1 MiB"},
       {"control bytes in a name", "show \"$(printf '/no/\\033[2J')\"", "", 1,
        "/no/\\x1b[2J: No such"},
       {"number overflow", "encode -", overflow, 1,
@@ -131,6 +134,8 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
       {"show without file", "show", "", 2, "korvelctl: show: FILE missing\n"},
       {"default with file", "default x", "", 2, "korvelctl: default: unexpected 'x'\n"},
       {"option without value", "plot - -o", "", 2, "korvelctl: plot: '-o' needs a value\n"},
+      {"option with an empty value", "plot - -o ''", "", 2,
+       "korvelctl: plot: '-o' needs a value\n"},
   };
   for (const auto& c : cases) {
     const Outcome r = Run(c.args, c.input);
@@ -142,6 +147,41 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
     EXPECT_EQ(r.err.find("exception"), std::string::npos) << c.name << ": in our words";
     if (c.exitCode == 2) {
       EXPECT_TRUE(r.err.ends_with("Try 'korvelctl --help' for more information.\n")) << r.err;
+    }
+  }
+}
+
+// An input named on the line is read only when it is a regular file: the
+// open of a named pipe would wait for a writer (the time-out ends the run).
+TEST_F(Korvelctl, APipeADeviceOrAFolderIsNoInput) {
+  const std::string pipe = (dir / "pipe").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string preset = Write("p.txt", FormatPresetFile({EncodeSettingsImage({})}));
+  const struct {
+    std::string path;
+    std::string said;
+  } inputs[] = {
+      {pipe, pipe + " is a named pipe, not a file\n"},
+      {"/dev/zero", "/dev/zero is a device, not a file\n"},
+      {"/", "/ is a folder, not a file\n"},
+  };
+  for (const auto& input : inputs) {
+    const std::string filters = std::string(KORVEL_TEST_DATA) + "/room-eq-filters.txt";
+    const std::string import = " -o out.txt --channel 'Out 1'";
+    // diff, like diff(1), fails with 2.
+    const std::pair<std::string, int> commands[] = {
+        {"show " + input.path, 1},
+        {"encode " + input.path, 1},
+        {"response " + input.path, 1},
+        {"diff " + preset + " " + input.path, 2},
+        {"plot " + input.path + " -o x.png", 1},
+        {"import-rew " + input.path + import, 1},
+        {"import-rew " + filters + import + " --into " + input.path, 1},
+    };
+    for (const auto& [args, exitCode] : commands) {
+      const Outcome r = RunShell("timeout 10 " + std::string(KORVELCTL) + " " + args);
+      EXPECT_EQ(r.exitCode, exitCode) << args;
+      EXPECT_TRUE(r.err.ends_with(input.said)) << args << ": " << r.err;
     }
   }
 }

@@ -17,7 +17,12 @@ class ParameterSettingTest : public ::testing::Test {
  protected:
   // What the words change, with the slots raised and the text said.
   std::string Apply(const Arguments& words) {
-    return ApplyParameterSetting(ParseParameterSetting(words), session_, raise_);
+    std::string said;
+    for (const std::string& line :
+         ApplyParameterSettings(ParseParameterSettings(words), session_, raise_)) {
+      said += (said.empty() ? "" : "\n") + line;
+    }
+    return said;
   }
 
   DspSettings settings_;
@@ -44,6 +49,19 @@ TEST_F(ParameterSettingTest, SnapsToTheTablesAndRaisesTheParametersMessage) {
        {8},
        [](DspSettings& s) { s.gainIndex[3] = 240; }},
       {{"in 1", "gain", "0.04"}, "In 1: gain 0.0 dB", {1}, [](DspSettings&) {}},
+      // Too many digits for a double are still a number, clamped as the fields clamp.
+      {{"out2", "gain", "-" + std::string(320, '9')},
+       "Out 2: gain -12.0 dB",
+       {8},
+       [](DspSettings& s) { s.gainIndex[3] = 0; }},
+      {{"out1", "hpf", std::string(320, '9')},
+       "Out 1: HPF 20100.0 Hz 12db-Bworth",
+       {6},
+       [](DspSettings& s) { s.hpfFreqIndex[2] = 240; }},
+      {{"in2", "delay", "1e999"},
+       "In 2: delay 172.011 ms",
+       {3},
+       [](DspSettings& s) { s.delaySteps[1] = kMaxInputDelaySteps; }},
       {{"in1", "band", "3", "freq", "1000", "gain", "-4", "q", "2.5", "type", "PEQ"},
        "In 1 band 3: 1000.0 Hz, -4.0 dB, Q 2.4, PEQ",
        {19, 19},
@@ -106,6 +124,21 @@ TEST_F(ParameterSettingTest, SnapsToTheTablesAndRaisesTheParametersMessage) {
        "Out 2: limiter threshold -20.0dB, attack 0.3, release 2X, ratio 1.2:1",
        {10},
        [](DspSettings&) {}},
+      // Several fields of one channel; a band keeps its own keys, even gain.
+      {{"Out", "2",   "gain", "-3",      "band", "2", "gain", "-4", "type", "PEQ", "mute",
+        "on",  "hpf", "80",   "routing", "In",   "2", "band", "3",  "freq", "1000"},
+       "Out 2: gain -3.0 dB\nOut 2 band 2: 51.1 Hz, -4.0 dB, Q 1.0, PEQ\nOut 2: muted\n"
+       "Out 2: HPF 81.1 Hz 12db-Bworth\nOut 2: routing B\n"
+       "Out 2 band 3: 1000.0 Hz, 0.0 dB, Q 1.0, PEQ",
+       {8, 42, 42, 8, 9, 8, 43},
+       [](DspSettings& s) {
+         s.gainIndex[3] = 90;
+         s.bandPeqGainIndex[BandIndexOf(3, 1)] = 100;
+         s.mute[3] = 1;
+         s.hpfFreqIndex[3] = 49;
+         s.mixSource[1] = kRoutedFromIn2;
+         s.bandFreqIndex[BandIndexOf(3, 2)] = 136;
+       }},
   };
   for (const auto& c : kCases) {
     settings_.ResetToDefaults();
@@ -142,11 +175,16 @@ TEST_F(ParameterSettingTest, WordsThatMakeNoSettingAreUsageErrors) {
       {"in1", "limiter", "threshold", "-6"},
       {"out1", "limiter", "release", "3X"},
       {"out1", "limiter"},
+      {"out1", "gain", "1", "gain", "2"},
+      {"out1", "band", "3", "freq", "100", "band", "3", "q", "2"},
+      {"out1", "band", "3", "freq", "100", "gain", "1", "gain", "2"},
+      {"out1", "mute", "on", "loud"},
+      {"in1", "gain", "1", "routing", "In 2"},
   };
   for (const auto& words : kCases) {
     std::string joined;
     for (const auto& word : words) joined += word + " ";
-    EXPECT_THROW(ParseParameterSetting(words), UsageError) << joined;
+    EXPECT_THROW(ParseParameterSettings(words), UsageError) << joined;
   }
 }
 
@@ -154,7 +192,8 @@ TEST_F(ParameterSettingTest, AQForAShelfIsRefusedAndChangesNothing) {
   settings_.bandType[BandIndexOf(2, 0)] = kHighShelfBand;
   const DspSettings before = settings_;
   for (const Arguments& words : {Arguments{"out1", "band", "1", "q", "2", "freq", "500"},
-                                 Arguments{"in1", "band", "1", "q", "2", "type", "LS"}}) {
+                                 Arguments{"in1", "band", "1", "q", "2", "type", "LS"},
+                                 Arguments{"out1", "gain", "3", "band", "1", "q", "2"}}) {
     EXPECT_THROW(Apply(words), std::runtime_error);
     EXPECT_EQ(settings_, before);
     EXPECT_TRUE(raised_.empty());

@@ -4,6 +4,7 @@
 // holds.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -11,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
 
 #include "model/settings_image.h"
 #include "model/value_lists.h"
@@ -95,11 +98,23 @@ class KorvelctlOnProcessor : public ::testing::Test {
     return simLog_ += sim_.readAllStandardError();
   }
 
-  Outcome Korvelctl(QStringList args) {
+  // A file size limit in bytes, as `ulimit -f` sets it, applies to korvelctl
+  // alone.
+  Outcome Korvelctl(
+      QStringList args, const QByteArray& input = {}, rlim_t fileSizeLimit = RLIM_INFINITY,
+      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     args << "--port" << pty_;
     QProcess korvelctl;
+    korvelctl.setProcessEnvironment(environment);
+    korvelctl.setChildProcessModifier([fileSizeLimit] {
+      const rlimit limit{fileSizeLimit, fileSizeLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    });
     korvelctl.start(KORVELCTL_PATH, args);
+    korvelctl.write(input);
+    korvelctl.closeWriteChannel();
     EXPECT_TRUE(korvelctl.waitForFinished(60000)) << args.join(' ').toStdString();
+    EXPECT_EQ(korvelctl.exitStatus(), QProcess::NormalExit) << "killed by a signal";
     return {korvelctl.exitCode(), korvelctl.readAllStandardOutput().toStdString(),
             korvelctl.readAllStandardError().toStdString()};
   }
@@ -138,6 +153,43 @@ TEST_F(KorvelctlOnProcessor, StatusShowsTheActivePresetAndTheNamesEscaped) {
   EXPECT_EQ(parsed["presets"][1]["name"], "Bass boost");
   EXPECT_EQ(parsed["presets"][6]["slot"], 7);
   EXPECT_EQ(parsed["presets"][6]["name"], "A\\x01Z");
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(KorvelctlOnProcessor, VerbosePrintsTheLinkLogAndTheLoggingRulesHaveTheLastWord) {
+  StartSimulator();
+  const Outcome quiet = Korvelctl({"status"});
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
+
+  for (const char* option : {"-v", "--verbose"}) {
+    SCOPED_TRACE(option);
+    const Outcome verbose = Korvelctl({option, "status"});
+    ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
+    EXPECT_EQ(verbose.out, quiet.out);
+    const auto lines = Lines(verbose.err);
+    ASSERT_GE(lines.size(), 4u) << verbose.err;
+    EXPECT_EQ(lines[0], "     0.000 port " + pty_.toStdString() + " opened");
+    EXPECT_EQ(lines[1], "     0.000 > A5A5A500A200280000008AAA");
+    EXPECT_EQ(lines.back().substr(10), " port " + pty_.toStdString() + " closed");
+    const std::regex shape(R"( *\d+\.\d{3} ([<>] [0-9A-F]+|port .+))");
+    for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
+  }
+
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_LOGGING_RULES", "korvel.link.debug=false");
+  const Outcome overruled = Korvelctl({"-v", "status"}, {}, RLIM_INFINITY, environment);
+  EXPECT_EQ(overruled.err, "");
+  environment.insert("QT_LOGGING_RULES", "korvel.*.debug=true");
+  const Outcome byRules = Korvelctl({"status"}, {}, RLIM_INFINITY, environment);
+  ASSERT_GE(Lines(byRules.err).size(), 4u) << byRules.err;
+  EXPECT_EQ(Lines(byRules.err)[1], "korvel.link:      0.000 > A5A5A500A200280000008AAA");
 }
 
 TEST_F(KorvelctlOnProcessor, SetChangesTheNamedParameterOnly) {
@@ -249,7 +301,14 @@ TEST_F(KorvelctlOnProcessor, FailuresAreToldInTheProgramsWords) {
   StartSimulator();
   Outcome run = Korvelctl({"pull", "/dev/full"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err.substr(0, 26), "The file was not saved: No") << run.err;
+  EXPECT_EQ(run.err, "The file was not saved: /dev/full is a device, not a file.\n");
+
+  // A file size limit fails the write as a full disk would.
+  WriteFile(Path("group.txt"), "old");
+  run = Korvelctl({"pull", "--group", QString::fromStdString(Path("group.txt"))}, {}, 1024);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("The file was not saved: "), std::string::npos) << run.err;
+  EXPECT_EQ(ReadFile(Path("group.txt")), "old");
 
   run = Korvelctl({"status", "--usb"});
   EXPECT_EQ(run.exitCode, 3) << "no USB device here";
@@ -331,6 +390,78 @@ TEST_F(KorvelctlOnProcessor, ADamagedFileSendsNothing) {
   }
   EXPECT_FALSE(SimulatorLog().contains(" rx ")) << "no frame reached the processor";
   EXPECT_EQ(Processor().settings(), Numbered(1));
+}
+
+TEST_F(KorvelctlOnProcessor, ApplyRunsEveryLineOverOneConnection) {
+  StartSimulator();
+  const std::string pulled = Path("after.txt");
+  const QByteArray script = QByteArray::fromStdString(
+      "# the show\n"
+      "set 'Out 2' gain -3.5 mute on\n"
+      "recall 3\n"
+      "set in1 band 3 freq 1000 gain -4   # after the recall, so it stays\n"
+      "\n"
+      "store 5 \"Live 1\"\r\n"
+      "status\n"
+      "pull " +
+      pulled + "\n");
+  const Outcome run = Korvelctl({"apply", "-"}, script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(
+      run.out.starts_with("2: Out 2: gain -3.5 dB\n2: Out 2: muted\n"
+                          "4: In 1 band 3: 1000.0 Hz, -4.0 dB, Q 1.0, PEQ\n"
+                          "6: Successfully save.\n7: Active preset: 5\n"))
+      << run.out;
+  EXPECT_NE(run.out.find("\n7: *  5  Live 1\n"), std::string::npos) << run.out;
+  EXPECT_EQ(SimulatorLog().count("host opened the port"), 1) << "one connection";
+
+  const ProcessorEngine processor = Processor();
+  DspSettings expected = processor_.PresetSettings(3);
+  expected.bandFreqIndex[2] = 136;
+  expected.bandPeqGainIndex[2] = 100;
+  EXPECT_EQ(processor.settings(), expected) << "the recall undid the Out 2 edits";
+  EXPECT_EQ(processor.PresetSettings(5), expected);
+  DspSettings file;
+  ASSERT_TRUE(DecodeSettingsImage(ReadFile(pulled).substr(0, 1128), file));
+  EXPECT_EQ(file, expected);
+}
+
+TEST_F(KorvelctlOnProcessor, ApplyChecksEveryLineBeforeSendingAnything) {
+  StartSimulator();
+  WriteFile(Path("script"),
+            "set out2 gain -3\nset out9 gain 1\nrecall 21\napply x\nstore 1 'open\n");
+  const Outcome run = Korvelctl({"apply", QString::fromStdString(Path("script"))});
+  EXPECT_EQ(run.exitCode, 2);
+  for (const char* said : {"korvelctl: apply: line 2: unknown channel 'out9'",
+                           "korvelctl: apply: line 3: recall: N is a preset slot 1..20",
+                           "korvelctl: apply: line 4: 'apply' is no device command",
+                           "korvelctl: apply: line 5: a single quote is not closed\n"}) {
+    EXPECT_NE(run.err.find(said), std::string::npos) << said << " in " << run.err;
+  }
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(SimulatorLog().contains(" rx ")) << "no frame reached the processor";
+}
+
+TEST_F(KorvelctlOnProcessor, ApplyStopsAtTheFirstFailureUnlessToldToKeepGoing) {
+  processor_.settings().bandType[BandIndexOf(0, 0)] = kLowShelfBand;
+  StartSimulator();
+  WriteFile(Path("damaged.txt"), "A5A5");
+  WriteFile(Path("script"), "set out1 gain 2\nset in1 band 1 q 2\npush " + Path("damaged.txt") +
+                                "\nset out1 gain 4\n");
+  const QString script = QString::fromStdString(Path("script"));
+
+  Outcome run = Korvelctl({"apply", script});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "1: Out 1: gain 2.0 dB\n");
+  EXPECT_EQ(run.err, "line 2: set: band 1 is a shelf, which has no Q; give type PEQ to set one\n");
+  EXPECT_EQ(Processor().settings().gainIndex[2], 140);
+
+  run = Korvelctl({"apply", "--keep-going", script});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "1: Out 1: gain 2.0 dB\n4: Out 1: gain 4.0 dB\n");
+  EXPECT_TRUE(run.err.starts_with("line 2: set: band 1 is a shelf")) << run.err;
+  EXPECT_NE(run.err.find("\nline 3: File damaged.\n"), std::string::npos) << run.err;
+  EXPECT_EQ(Processor().settings().gainIndex[2], 160);
 }
 
 }  // namespace

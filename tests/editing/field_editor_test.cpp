@@ -23,12 +23,13 @@ constexpr FieldId kOut2Band8Q{NumericField::BandQ, 31};
 
 struct TypedCase {
   FieldId field;
-  std::string_view typed;
+  std::string typed;
   std::string_view shown;
   int index;
 };
 
 TEST_F(FieldEditorTest, TypedNumbersAreClampedAndShownInTheDisplayFormat) {
+  const std::string nines(320, '9');
   const TypedCase cases[] = {
       {kOut1Band6Frequency, "25000", "20100.0", 240},
       {kOut1Band6Frequency, "3", "19.7", 0},
@@ -41,6 +42,11 @@ TEST_F(FieldEditorTest, TypedNumbersAreClampedAndShownInTheDisplayFormat) {
       {kOut2Band8Q, "40", "36.0", 179},
       {kOut2Band8Q, ".5", "0.4", 1},
       {{NumericField::HighPassFrequency, 4}, "80", "81.1", 49},
+      // Too many digits for a double are still a number.
+      {kOut1Band6Frequency, nines, "20100.0", 240},
+      {kOut1Band6Frequency, "1e999", "20100.0", 240},
+      {kIn2Band1Gain, "-" + nines, "-24.0", 0},
+      {kOut2Band8Q, "0." + std::string(400, '0') + "1", "0.2", 0},
   };
   for (const TypedCase& c : cases) {
     SCOPED_TRACE(std::string(c.typed));
@@ -50,7 +56,7 @@ TEST_F(FieldEditorTest, TypedNumbersAreClampedAndShownInTheDisplayFormat) {
 }
 
 TEST_F(FieldEditorTest, TextThatIsNoNumberBringsTheRememberedTextBack) {
-  for (std::string_view typed : {"-", "", "abc", "1.2.3", "--3", " 5", "1e999", "nan"}) {
+  for (std::string_view typed : {"-", "", "abc", "1.2.3", "--3", " 5", "nan"}) {
     SCOPED_TRACE(std::string(typed));
     EXPECT_EQ(TypeAndLeave(kIn2Band1Gain, typed), "0.0");
   }

@@ -21,6 +21,10 @@ class RecordingView : public EditingView {
   void RedrawRoutingDiagram() override { calls.push_back("routing"); }
   void SetGraphCaption(std::string_view text) override { caption = text; }
   void SetLegendEnabled(bool enabled) override { legendEnabled = enabled; }
+  void ShowBandsAndCrossovers() override { calls.push_back("bands and crossovers"); }
+  void ShowSliders() override { calls.push_back("sliders"); }
+  void ShowMuteAndPolarity() override { calls.push_back("mute and polarity"); }
+  void ShowLimitersAndRouting() override { calls.push_back("limiters and routing"); }
 };
 
 }  // namespace korvel

@@ -28,19 +28,47 @@ TEST(RoutingLinesTest, EachOutputJoinsTheInputsItsSourceNames) {
   EXPECT_TRUE(RoutingLines(settings).empty());
 }
 
-TEST(RoutingOffTest, OffBecomesIn1OnOut4OnlyAfterACopy) {
-  DspSettings settings;
-  RecordingView view;
-  EditingSession session(settings, view, [](int) {});
-  settings.mixSource = {0, 0, 2, 0};
-  session.RoutingOffBecomesIn1(false);
-  EXPECT_EQ(settings.mixSource, (std::array{1, 1, 2, 0}));
-  session.RoutingOffBecomesIn1(true);
-  EXPECT_EQ(settings.mixSource[3], 1);
+// The routing lists are written after "OFF" became "In 1", which Out 1 ..
+// Out 3 cannot show; Out 4 can, and keeps it but after a copy.
+TEST(RefreshTest, WritesTheViewsInOrderWithOffBecomingIn1BeforeTheRoutingLists) {
+  struct RoutingSeen : RecordingView {
+    DspSettings* settings = nullptr;
+    std::array<int, kOutputCount> mixSource{};
+    void ShowLimitersAndRouting() override {
+      RecordingView::ShowLimitersAndRouting();
+      mixSource = settings->mixSource;
+    }
+  };
+  const struct {
+    RefreshCause cause;
+    std::array<int, kOutputCount> shown;
+  } cases[] = {
+      {RefreshCause::SettingsImage, {1, 1, 2, 0}},
+      {RefreshCause::CopyAcknowledgement, {1, 1, 2, 1}},
+  };
+  for (const auto& c : cases) {
+    DspSettings settings;
+    settings.mixSource = {0, 0, 2, 0};
+    RoutingSeen view;
+    view.settings = &settings;
+    std::vector<int> raised;
+    EditingSession session(settings, view, [&](int slot) { raised.push_back(slot); });
+    session.RefreshViews(c.cause);
+    EXPECT_EQ(view.calls,
+              (std::vector<std::string>{"bands and crossovers", "show all", "sliders",
+                                        "mute and polarity", "limiters and routing", "routing"}));
+    EXPECT_EQ(view.mixSource, c.shown);
+    EXPECT_EQ(settings.mixSource, c.shown);
+    EXPECT_TRUE(raised.empty()) << "a refresh builds no message of its own";
+    // The graph step recomputes every curve, the crossovers' last.
+    EXPECT_EQ(session.graph().selectedCrossoverChannel, kChannelCount - 1);
+  }
 }
 
 struct ChannelCopyTest : ::testing::Test {
   DspSettings settings;
+  RecordingView view;
+  EditingSession session{settings, view, [](int) {}};
   bool ready = true;
   bool yes = true;
   int questions = 0;
@@ -59,7 +87,7 @@ TEST_F(ChannelCopyTest, InputsCopyEverythingButTheGain) {
   settings.gainIndex[0] = 10;
   settings.mute[0] = 1;
   settings.bandQIndex[3] = 50;
-  EXPECT_TRUE(CopyChannel(settings, actions, CopyKind::Inputs, 0, 1));
+  EXPECT_TRUE(CopyChannel(session, actions, CopyKind::Inputs, 0, 1));
   EXPECT_EQ(sent, (std::vector{std::tuple{CopyKind::Inputs, 0, 1}}));
   EXPECT_EQ(settings.mute[1], 1);
   EXPECT_EQ(settings.bandQIndex[BandIndexOf(1, 3)], 50);
@@ -70,7 +98,7 @@ TEST_F(ChannelCopyTest, OutputsCopyGainRoutingAndLimiter) {
   settings.gainIndex[2] = 10;
   settings.mixSource[0] = 3;
   settings.limiterAttack[0] = 7;
-  EXPECT_TRUE(CopyChannel(settings, actions, CopyKind::Outputs, 0, 2));
+  EXPECT_TRUE(CopyChannel(session, actions, CopyKind::Outputs, 0, 2));
   EXPECT_EQ(sent, (std::vector{std::tuple{CopyKind::Outputs, 0, 2}}));
   EXPECT_EQ(settings.gainIndex[4], 10);
   EXPECT_EQ(settings.mixSource[2], 3);
@@ -81,13 +109,13 @@ TEST_F(ChannelCopyTest, NothingWithoutALinkOrAYesOrForTheSameChannel) {
   settings.mute[0] = 1;
   const DspSettings before = settings;
   ready = false;
-  EXPECT_FALSE(CopyChannel(settings, actions, CopyKind::Inputs, 0, 1));
+  EXPECT_FALSE(CopyChannel(session, actions, CopyKind::Inputs, 0, 1));
   EXPECT_EQ(questions, 0) << "no question without a link";
   ready = true;
   yes = false;
-  EXPECT_FALSE(CopyChannel(settings, actions, CopyKind::Inputs, 0, 1));
+  EXPECT_FALSE(CopyChannel(session, actions, CopyKind::Inputs, 0, 1));
   yes = true;
-  EXPECT_FALSE(CopyChannel(settings, actions, CopyKind::Outputs, 1, 1));
+  EXPECT_FALSE(CopyChannel(session, actions, CopyKind::Outputs, 1, 1));
   EXPECT_EQ(questions, 2) << "the question comes before the same-channel check";
   EXPECT_TRUE(sent.empty());
   EXPECT_EQ(settings, before);
@@ -102,7 +130,7 @@ TEST_F(ChannelCopyTest, NothingIfTheLinkDroppedWhileAsking) {
     ready = false;
     return true;
   };
-  EXPECT_FALSE(CopyChannel(settings, actions, CopyKind::Outputs, 0, 1));
+  EXPECT_FALSE(CopyChannel(session, actions, CopyKind::Outputs, 0, 1));
   EXPECT_TRUE(sent.empty());
   EXPECT_EQ(settings, before);
 }

@@ -1,19 +1,26 @@
 #include "files/qt_file_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <iterator>
+
+#include "clock/virtual_clock.h"
+#include "support/recording_log.h"
 
 namespace korvel {
 namespace {
@@ -140,10 +147,61 @@ TEST_F(QtFileStoreTest, ATargetThatCannotBeWrittenKeepsTheOldFile) {
   EXPECT_EQ(RefusedKeepingTheOld(old / "sub", old), kHeld) << "a path whose parent is a file";
   fs::create_directory(dir / "folder");
   EXPECT_FALSE(store.Write((dir / "folder").string(), content)) << "a folder";
+}
 
+// A named pipe, a device or a socket is no preset file: reading one must not
+// wait for a writer, and saving onto one must not pour the preset into it.
+TEST_F(QtFileStoreTest, APipeADeviceOrASocketIsRefusedWithoutWaiting) {
+  const fs::path pipe = dir / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path socketPath = dir / "socket";
+  const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  fs::create_symlink(pipe, dir / "link to pipe");
+  const struct {
+    fs::path path;
+    std::string reason;
+  } cases[] = {
+      {pipe, "It is a named pipe, not a file"},
+      {dir / "link to pipe", "It is a named pipe, not a file"},
+      {"/dev/zero", "It is a device, not a file"},
+      {socketPath, "It is a socket, not a file"},
+      {dir, "It is a folder, not a file"},
+  };
+  for (const auto& c : cases) {
+    // In a child that an alarm ends, should the open wait for a writer.
+    EXPECT_EQ(InChild([&] {
+                alarm(5);
+                const auto read = store.Read(c.path.string(), content.size());
+                return !read && read.failure().reason == c.reason ? kHeld : 1;
+              }),
+              kHeld)
+        << "read " << c.path;
+  }
+
+  // A reader holds the pipe open, so a write into it would not block.
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  for (const auto& c : cases) {
+    EXPECT_EQ(InChild([&] {
+                alarm(5);
+                const Result<> written = store.Write(c.path.string(), content);
+                return !written && written.failure().reason == c.reason ? kHeld : 1;
+              }),
+              kHeld)
+        << "write " << c.path;
+  }
+  char byte = 0;
+  EXPECT_LE(read(reader, &byte, 1), 0) << "nothing reached the pipe";
+  close(reader);
+  close(listening);
+  EXPECT_TRUE(fs::is_fifo(pipe) && fs::is_socket(socketPath)) << "each stays what it was";
   const Result<> full = store.Write("/dev/full", content);
-  ASSERT_FALSE(full) << "a failing device";
-  EXPECT_EQ(full.failure().reason, "No space left on device");
+  ASSERT_FALSE(full);
+  EXPECT_EQ(full.failure().reason, "It is a device, not a file");
   EXPECT_TRUE(fs::is_character_file("/dev/full")) << "the device stays a device";
 }
 
@@ -153,15 +211,34 @@ TEST_F(QtFileStoreTest, AFileLargerThanAllowedIsNotReadWhole) {
   const auto big = store.Read(file.string(), content.size());
   ASSERT_TRUE(big);
   EXPECT_FALSE(big->has_value());
-  // Endless: only a read that stops early comes back at all.
-  const auto endless = store.Read("/dev/zero", content.size());
-  ASSERT_TRUE(endless);
-  EXPECT_FALSE(endless->has_value());
 
   const auto missing = store.Read((dir / "missing").string(), content.size());
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.failure().reason, "No such file or directory");
-  EXPECT_FALSE(store.Read(dir.string(), content.size())) << "a folder";
+}
+
+TEST_F(QtFileStoreTest, EachReadAndWriteIsLoggedWithItsOutcome) {
+  VirtualClock clock;
+  RecordingLogSink sink;
+  LinkLog log(clock);
+  log.SetSink(&sink);
+  QtFileStore logged(&log);
+  const fs::path file = dir / "preset.txt";
+  ASSERT_TRUE(logged.Write(file.string(), "0123456789"));
+  ASSERT_TRUE(logged.Read(file.string(), 100));
+  ASSERT_TRUE(logged.Read(file.string(), 4));
+  ASSERT_FALSE(logged.Read((dir / "missing").string(), 100));
+  const Result<> refused = logged.Write("/dev/full", "0123456789");
+  ASSERT_FALSE(refused);
+  const std::string path = file.string();
+  EXPECT_EQ(sink.Bodies(LogCategory::Files),
+            (std::vector<std::string>{
+                "file wrote " + path + ": 10 bytes",
+                "file read " + path + ": 10 bytes",
+                "file read " + path + ": more than 4 bytes, refused",
+                "file read " + (dir / "missing").string() + " failed: No such file or directory",
+                "file write /dev/full failed: " + refused.failure().reason,
+            }));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "model/settings_image.h"
 #include "support/processor_rig.h"
+#include "support/recording_log.h"
 #include "support/usb_processor_rig.h"
 
 namespace korvel {
@@ -82,6 +83,30 @@ TEST_F(UsbProcessorRig, RemovalWhileConnectedInterrupts) {
   EXPECT_EQ(ui.usbHidCaption, "已移除设备.");
   EXPECT_FALSE(usb.DeviceSelected());
   EXPECT_FALSE(bus.IsOpen(kProcessorHid.path));
+}
+
+TEST_F(UsbProcessorRig, TheUsbHistoryAndTheLinkOverUsbGoToTheLog) {
+  RecordingLogSink sink;
+  link.log().SetSink(&sink);
+  usb.SetLog(&link.log());
+  PlugProcessor();
+  ASSERT_TRUE(ConnectToProcessor());
+  bus.Unplug(kProcessorHid.path, {5, "Input/output error"});
+  clock.AdvanceBy(5s);
+  // Every history line, in order, and nothing else in its category.
+  std::vector<std::string> history;
+  for (const auto& line : ui.history) history.push_back("usb " + line);
+  EXPECT_EQ(sink.Bodies(LogCategory::Usb), history);
+  EXPECT_EQ(sink.Bodies(LogCategory::Usb).front(),
+            "usb Arrival of DSPSERIALSUSB02 (Serial=0000001)");
+  const auto linkLines = sink.Bodies(LogCategory::Link);
+  ASSERT_GE(linkLines.size(), 3u);
+  EXPECT_EQ(linkLines[0], "port USB opened");
+  EXPECT_EQ(linkLines[1], "> " + std::string(kCurrentSettingsRequest));
+  EXPECT_EQ(linkLines[2].substr(0, 20), "< A5A5A5005200280002") << "the image, reassembled whole";
+  EXPECT_EQ(linkLines.back(), "port USB closed");
+  usb.SetLog(nullptr);
+  link.log().SetSink(nullptr);
 }
 
 TEST_F(UsbProcessorRig, PluggedInAgainItConnectsAgain) {

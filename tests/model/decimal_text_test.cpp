@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 
 #include "model/value_lists.h"
 #include "model/value_tables.h"
@@ -52,6 +53,33 @@ TEST(ParseDecimal, AcceptsNumbersOnly) {
   EXPECT_EQ(ParseDecimal("1e3"), 1000.0);
   for (const char* bad : {"", "abc", "1,5", "12dB", " 1", "nan", "inf", "-"}) {
     EXPECT_FALSE(ParseDecimal(bad)) << bad;
+  }
+}
+
+// However many digits a number has, it stays a number: beyond a double's
+// range it is the largest double of its sign, and below it, zero.
+TEST(ParseDecimal, NumbersBeyondADoubleSaturate) {
+  const double most = std::numeric_limits<double>::max();
+  const std::string nines(320, '9');
+  const std::string tiny = "0." + std::string(400, '0') + "1";
+  const struct {
+    std::string text;
+    double value;
+  } cases[] = {
+      {nines, most},
+      {"-" + nines, -most},
+      {"+" + nines + ".5", most},
+      {"1e999", most},
+      {"-1E999", -most},
+      {"0.001e99999999999999999999", most},
+      {tiny, 0},
+      {"-" + tiny, 0},
+      {"1e-999", 0},
+      {nines + "e-999", 0},
+      {"0.0" + nines + "e330", most},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseDecimal(c.text), c.value) << c.text.substr(0, 12);
   }
 }
 

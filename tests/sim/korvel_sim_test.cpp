@@ -242,6 +242,21 @@ TEST_F(KorvelSim, AStateThatIsNoRegularFileIsRefusedAtOnce) {
   EXPECT_NE(Log().find("not a regular file"), std::string::npos) << Log();
 }
 
+// A file size limit (ulimit -f) smaller than the state fails its first save
+// as a full disk would: said in words, nothing left half written.
+TEST_F(KorvelSim, AFileSizeLimitFailsTheSaveInWords) {
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit limited = before;
+  limited.rlim_cur = 1024;  // the simulator inherits it
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  SimProcess sim({"--state", (dir / "state").string()}, dir / "log");
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+  EXPECT_EQ(sim.Wait(), 1) << "ended by the signal";
+  EXPECT_NE(Log().find("File too large"), std::string::npos) << Log();
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1) << "only the log";
+}
+
 TEST_F(KorvelSim, ItsMessagesCarryNoControlBytes) {
   SimProcess sim({"--fast"}, dir / "log");
   sim.FirstLine();
@@ -270,6 +285,7 @@ TEST_F(KorvelSim, HelpVersionAndWrongUsageAsGnuProgramsGiveThem) {
        2,
        "korvel-sim: unknown option '--fsat'\nTry 'korvel-sim --help' for more information.\n"},
       {{"--state"}, "", 2, "korvel-sim: '--state' needs a value\n"},
+      {{"--state", ""}, "", 2, "korvel-sim: '--state' needs a value\n"},
   };
   for (const auto& c : cases) {
     SimProcess sim(c.arguments, dir / "log");

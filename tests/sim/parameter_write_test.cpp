@@ -44,7 +44,8 @@ TEST_P(ParameterWrites, ChangeOnlyTheirGroup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySlot, ParameterWrites,
-                         ::testing::Range(kFirstParameterSlot, kLastParameterSlot + 1));
+                         ::testing::Range(kFirstParameterSlot, kLastParameterSlot + 1),
+                         ::testing::PrintToStringParamName());
 
 using ParameterRoundTrip = EngineTest;
 

@@ -1,4 +1,5 @@
 // The soak: thousands of random edits of every kind the windows offer,
+// undos and redos among them,
 // made faster than the send chain can carry them and mixed with preset
 // recalls and stores, against the in-process simulated processor on
 // simulated time. Afterwards nothing may be lost:
@@ -74,6 +75,7 @@ class RandomEdits {
         link_(link),
         presets_(presets),
         advance_(std::move(advance)),
+        clock_(clock),
         reset_(session_, clock, {[](bool) {}, [](int) {}}) {
     session_.EditorShown();
   }
@@ -82,6 +84,8 @@ class RandomEdits {
   int copies = 0;
   int recalls = 0;
   int stores = 0;
+  int undos = 0;
+  int redos = 0;
 
   int Pick(int first, int last) { return std::uniform_int_distribution(first, last)(random_); }
 
@@ -89,7 +93,7 @@ class RandomEdits {
   bool Once() {
     const int channel = Pick(0, kShownChannels - 1);
     const int output = Pick(0, kShownOutputs - 1);
-    switch (Pick(0, 15)) {
+    switch (Pick(0, 19)) {
       case 0:
         session_.ToggleMute(channel);
         break;
@@ -158,11 +162,21 @@ class RandomEdits {
         if (Pick(0, 20) != 0) break;
         presets_.OnRecallButton(Pick(0, kPresetSlotCount - 1));
         ++recalls;
-        return advance_([&] { return !presets_.busy(); }, 12s);
+        if (!advance_([&] { return !presets_.busy(); }, 12s)) return false;
+        session_.StartNewHistory();  // as the windows do when an image arrives
+        return true;
       case 15:  // the processor's current settings stored in a slot under a new name
         if (Pick(0, 20) != 0) break;
         presets_.OnStoreButton(Pick(0, kPresetSlotCount - 1), "Soak " + std::to_string(stores));
         ++stores;
+        break;
+      case 16:
+      case 17:
+        undos += session_.Undo() ? 1 : 0;
+        break;
+      case 18:
+      case 19:
+        redos += session_.Redo() ? 1 : 0;
         break;
     }
     return true;
@@ -208,6 +222,7 @@ class RandomEdits {
   bool Copy(int output) {
     if (!SendQueueDrained(60s)) return false;  // every slot raised: 34 s
     const int destination = (output + Pick(1, kShownOutputs - 1)) % kShownOutputs;
+    const EditStepScope step(session_, "copy");
     if (Pick(0, 1) == 0) {
       settings_.CopyInputChannel(0, 1);
       link_.SendCopyCommand(CopyKind::Inputs, 0, 1);
@@ -223,9 +238,11 @@ class RandomEdits {
   LinkController& link_;
   PresetExchanges& presets_;
   AdvanceUntil advance_;
+  Clock& clock_;
   std::mt19937 random_{20261222};
   RecordingView view_;
-  EditingSession session_{settings_, view_, [this](int slot) { link_.BuildAndRaise(slot); }};
+  EditingSession session_{settings_, view_, [this](int slot) { link_.BuildAndRaise(slot); },
+                          &clock_};
   FieldEditor fields_{session_};
   PointDrag drag_{session_};
   FilterReset reset_;
@@ -267,6 +284,8 @@ TEST_F(EditSoak, EveryEditReachesTheProcessorAndNothingIsLeftQueued) {
   EXPECT_GT(edits.copies, 0);
   EXPECT_GT(edits.recalls, 0);
   EXPECT_GT(edits.stores, 0);
+  EXPECT_GT(edits.undos, 0);
+  EXPECT_GT(edits.redos, 0);
 }
 
 // The same over a real pty against korvel-sim at its fast pace, with fewer

@@ -259,16 +259,20 @@ TEST_F(ChannelPageTest, CrossoverAtItsEndsDrawsAsSwitchedOff) {
 }
 
 struct ResetTest : ChannelPageTest {
-  std::vector<std::string> titles;
-  bool answer = true;
   std::vector<bool> mainAreas;
 
-  ResetTest() {
-    window.askYesNo = [this](std::string_view title, std::string_view question) {
+  // The titles of the questions asked, each asking the one question.
+  std::vector<std::string> Titles() const {
+    std::vector<std::string> titles;
+    for (const auto& [title, question] : dialogs.questions) {
       EXPECT_EQ(question, "Do you want to reset all filters?");
-      titles.emplace_back(title);
-      return answer;
-    };
+      titles.push_back(title);
+    }
+    return titles;
+  }
+
+  ResetTest() {
+    dialogs.answerYes = true;
     window.setMainAreasEnabled = [this](bool enabled) { mainAreas.push_back(enabled); };
     for (int band = 16; band < 24; ++band) {
       settings.bandFreqIndex[band] = 100;
@@ -286,7 +290,7 @@ struct ResetTest : ChannelPageTest {
 
 TEST_F(ResetTest, YesResetsTheBandsAndCoversTheWindowsForSixSeconds) {
   ClickReset("RzButton16");
-  EXPECT_EQ(titles, std::vector<std::string>{"Tesbor"});
+  EXPECT_EQ(Titles(), std::vector<std::string>{"Tesbor"});
   const QStringList frequencies = {"19.7", "51.1", "102", "198", "500", "1000", "2000", "2997"};
   for (int n = 0; n < 8; ++n) {
     EXPECT_EQ(Text("RzEdit" + std::to_string(n < 6 ? 13 + n : 97 + n - 6)), frequencies[n]);
@@ -315,7 +319,7 @@ TEST_F(ResetTest, YesResetsTheBandsAndCoversTheWindowsForSixSeconds) {
 }
 
 TEST_F(ResetTest, NoChangesNothingAndIn2AsksUnderTheProgramsName) {
-  answer = false;
+  dialogs.answerYes = false;
   const DspSettings before = settings;
   ClickReset("RzButton16");
   EXPECT_EQ(settings, before);
@@ -323,7 +327,7 @@ TEST_F(ResetTest, NoChangesNothingAndIn2AsksUnderTheProgramsName) {
   EXPECT_FALSE(Find<QGroupBox>("RzGroupBox6").isVisible());
   OpenChannel(1);
   ClickReset("RzButton15");
-  EXPECT_EQ(titles, (std::vector<std::string>{"Tesbor", "Korvel PC Controller"}));
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Tesbor", "Korvel PC Controller"}));
   EXPECT_TRUE(raised.empty());
   EXPECT_TRUE(mainAreas.empty());
 }

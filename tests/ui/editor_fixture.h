@@ -18,6 +18,7 @@
 #include "ui/editor_window/editor_window.h"
 #include "ui/kit/form_layout.h"
 #include "ui/rendering_view.h"
+#include "ui/scripted_dialogs.h"
 
 namespace korvel {
 
@@ -30,13 +31,14 @@ struct QtApplicationFirst {
 class EditorHarness : QtApplicationFirst {
  public:
   EditorHarness(DspSettings& settings, Clock& clock, EditingSession::RaiseSlot raise)
-      : session(settings, view, std::move(raise)), window(session, clock) {
+      : session(settings, view, std::move(raise)), window(session, clock, dialogs) {
     view.session = &session;
     window.AttachGraph(view.graph);
   }
 
   RenderingView view;
   EditingSession session;
+  ScriptedDialogs dialogs;
   EditorWindow window;
 
   template <class Widget>

@@ -75,7 +75,7 @@ TEST_F(EditorLinkTest, AResetSendsTheEightBandsThroughTheSendChain) {
   for (int band = 16; band < 24; ++band) settings.bandFreqIndex[band] = 200;
   settings.hpfFreqIndex[2] = 30;
   window.RefreshBandsAndCrossovers();
-  window.askYesNo = [](std::string_view, std::string_view) { return true; };
+  dialogs.answerYes = true;
   window.OpenChannelPage(2);
   const Microseconds start = clock.Now();
   QTest::mouseClick(&Find<QPushButton>("RzButton16"), Qt::LeftButton);

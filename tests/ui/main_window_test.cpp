@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "editing/recording_view.h"
 #include "eq/graph/graph_colours.h"
 #include "ui/kit/wait_boxes.h"
 #include "ui/main_window/channel_strip.h"
@@ -190,7 +191,7 @@ TEST_F(MainWindowTest, RoutingChangeRedrawsTheDiagram) {
 
 // Every USB write adds a line, two a second for as long as the program runs.
 TEST_F(MainWindowTest, UsbHistoryKeepsItsNewestLinesSelected) {
-  for (int i = 0; i <= 5000; ++i) windows.ui().AddToHistory("W " + std::to_string(i));
+  for (int i = 0; i <= 5000; ++i) ui.AddToHistory("W " + std::to_string(i));
   auto& history = Find<QListWidget>("HistoryListBox");
   EXPECT_EQ(history.count(), 5000);
   EXPECT_EQ(history.item(0)->text(), "W 1");
@@ -316,8 +317,9 @@ TEST_F(MainWindowTest, CopyAcknowledgementPullsADelayIntoRangeAndSendsIt) {
 
 TEST(MainWindowAtRatio2, DrawsTheRoutingDiagramAtTwiceTheResolution) {
   DspSettings settings;
-  MainWindow window(
-      settings, [](int) {}, 2);
+  RecordingView view;
+  EditingSession session(settings, view, [](int) {});
+  MainWindow window(session, 2);
   const QImage& picture = window.routingDiagram().picture();
   EXPECT_EQ(picture.size(), QSize(274, 242));
   EXPECT_EQ(window.routingDiagram().size(), QSize(137, 121));

@@ -16,7 +16,7 @@ class PresetGroupsTest : public WindowsRig {
   PresetGroupsTest() { windows.AttachPresets(presets); }
 
   MemoryFileStore files;
-  PresetExchanges presets{settings, link, clock, windows.ui(), files};
+  PresetExchanges presets{settings, link, clock, ui, files};
 
   QLineEdit& NameEdit() { return Find<QLineEdit>("edt1"); }
 

@@ -14,7 +14,9 @@
 #include "ui/graph/graph_panel.h"
 #include "ui/kit/form_layout.h"
 #include "ui/program_windows.h"
+#include "ui/qt_ui.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/windows_view.h"
 
 namespace korvel {
 
@@ -27,6 +29,8 @@ class WindowsRig : public ::testing::Test {
   WindowsRig() {
     engine.SetActivePreset(kActivePreset);
     serial.peer = &peer;
+    windows.MakeMainWindow(session);
+    windows.MakeEditor(clock);
     windows.AttachLink(link);
     windows.main().show();
   }
@@ -84,8 +88,13 @@ class WindowsRig : public ::testing::Test {
   sim::ProcessorEngine engine;
   EnginePeer peer{engine};
   ScriptedDialogs dialogs;
-  ProgramWindows windows{settings, dialogs, clock};
-  LinkController link{settings, clock, serial, windows.MakeEditor()};
+  // Made and wired as the program makes them, the clock and the serial
+  // port simulated.
+  ProgramWindows windows{dialogs};
+  WindowsView view{windows};
+  EditingSession session{settings, view, [this](int slot) { link.BuildAndRaise(slot); }};
+  QtUi ui{windows, dialogs};
+  LinkController link{settings, clock, serial, ui};
 };
 
 }  // namespace korvel

@@ -9,6 +9,7 @@
 #include "cli/device_commands/device_session.h"
 #include "cli/device_commands/parameter_setting.h"
 #include "cli/kit/standard_output.h"
+#include "files/regular_file.h"
 #include "model/decimal_text.h"
 #include "model/printable_text.h"
 #include "preset_exchanges/preset_messages.h"
@@ -72,9 +73,9 @@ struct DeviceCommandLine {
   DeviceOptions options;
 };
 
-DeviceCommandLine ParseDeviceCommand(const std::string& command, const Arguments& args,
-                                     const std::vector<std::string>& operands,
-                                     std::vector<std::string> flags = {}) {
+DeviceCommandLine ParseDeviceWords(const std::string& command, const Arguments& args,
+                                   const std::vector<std::string>& operands,
+                                   std::vector<std::string> flags = {}) {
   flags.push_back("--usb");
   DeviceCommandLine parsed{ParseCommandLine(command, args, operands, {"--port"}, flags), {}};
   parsed.options.port = parsed.line.Value("--port").value_or("");
@@ -90,7 +91,9 @@ Arguments TakeDeviceOptions(const Arguments& words, DeviceOptions& options) {
     if (words[i] == "--usb") {
       options.usb = true;
     } else if (words[i] == "--port") {
-      if (i + 1 == words.size()) throw UsageError("set: --port needs a PATH");
+      if (i + 1 == words.size() || words[i + 1].empty()) {
+        throw UsageError("set: --port needs a PATH");
+      }
       options.port = words[++i];
     } else {
       rest.push_back(words[i]);
@@ -111,14 +114,6 @@ void RunPresetExchange(DeviceSession& session, const std::function<void(PresetEx
   PresetExchanges& presets = session.presets();
   session.Run([&] { press(presets); }, [&] { return !presets.busy(); }, kExchangeLimit,
               std::string(kOvertimeMessage));
-}
-
-bool NothingToSend(const LinkController& link) {
-  if (link.slotInFlight() != 0) return false;
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    if (link.sendQueue().IsRaised(slot)) return false;
-  }
-  return true;
 }
 
 std::string StatusText(const DeviceSession& session, const PresetNames& names, int active) {
@@ -144,27 +139,22 @@ std::string StatusJson(const DeviceSession& session, const PresetNames& names, i
   return out.dump(2) + "\n";
 }
 
-}  // namespace
-
-int Status(const Arguments& args) {
-  const auto [line, options] = ParseDeviceCommand("status", args, {}, {"--json"});
+DeviceCommand ParseStatus(const Arguments& args) {
+  const auto [line, options] = ParseDeviceWords("status", args, {}, {"--json"});
   const bool json = line.Flag("--json");
-  return OnProcessor([&] {
-    DeviceSession session(options);
-    session.Connect();
-    const LinkController& link = session.link();
-    const std::string out = json ? StatusJson(session, link.presetNames(), link.activePreset())
-                                 : StatusText(session, link.presetNames(), link.activePreset());
-    session.Finish();
-    WriteStandardOutput(out);
-  });
+  return {options, {}, [json](DeviceSession& session) {
+            session.RefreshStatus();
+            const LinkController& link = session.link();
+            return json ? StatusJson(session, link.presetNames(), link.activePreset())
+                        : StatusText(session, link.presetNames(), link.activePreset());
+          }};
 }
 
-int Pull(const Arguments& args) {
-  const auto [line, options] = ParseDeviceCommand("pull", args, {"FILE"}, {"--group"});
+DeviceCommand ParsePull(const Arguments& args) {
+  const auto [line, options] = ParseDeviceWords("pull", args, {"FILE"}, {"--group"});
   const std::string path = PresetFileArgument("pull", line);
   const bool group = line.Flag("--group");
-  return OnProcessor([&] {
+  const auto check = [path](DeviceSession&) {
     // Not found out only after the processor has been read.
     const QFileInfo file(QString::fromStdString(path));
     if (!file.absoluteDir().exists()) {
@@ -172,83 +162,112 @@ int Pull(const Arguments& args) {
           "The file was not saved: the folder of " + PrintableText(path) + " does not exist.",
           kExitFailed);
     }
-    if (file.isDir()) {
-      throw DeviceFailure("The file was not saved: " + PrintableText(path) + " is a folder.",
-                          kExitFailed);
+    if (const auto kind = NotARegularFile(path)) {
+      throw DeviceFailure(
+          "The file was not saved: " + PrintableText(path) + " is " + *kind + ", not a file.",
+          kExitFailed);
     }
-    DeviceSession session(options);
-    session.console().AnswerFileDialogs(path);
-    session.console().LabelProgress(group ? "pull --group" : "pull");
-    session.Connect();
-    RunPresetExchange(session, [&](PresetExchanges& presets) {
-      group ? presets.OnGroupSaveButton() : presets.OnSingleStoreButton();
-    });
-    session.Finish();
-  });
+  };
+  return {options, check, [path, group](DeviceSession& session) {
+            session.console().AnswerFileDialogs(path);
+            session.console().LabelProgress(group ? "pull --group" : "pull");
+            RunPresetExchange(session, [&](PresetExchanges& presets) {
+              group ? presets.OnGroupSaveButton() : presets.OnSingleStoreButton();
+            });
+            return std::string();
+          }};
 }
 
-int Push(const Arguments& args) {
-  const auto [line, options] = ParseDeviceCommand("push", args, {"FILE"}, {"--group"});
+DeviceCommand ParsePush(const Arguments& args) {
+  const auto [line, options] = ParseDeviceWords("push", args, {"FILE"}, {"--group"});
   const std::string path = PresetFileArgument("push", line);
   const bool group = line.Flag("--group");
-  return OnProcessor([&] {
-    DeviceSession session(options);
+  const auto check = [path, group](DeviceSession& session) {
     session.CheckPresetFile(path, group ? PresetFileKind::Group : PresetFileKind::Single);
-    session.console().LabelProgress(group ? "push --group" : "push");
-    session.Connect();
-    RunPresetExchange(session, [&](PresetExchanges& presets) {
-      group ? presets.OnGroupLoadButton() : presets.OnSingleLoadButton();
-    });
-    session.Finish();
-  });
+  };
+  return {options, check, [group](DeviceSession& session) {
+            session.console().LabelProgress(group ? "push --group" : "push");
+            RunPresetExchange(session, [&](PresetExchanges& presets) {
+              group ? presets.OnGroupLoadButton() : presets.OnSingleLoadButton();
+            });
+            return std::string();
+          }};
 }
 
-int Recall(const Arguments& args) {
-  const auto [line, options] = ParseDeviceCommand("recall", args, {"N"});
+DeviceCommand ParseRecall(const Arguments& args) {
+  const auto [line, options] = ParseDeviceWords("recall", args, {"N"});
   const int slot = PresetSlotArgument("recall", line.operands[0]);
-  return OnProcessor([&] {
-    DeviceSession session(options);
-    session.console().LabelProgress("recall");
-    session.Connect();
-    RunPresetExchange(session, [&](PresetExchanges& presets) { presets.OnRecallButton(slot - 1); });
-    session.Finish();
-  });
+  return {options, {}, [slot](DeviceSession& session) {
+            session.console().LabelProgress("recall");
+            RunPresetExchange(session,
+                              [&](PresetExchanges& presets) { presets.OnRecallButton(slot - 1); });
+            return std::string();
+          }};
 }
 
-int Store(const Arguments& args) {
-  const auto [line, options] = ParseDeviceCommand("store", args, {"N", "NAME"});
+DeviceCommand ParseStore(const Arguments& args) {
+  const auto [line, options] = ParseDeviceWords("store", args, {"N", "NAME"});
   const int slot = PresetSlotArgument("store", line.operands[0]);
   const std::string name = PresetNameArgument(line.operands[1]);
+  return {options, {}, [slot, name](DeviceSession& session) {
+            session.Run([&] { session.presets().OnStoreButton(slot - 1, name); },
+                        [&] { return session.storeConfirmed(); }, kStoreAcknowledgementLimit,
+                        "The processor did not acknowledge the store.");
+            return std::string(kStoredMessage) + "\n";
+          }};
+}
+
+DeviceCommand ParseSet(const Arguments& args) {
+  DeviceOptions options;
+  const auto settings = ParseParameterSettings(TakeDeviceOptions(args, options));
+  DeviceCommand command{options, {}, [settings](DeviceSession& session) {
+                          std::vector<std::string> done;
+                          try {
+                            done = ApplyParameterSettings(settings, session.editing(),
+                                                          [&](int slot) { session.Raise(slot); });
+                          } catch (const std::runtime_error& refused) {
+                            throw DeviceFailure(std::string("set: ") + refused.what(), kExitFailed);
+                          }
+                          std::string out;
+                          for (const std::string& line : done) out += line + "\n";
+                          return out;
+                        }};
+  command.edits = true;
+  return command;
+}
+
+// One command alone on its own connection: checked, connected, run, its
+// messages sent and answered, disconnected, and only then its output.
+int RunAlone(const DeviceCommand& command) {
   return OnProcessor([&] {
-    DeviceSession session(options);
+    DeviceSession session(command.options);
+    if (command.check) command.check(session);
     session.Connect();
-    session.Run([&] { session.presets().OnStoreButton(slot - 1, name); },
-                [&] { return session.storeConfirmed(); }, kStoreAcknowledgementLimit,
-                "The processor did not acknowledge the store.");
+    const std::string out = command.run(session);
+    if (command.edits) session.AwaitSent();
     session.Finish();
-    WriteStandardOutput(std::string(kStoredMessage) + "\n");
+    WriteStandardOutput(out);
   });
 }
 
-int Set(const Arguments& args) {
-  DeviceOptions options;
-  const ParameterSetting setting = ParseParameterSetting(TakeDeviceOptions(args, options));
-  return OnProcessor([&] {
-    DeviceSession session(options);
-    session.Connect();
-    LinkController& link = session.link();
-    std::string done;
-    try {
-      done = ApplyParameterSetting(setting, session.editing(),
-                                   [&](int slot) { link.BuildAndRaise(slot); });
-    } catch (const std::runtime_error& refused) {
-      throw DeviceFailure(std::string("set: ") + refused.what(), kExitFailed);
-    }
-    session.Run([] {}, [&] { return NothingToSend(link); }, kExchangeLimit,
-                std::string(kInterruptMessage));
-    session.Finish();
-    WriteStandardOutput(done + "\n");
-  });
+}  // namespace
+
+std::optional<DeviceCommand> ParseDeviceCommand(const std::string& name, const Arguments& words) {
+  const std::pair<std::string_view, DeviceCommand (*)(const Arguments&)> kParsers[] = {
+      {"status", ParseStatus}, {"pull", ParsePull},   {"push", ParsePush},
+      {"recall", ParseRecall}, {"store", ParseStore}, {"set", ParseSet},
+  };
+  for (const auto& [command, parse] : kParsers) {
+    if (command == name) return parse(words);
+  }
+  return std::nullopt;
 }
+
+int Status(const Arguments& args) { return RunAlone(ParseStatus(args)); }
+int Pull(const Arguments& args) { return RunAlone(ParsePull(args)); }
+int Push(const Arguments& args) { return RunAlone(ParsePush(args)); }
+int Recall(const Arguments& args) { return RunAlone(ParseRecall(args)); }
+int Store(const Arguments& args) { return RunAlone(ParseStore(args)); }
+int Set(const Arguments& args) { return RunAlone(ParseSet(args)); }
 
 }  // namespace korvel

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "cli/device_commands/device_session.h"
 #include "cli/kit/command.h"
 
 namespace korvel {
@@ -11,6 +16,23 @@ namespace korvel {
 // more, and disconnects. Exit 0 when done, 1 when the command failed for
 // another reason (a damaged file, a file not written), 3 when no port could
 // be opened or the processor did not answer; the message says which.
+
+// A device command whose words have been checked, ready to run on a
+// connected session; korvelctl apply runs many on one.
+struct DeviceCommand {
+  DeviceOptions options;
+  // What can be refused before the processor is reached (a file to push
+  // that is damaged): DeviceFailure. Empty when there is nothing.
+  std::function<void(DeviceSession&)> check;
+  // Presses the program's buttons and waits until the exchange is over;
+  // returns what the command prints. An edit only raises its messages.
+  std::function<std::string(DeviceSession&)> run;
+  bool edits = false;
+};
+
+// The device command NAME with the words after it; nothing when NAME is
+// none. Throws UsageError "NAME: ..." when the words do not fit it.
+std::optional<DeviceCommand> ParseDeviceCommand(const std::string& name, const Arguments& words);
 
 // korvelctl status [--json]: the active preset and the 20 names.
 int Status(const Arguments& args);
@@ -24,7 +46,7 @@ int Push(const Arguments& args);
 int Recall(const Arguments& args);
 // korvelctl store N NAME: the current settings into slot N under NAME.
 int Store(const Arguments& args);
-// korvelctl set CHANNEL FIELD VALUE...: one parameter.
+// korvelctl set CHANNEL FIELD VALUE... [FIELD VALUE...]: parameters of a channel.
 int Set(const Arguments& args);
 
 }  // namespace korvel

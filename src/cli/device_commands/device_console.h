@@ -27,6 +27,8 @@ class DeviceConsole : public Ui {
   // Selections since the preset list was last filled: the names select the
   // first entry, the status reply then the active preset's.
   int selectionsSinceList() const { return selectionsSinceList_; }
+  // Selections of the preset list since the start.
+  int selections() const { return selections_; }
 
   void ShowMessage(std::string_view text) override { messages_.emplace_back(text); }
   void HideEditorWindow() override {}
@@ -37,7 +39,10 @@ class DeviceConsole : public Ui {
   void SetLampColour(Rgb) override {}
   void RefreshViews(RefreshCause) override {}
   void SetPresetList(const std::vector<std::string>&) override { selectionsSinceList_ = 0; }
-  void SelectPreset(int) override { ++selectionsSinceList_; }
+  void SelectPreset(int) override {
+    ++selectionsSinceList_;
+    ++selections_;
+  }
   void ResetCrossoverSelection() override {}
   void AddToHistory(std::string_view) override {}
   void SetUsbHidCaption(std::string_view) override {}
@@ -54,6 +59,7 @@ class DeviceConsole : public Ui {
   std::string label_;
   std::vector<std::string> messages_;
   int selectionsSinceList_ = 0;
+  int selections_ = 0;
 };
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 #include "cli/device_commands/device_session.h"
 
 #include <QFileInfo>
+#include <utility>
 
 #include "cli/kit/command.h"
 #include "model/printable_text.h"
@@ -23,6 +24,8 @@ constexpr Milliseconds kStatusLimit{2s};
 // link 2 s later.
 constexpr Milliseconds kAnswerLimit{4s};
 constexpr Milliseconds kUsbDeviceLimit{2s};
+// Every slot raised goes out within 100 x 510 ms; this only guards it.
+constexpr Milliseconds kSendLimit{60s};
 
 // The program's messages that say the processor could not be reached or
 // stopped answering.
@@ -31,7 +34,7 @@ bool IsLinkMessage(std::string_view message) {
          message == kInterruptMessage || message == kOvertimeMessage;
 }
 
-// The editor window's pictures, which no one sees here.
+// The windows' pictures and controls, which no one sees here.
 class NoPictures : public EditingView {
  public:
   void RedrawChannel(int) override {}
@@ -39,6 +42,10 @@ class NoPictures : public EditingView {
   void RedrawRoutingDiagram() override {}
   void SetGraphCaption(std::string_view) override {}
   void SetLegendEnabled(bool) override {}
+  void ShowBandsAndCrossovers() override {}
+  void ShowSliders() override {}
+  void ShowMuteAndPolarity() override {}
+  void ShowLimitersAndRouting() override {}
 };
 
 // The port list of the program is a ':'-separated variable, so a path with
@@ -71,8 +78,7 @@ DeviceSession::DeviceSession(const DeviceOptions& options)
   }
   core_ = std::make_unique<ProgramCore>(settings_, console_);
   view_ = std::make_unique<NoPictures>();
-  editing_ = std::make_unique<EditingSession>(settings_, *view_,
-                                              [this](int slot) { link().BuildAndRaise(slot); });
+  editing_ = std::make_unique<EditingSession>(settings_, *view_, [this](int slot) { Raise(slot); });
 }
 
 DeviceSession::~DeviceSession() { progress_.End(); }
@@ -103,10 +109,51 @@ void DeviceSession::Connect() {
     throw DeviceFailure(std::string(kConnectOvertimeMessage), kExitNoProcessor);
   }
   statusKnown_ = PumpUntil([this] { return console_.selectionsSinceList() >= 2; }, kStatusLimit);
+  statusFresh_ = statusKnown_;
+}
+
+void DeviceSession::RefreshStatus() {
+  if (statusFresh_) return;
+  const int before = console_.selections();
+  link().RaiseStatusRequest();
+  statusKnown_ = PumpUntil([&] { return console_.selections() > before; }, kStatusLimit);
+  statusFresh_ = statusKnown_;
+}
+
+void DeviceSession::Raise(int slot) {
+  link().BuildAndRaise(slot);
+  raisedSlots_.push_back(slot);
+}
+
+std::vector<int> DeviceSession::TakeRaisedSlots() { return std::exchange(raisedSlots_, {}); }
+
+bool DeviceSession::Sent(const std::vector<int>& sendSlots) const {
+  const LinkController& controller = link();
+  for (const int slot : sendSlots) {
+    if (controller.slotInFlight() == slot || controller.sendQueue().IsRaised(slot)) return false;
+  }
+  return true;
+}
+
+bool DeviceSession::AllSent() const {
+  if (link().slotInFlight() != 0) return false;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (link().sendQueue().IsRaised(slot)) return false;
+  }
+  return true;
+}
+
+void DeviceSession::AwaitSent(const std::function<void()>& step) {
+  const auto sent = [&] {
+    step();
+    return AllSent();
+  };
+  Run([] {}, sent, kSendLimit, std::string(kInterruptMessage));
 }
 
 void DeviceSession::Run(const std::function<void()>& press, const std::function<bool()>& done,
                         Milliseconds limit, const std::string& failure) {
+  statusFresh_ = false;
   press();
   if (!PumpUntil(done, limit)) throw DeviceFailure(failure, kExitNoProcessor);
 }
@@ -120,7 +167,7 @@ void DeviceSession::Finish() {
 }
 
 bool DeviceSession::PumpUntil(const std::function<bool()>& done, Milliseconds limit) {
-  Clock& clock = core_->link().clock();
+  Clock& clock = core_->clock();
   const Microseconds end = clock.Now() + limit;
   for (;;) {
     TakeMessages();

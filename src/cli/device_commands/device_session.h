@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/program_core.h"
 #include "cli/device_commands/device_console.h"
@@ -52,12 +53,27 @@ class DeviceSession {
   // preset) has come or is overdue.
   void Connect();
   bool statusKnown() const { return statusKnown_; }
+  // Asks the processor for the active preset again unless the connect has
+  // just been told it; statusKnown() says whether the answer came.
+  void RefreshStatus();
 
   // Presses an exchange's button and pumps until `done`: DeviceFailure on a
   // message of the program, or when `done` is not reached within `limit`
   // (failure: what is said then).
   void Run(const std::function<void()>& press, const std::function<bool()>& done,
            Milliseconds limit, const std::string& failure);
+
+  // Raises a parameter message, as an edit does, and notes its slot.
+  void Raise(int slot);
+  // The slots raised since the last call.
+  std::vector<int> TakeRaisedSlots();
+  // Whether the messages of these slots have gone out (none waits or is
+  // being sent), and whether every message has.
+  bool Sent(const std::vector<int>& sendSlots) const;
+  bool AllSent() const;
+  // Pumps until every message raised has gone out, calling `step` at each
+  // turn: DeviceFailure when the link ends first.
+  void AwaitSent(const std::function<void()>& step = [] {});
 
   // The end of a command: waits for the processor to answer once more
   // after what was sent (the poll resumes after every exchange), then
@@ -70,6 +86,7 @@ class DeviceSession {
   DeviceConsole& console() { return console_; }
   DspSettings& settings() { return settings_; }
   LinkController& link() { return core_->link().controller(); }
+  const LinkController& link() const { return core_->link().controller(); }
   PresetExchanges& presets() { return core_->presets(); }
   EditingSession& editing() { return *editing_; }
 
@@ -94,6 +111,8 @@ class DeviceSession {
   std::unique_ptr<EditingSession> editing_;
   std::size_t messagesTaken_ = 0;
   bool statusKnown_ = false;
+  bool statusFresh_ = false;  // told by the connect, and no exchange since
+  std::vector<int> raisedSlots_;
   bool storeConfirmed_ = false;
 };
 

@@ -29,21 +29,39 @@ class Words {
   Words(const Arguments& words, std::size_t first) : words_(words), next_(first) {}
 
   bool empty() const { return next_ >= words_.size(); }
+  // The next word, or nothing at the end.
+  const std::string* Peek() const { return empty() ? nullptr : &words_[next_]; }
   const std::string& Take(const std::string& missing) {
     if (empty()) throw UsageError("set: " + missing + " missing");
     return words_[next_++];
   }
-  // The rest as one text, for values that have blanks in them ("In 1+ In 2").
-  std::string TakeRest(const std::string& missing) {
+  // The words up to the next field as one text, for values that have
+  // blanks in them ("In 1+ In 2").
+  std::string TakeUpToField(const std::string& missing) {
     std::string rest = Take(missing);
-    while (!empty()) rest += " " + words_[next_++];
+    while (!AtField()) rest += " " + words_[next_++];
     return rest;
   }
+  // At the end, or at a word that names the next field.
+  bool AtField() const;
 
  private:
   const Arguments& words_;
   std::size_t next_;
 };
+
+// In the order of ParameterSetting::Kind.
+constexpr std::string_view kFieldNames[] = {"gain", "delay", "mute",    "polarity", "band",
+                                            "hpf",  "lpf",   "routing", "limiter"};
+
+bool IsFieldName(std::string_view word) {
+  for (std::string_view field : kFieldNames) {
+    if (NameKey(field) == NameKey(word)) return true;
+  }
+  return false;
+}
+
+bool Words::AtField() const { return empty() || IsFieldName(*Peek()); }
 
 std::string Number(const std::string& what, const std::string& word) {
   if (!ParseDecimal(word)) throw UsageError("set: " + what + " " + Quoted(word) + " is no number");
@@ -137,20 +155,25 @@ int RoutingSource(int channel, const std::string& words) {
   return source;
 }
 
-// KEY VALUE pairs, each known key at most once, at least one pair.
+// KEY VALUE pairs, each known key at most once, at least one pair; they
+// end at the first word that is none of the keys.
 template <class TakePair>
 void ReadPairs(Words& words, std::initializer_list<std::string_view> keys, TakePair takePair) {
   std::string known;
   for (std::string_view key : keys) known += (known.empty() ? "" : ", ") + std::string(key);
+  const auto isKey = [&](const std::string& word) {
+    for (std::string_view k : keys) {
+      if (NameKey(k) == NameKey(word)) return true;
+    }
+    return false;
+  };
   do {
     const std::string& key = words.Take(known);
-    bool isKnown = false;
-    for (std::string_view k : keys) isKnown = isKnown || NameKey(k) == NameKey(key);
-    if (!isKnown) throw UsageError("set: " + Quoted(key) + " is none of " + known);
+    if (!isKey(key)) throw UsageError("set: " + Quoted(key) + " is none of " + known);
     if (!takePair(NameKey(key), words.Take("value of " + key))) {
       throw UsageError("set: " + Quoted(key) + " given twice");
     }
-  } while (!words.empty());
+  } while (!words.empty() && isKey(*words.Peek()));
 }
 
 template <class T>
@@ -190,7 +213,7 @@ void ReadCrossover(Words& words, ParameterSetting& setting) {
                        ListWords(CrossoverTypeNames));
     }
     if (!taken) throw UsageError("set: a crossover takes one frequency and one type");
-  } while (!words.empty());
+  } while (!words.AtField());
 }
 
 void ReadLimiter(Words& words, ParameterSetting& setting) {
@@ -216,16 +239,22 @@ void CommitField(DspSettings& settings, FieldId field, const std::optional<std::
   if (text) SetFieldIndex(settings, field, FieldIndexFromText(field.kind, *text));
 }
 
+// A Q only for a band that ends up with one.
+void CheckFits(const ParameterSetting& setting, const DspSettings& settings) {
+  if (setting.kind != Kind::Band || !setting.bandQ) return;
+  const int band = BandIndexOf(setting.channel, setting.band);
+  DspSettings typed = settings;
+  if (setting.type) typed.bandType[band] = *setting.type;
+  if (!QFieldEnabled(typed, band)) {
+    throw std::runtime_error("band " + std::to_string(setting.band + 1) +
+                             " is a shelf, which has no Q; give type PEQ to set one");
+  }
+}
+
 std::string ApplyBand(const ParameterSetting& setting, EditingSession& session) {
   DspSettings& settings = session.settings();
   const int band = BandIndexOf(setting.channel, setting.band);
   // The type first: the gain given is the gain of the type the band ends with.
-  DspSettings typed = settings;
-  if (setting.type) typed.bandType[band] = *setting.type;
-  if (setting.bandQ && !QFieldEnabled(typed, band)) {
-    throw std::runtime_error("band " + std::to_string(setting.band + 1) +
-                             " is a shelf, which has no Q; give type PEQ to set one");
-  }
   if (setting.type) SetBandType(session, band, *setting.type);
   CommitField(settings, {NumericField::BandFrequency, band}, setting.number);
   CommitField(settings, {NumericField::BandGain, band}, setting.bandGain);
@@ -276,23 +305,10 @@ std::string ApplyLimiter(const ParameterSetting& setting, EditingSession& sessio
          ListText(LimiterRatioNames, settings.limiterRatio[output]);
 }
 
-}  // namespace
-
-ParameterSetting ParseParameterSetting(const Arguments& args) {
+// One FIELD VALUE... of the channel, up to the next field.
+ParameterSetting ReadField(Words& words, int channel) {
   ParameterSetting setting;
-  if (args.empty()) throw UsageError("set: CHANNEL missing");
-  // "Out 2" as one word, or unquoted as two.
-  std::size_t first = 1;
-  if (auto channel = FindChannel(args[0])) {
-    setting.channel = *channel;
-  } else if (args.size() > 1 && (channel = FindChannel(args[0] + args[1]))) {
-    setting.channel = *channel;
-    first = 2;
-  } else {
-    setting.channel = ChannelNamed(args[0]);
-  }
-
-  Words words(args, first);
+  setting.channel = channel;
   const std::string field = NameKey(words.Take("FIELD"));
   if (field == "GAIN") {
     setting.kind = Kind::Gain;
@@ -315,21 +331,29 @@ ParameterSetting ParseParameterSetting(const Arguments& args) {
   } else if (field == "ROUTING") {
     setting.kind = Kind::Routing;
     RefuseInput(setting, "routing");
-    setting.mixSource = RoutingSource(setting.channel, words.TakeRest("In 1, In 2 or In 1+In 2"));
+    setting.mixSource =
+        RoutingSource(setting.channel, words.TakeUpToField("In 1, In 2 or In 1+In 2"));
   } else if (field == "LIMITER") {
     setting.kind = Kind::Limiter;
     RefuseInput(setting, "limiter");
     ReadLimiter(words, setting);
   } else {
-    throw UsageError("set: unknown field " + Quoted(field) +
-                     "; fields are gain, delay, mute, polarity, band, hpf, lpf, routing, limiter");
+    std::string fields;
+    for (std::string_view name : kFieldNames)
+      fields += (fields.empty() ? "" : ", ") + std::string(name);
+    throw UsageError("set: unknown field " + Quoted(field) + "; fields are " + fields);
   }
-  if (!words.empty()) throw UsageError("set: " + Quoted(words.Take("")) + " is one word too many");
   return setting;
 }
 
-std::string ApplyParameterSetting(const ParameterSetting& setting, EditingSession& session,
-                                  const std::function<void(int slot)>& raise) {
+// How the field is named in a message: "gain", "band 3".
+std::string FieldName(const ParameterSetting& setting) {
+  if (setting.kind == Kind::Band) return "band " + std::to_string(setting.band + 1);
+  return std::string(kFieldNames[static_cast<int>(setting.kind)]);
+}
+
+std::string ApplyOne(const ParameterSetting& setting, EditingSession& session,
+                     const std::function<void(int slot)>& raise) {
   DspSettings& settings = session.settings();
   const int c = setting.channel;
   const std::string name(ChannelNames[c]);
@@ -370,6 +394,45 @@ std::string ApplyParameterSetting(const ParameterSetting& setting, EditingSessio
       return ApplyLimiter(setting, session);
   }
   return {};
+}
+
+}  // namespace
+
+std::vector<ParameterSetting> ParseParameterSettings(const Arguments& args) {
+  if (args.empty()) throw UsageError("set: CHANNEL missing");
+  // "Out 2" as one word, or unquoted as two.
+  int channel = 0;
+  std::size_t first = 1;
+  if (auto found = FindChannel(args[0])) {
+    channel = *found;
+  } else if (args.size() > 1 && (found = FindChannel(args[0] + args[1]))) {
+    channel = *found;
+    first = 2;
+  } else {
+    channel = ChannelNamed(args[0]);
+  }
+
+  Words words(args, first);
+  std::vector<ParameterSetting> settings;
+  do {
+    ParameterSetting setting = ReadField(words, channel);
+    for (const ParameterSetting& earlier : settings) {
+      if (earlier.kind != setting.kind || earlier.band != setting.band) continue;
+      throw UsageError("set: " + FieldName(setting) + " given twice");
+    }
+    settings.push_back(std::move(setting));
+  } while (!words.empty());
+  return settings;
+}
+
+std::vector<std::string> ApplyParameterSettings(const std::vector<ParameterSetting>& settings,
+                                                EditingSession& session,
+                                                const std::function<void(int slot)>& raise) {
+  for (const ParameterSetting& setting : settings) CheckFits(setting, session.settings());
+  std::vector<std::string> done;
+  for (const ParameterSetting& setting : settings)
+    done.push_back(ApplyOne(setting, session, raise));
+  return done;
 }
 
 }  // namespace korvel

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/kit/command.h"
 #include "editing/editing_session.h"
@@ -28,17 +29,20 @@ struct ParameterSetting {
   std::optional<int> threshold, attack, release, ratio;  // limiter list positions
 };
 
-// The words after "set": CHANNEL FIELD VALUE... Throws UsageError with the
-// reason when they do not make one setting.
-ParameterSetting ParseParameterSetting(const Arguments& words);
+// The words after "set": CHANNEL, then one or more FIELD VALUE... of it, each
+// field once (each band once). A band's own keys (freq, gain, q, type) go to
+// the band, so the channel's gain comes before a band. Throws UsageError
+// with the reason when the words do not make such settings.
+std::vector<ParameterSetting> ParseParameterSettings(const Arguments& words);
 
-// Writes the setting into the settings through the editor's operations,
-// which raise its message (`raise` raises a slot whose values did not
-// change, so that it is sent all the same), and returns what the parameter
-// is now, in the editors' formats ("Out 2: gain -3.5 dB"). Throws
-// std::runtime_error, changing nothing, when the setting does not fit the
+// Writes the settings, in order, into the settings through the editor's
+// operations, which raise their messages (`raise` raises a slot whose
+// values did not change, so that it is sent all the same), and returns what
+// each parameter is now, in the editors' formats ("Out 2: gain -3.5 dB").
+// Throws std::runtime_error, changing nothing, when one does not fit the
 // settings (a Q for a shelf band).
-std::string ApplyParameterSetting(const ParameterSetting& setting, EditingSession& session,
-                                  const std::function<void(int slot)>& raise);
+std::vector<std::string> ApplyParameterSettings(const std::vector<ParameterSetting>& settings,
+                                                EditingSession& session,
+                                                const std::function<void(int slot)>& raise);
 
 }  // namespace korvel

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/file_commands/settings_diff.h"
+#include "model/settings_diff.h"
 #include "cli/kit/preset_input.h"
 #include "cli/kit/standard_output.h"
 

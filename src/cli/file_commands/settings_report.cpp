@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "cli/kit/value_texts.h"
+#include "model/value_texts.h"
 #include "model/decimal_text.h"
 #include "model/value_lists.h"
 #include "model/value_tables.h"

@@ -55,7 +55,8 @@ CommandLine ParseCommandLine(const std::string& command, const Arguments& args,
     if (option && word == kEndOfOptions) {
       optionsEnded = true;
     } else if (option && among(valueOptions, word)) {
-      if (i + 1 == args.size()) refuse(shown + " needs a value");
+      // An empty value ("--port ''") is as missing as none.
+      if (i + 1 == args.size() || args[i + 1].empty()) refuse(shown + " needs a value");
       if (!line.values.emplace(word, args[++i]).second) refuse(shown + " given twice");
     } else if (option && among(flagOptions, word)) {
       if (!line.flags.insert(word).second) refuse(shown + " given twice");

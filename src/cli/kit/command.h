@@ -48,8 +48,8 @@ struct CommandLine {
 };
 
 // Every word after kEndOfOptions is an operand. Throws UsageError
-// "COMMAND: ..." for an unknown option, an option without its value or
-// given twice, and operands fewer or more than `operands` (named in the
+// "COMMAND: ..." for an unknown option, an option without its value (or
+// with an empty one) or given twice, and operands fewer or more than `operands` (named in the
 // message, as "FILE").
 CommandLine ParseCommandLine(const std::string& command, const Arguments& args,
                              const std::vector<std::string>& operands,

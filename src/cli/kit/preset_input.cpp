@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
+#include "files/regular_file.h"
 #include "model/printable_text.h"
 #include "model/settings_image.h"
 #include "presets/preset_file.h"
@@ -15,31 +15,39 @@ std::string InputName(const std::string& path) {
   return path == "-" ? "standard input" : PrintableText(path);
 }
 
-Result<std::string> ReadInput(const std::string& path) {
-  const std::string name = InputName(path);
-  std::FILE* file = stdin;
-  if (path != "-") {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-      return Failure{EISDIR, name + " is a directory"};
-    file = std::fopen(path.c_str(), "rb");
-    if (!file) return Failure{errno, "cannot read " + name + ": " + std::strerror(errno)};
-  }
-  // One byte more than the limit tells a file at the limit from a longer one.
+namespace {
+
+Failure TooLarge(const std::string& name) {
+  return Failure{EFBIG, name + " is larger than 1 MiB, more than any preset or settings file"};
+}
+
+Result<std::string> ReadStandardInput() {
+  // One byte more than the limit tells an input at the limit from a longer one.
   std::string content(kMaxInputBytes + 1, '\0');
   errno = 0;
-  content.resize(std::fread(content.data(), 1, content.size(), file));
-  const bool failed = std::ferror(file);
-  const int reason = errno;
-  if (file != stdin) std::fclose(file);
-  if (failed) {
-    return Failure{reason,
-                   "cannot read " + name + ": " + (reason ? std::strerror(reason) : "read error")};
+  content.resize(std::fread(content.data(), 1, content.size(), stdin));
+  if (std::ferror(stdin)) {
+    const int reason = errno;
+    return Failure{reason, std::string("cannot read standard input: ") +
+                               (reason ? std::strerror(reason) : "read error")};
   }
-  if (content.size() > kMaxInputBytes) {
-    return Failure{EFBIG, name + " is larger than 1 MiB, more than any preset or settings file"};
-  }
+  if (content.size() > kMaxInputBytes) return TooLarge(InputName("-"));
   return content;
+}
+
+}  // namespace
+
+Result<std::string> ReadInput(const std::string& path) {
+  if (path == "-") return ReadStandardInput();
+  const std::string name = InputName(path);
+  auto read = ReadRegularFile(path, kMaxInputBytes);
+  if (!read && read.failure().code == kNotARegularFile) {
+    return Failure{read.failure().code, name + " is " + read.failure().reason + ", not a file"};
+  }
+  if (!read)
+    return Failure{read.failure().code, "cannot read " + name + ": " + read.failure().reason};
+  if (!read->has_value()) return TooLarge(name);
+  return std::move(**read);
 }
 
 Result<std::vector<DspSettings>> SettingsFromPresetFile(const std::string& content) {

@@ -17,8 +17,8 @@ inline constexpr std::size_t kMaxInputBytes = 1 << 20;
 std::string InputName(const std::string& path);
 
 // The whole content of a file, or of standard input for "-"; the failure
-// says why when it cannot be read, is a directory or is longer than
-// kMaxInputBytes.
+// says why when it cannot be read, is no regular file (a named pipe, a
+// device, a folder: read without waiting) or is longer than kMaxInputBytes.
 Result<std::string> ReadInput(const std::string& path);
 
 // The settings of a preset file's records as the program holds them after

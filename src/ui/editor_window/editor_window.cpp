@@ -4,14 +4,12 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "clock/qt_clock.h"
 #include "editing/editing_session.h"
 #include "eq/graph/graph_widget.h"
 #include "model/value_lists.h"
@@ -23,7 +21,9 @@
 #include "ui/editor_window/slider_page.h"
 #include "ui/graph/graph_drag.h"
 #include "ui/kit/control_styles.h"
+#include "ui/kit/dialogs.h"
 #include "ui/kit/form_layout.h"
+#include "ui/kit/latin1_text.h"
 #include "ui/kit/numeric_field_events.h"
 #include "ui/kit/window_frame.h"
 
@@ -60,15 +60,6 @@ const std::array<ControlSpec, 3> kProgressBox = {{
     {"ResetProgressBar", ControlKind::ProgressBar, {24, 32, 257, 17}},
 }};
 
-QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), text.size()); }
-
-bool AskWithWarningBox(QWidget* parent, std::string_view title, std::string_view question) {
-  QMessageBox box(QMessageBox::Warning, Latin1(title), Latin1(question),
-                  QMessageBox::Yes | QMessageBox::No, parent);
-  box.setDefaultButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
-}
-
 QString PageStyleSheet() {
   return QStringLiteral(
              "QTabWidget::pane { border: none; background-color: %1; }"
@@ -82,25 +73,15 @@ QString PageStyleSheet() {
 
 }  // namespace
 
-EditorWindow::EditorWindow(EditingSession& session, QWidget* parent)
-    : EditorWindow(session, std::make_unique<QtClock>(), nullptr, parent) {}
-
-EditorWindow::EditorWindow(EditingSession& session, Clock& clock, QWidget* parent)
-    : EditorWindow(session, nullptr, &clock, parent) {}
-
-EditorWindow::EditorWindow(EditingSession& session, std::unique_ptr<Clock> ownClock, Clock* clock,
-                           QWidget* parent)
+EditorWindow::EditorWindow(EditingSession& session, Clock& clock, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent),
       session_(session),
-      ownClock_(std::move(ownClock)),
+      dialogs_(dialogs),
       fieldEditor_(session),
       pointDrag_(session),
-      filterReset_(session, clock ? *clock : *ownClock_,
+      filterReset_(session, clock,
                    {[this](bool running) { SetResetRunning(running); },
                     [this](int percent) { progressBar_->setValue(percent); }}) {
-  askYesNo = [this](std::string_view title, std::string_view question) {
-    return AskWithWarningBox(this, title, question);
-  };
   setObjectName("TForm5");
   setWindowTitle("Korvel PC Controller");
   // A dialog frame with a close button only; modeless.
@@ -145,13 +126,13 @@ void EditorWindow::CreatePages() {
   const std::array<QWidget*, kFirstChannelPage> functionPages = {mixerPage_, gainPage_, delayPage_,
                                                                  limitersPage_};
   for (int page = 0; page < kFirstChannelPage; ++page) {
-    pages_->addTab(functionPages[page], Latin1(kFunctionTabs[page]));
+    pages_->addTab(functionPages[page], Latin1Text(kFunctionTabs[page]));
   }
   for (int channel = 0; channel < kChannelCount; ++channel) {
     auto* page = new ChannelPage(channel, session_, fieldEditor_, *fieldEvents_, stack);
     page->onReset = [this, channel] { AskToResetFilters(channel); };
     channelPages_[channel] = page;
-    pages_->addTab(page, Latin1(ChannelNames[channel]));
+    pages_->addTab(page, Latin1Text(ChannelNames[channel]));
   }
   // Hidden, and disabled too: Ctrl+Tab and the wheel on the tabs skip only
   // disabled tabs.
@@ -250,7 +231,7 @@ void EditorWindow::RefreshLimitersAndRouting() {
 
 void EditorWindow::AskToResetFilters(int channel) {
   const std::string_view title = channel == 1 ? kIn2ResetTitle : kResetTitle;
-  if (!askYesNo(title, kResetQuestion)) return;
+  if (!dialogs_.AskYesNo(title, kResetQuestion)) return;
   filterReset_.Start(channel);
   channelPages_[channel]->ShowDefaultBands();
 }

@@ -20,6 +20,7 @@ namespace korvel {
 
 class ChannelPage;
 class Clock;
+class Dialogs;
 class EditingSession;
 class GraphMouseHandler;
 class GraphWidget;
@@ -33,10 +34,9 @@ class SliderPage;
 // hidden and kept to the end; while it is shown the plot follows its page.
 class EditorWindow : public QDialog {
  public:
-  // Timer5 of the filter reset runs on the clock (a QtClock of its own
-  // unless one is given).
-  explicit EditorWindow(EditingSession& session, QWidget* parent = nullptr);
-  EditorWindow(EditingSession& session, Clock& clock, QWidget* parent = nullptr);
+  // Timer5 of the filter reset runs on the clock; its question is asked in
+  // a Yes/No box of the dialogs.
+  EditorWindow(EditingSession& session, Clock& clock, Dialogs& dialogs, QWidget* parent = nullptr);
   ~EditorWindow() override;
 
   // The strip buttons, each with the actions in the order the strip's
@@ -57,10 +57,6 @@ class EditorWindow : public QDialog {
   // filter reset disables (set by the main window).
   std::function<void(bool enabled)> setMainAreasEnabled;
 
-  // The filter reset's question: a Yes/No warning box with "No" the
-  // default; true for "Yes". Replaceable (tests answer it).
-  std::function<bool(std::string_view title, std::string_view question)> askYesNo;
-
   // Points of the displayed channel can be dragged on this plot.
   void AttachGraph(GraphWidget& graph);
 
@@ -70,8 +66,6 @@ class EditorWindow : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  EditorWindow(EditingSession& session, std::unique_ptr<Clock> ownClock, Clock* clock,
-               QWidget* parent);
   void CreatePages();
   void CreateProgressBox();
   void Show();
@@ -81,7 +75,7 @@ class EditorWindow : public QDialog {
   void SetResetRunning(bool running);
 
   EditingSession& session_;
-  std::unique_ptr<Clock> ownClock_;
+  Dialogs& dialogs_;
   FieldEditor fieldEditor_;
   PointDrag pointDrag_;
   FilterReset filterReset_;

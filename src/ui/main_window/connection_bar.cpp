@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "editing/editing_session.h"
 #include "eq/graph/graph_colours.h"
 #include "model/value_lists.h"
 #include "ui/kit/colour.h"
@@ -52,7 +53,8 @@ QFrame& CreatePanel(QWidget& window) {
 
 }  // namespace
 
-ConnectionBar::ConnectionBar(QWidget& window) : panel_(CreatePanel(window)) {
+ConnectionBar::ConnectionBar(QWidget& window, EditingSession& session)
+    : panel_(CreatePanel(window)) {
   CreateControls(panel_, kControls);
   SetLampColour(kLampRed);
   QObject::connect(&Control<QPushButton>(panel_, "RzButton1"), &QPushButton::clicked, &panel_,
@@ -78,8 +80,8 @@ ConnectionBar::ConnectionBar(QWidget& window) : panel_(CreatePanel(window)) {
     check.setAccessibleName(QStringLiteral("Show %1").arg(Latin1Text(ChannelNames[channel])));
     check.setChecked(channel != kOut4);
     box.setVisible(channel != kOut4);
-    QObject::connect(&check, &QCheckBox::clicked, &panel_, [this, channel](bool checked) {
-      if (onLegend) onLegend(channel, checked);
+    QObject::connect(&check, &QCheckBox::clicked, &panel_, [&session, channel](bool checked) {
+      session.SetCurveVisible(channel, checked);
     });
   }
 }

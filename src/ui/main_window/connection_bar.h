@@ -8,13 +8,15 @@
 
 namespace korvel {
 
+class EditingSession;
+
 // Panel12 across the top of the main window: the link lamp AALabel43, the
 // connect button RzButton1 and the legend CheckBox7 .. CheckBox11, each box
 // beside its channel's name and colour swatch (CheckBox12 of Out 4 exists
-// hidden).
+// hidden), which show and hide the session's curves.
 class ConnectionBar {
  public:
-  explicit ConnectionBar(QWidget& window);
+  ConnectionBar(QWidget& window, EditingSession& session);
 
   QFrame& panel() { return panel_; }
 
@@ -24,7 +26,6 @@ class ConnectionBar {
   void SetLegendEnabled(bool enabled);
 
   std::function<void()> onConnect;
-  std::function<void(int channel, bool visible)> onLegend;
 
  private:
   QFrame& panel_;

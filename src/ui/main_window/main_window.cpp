@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "editing/editing_session.h"
 #include "ui/graph/graph_panel.h"
 #include "ui/kit/form_layout.h"
 #include "ui/kit/latin1_text.h"
@@ -40,11 +41,11 @@ QWidget& CreateRoutingPanel(QWidget& window) { return *CreateControl(window, kRo
 
 }  // namespace
 
-MainWindow::MainWindow(DspSettings& settings, EditingSession::RaiseSlot raise, int pixelRatio)
+MainWindow::MainWindow(EditingSession& session, int pixelRatio)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      session_(settings, *this, std::move(raise)),
-      connectionBar_(std::make_unique<ConnectionBar>(Styled(*this))),
+      session_(session),
+      connectionBar_(std::make_unique<ConnectionBar>(Styled(*this), session)),
       graphPanel_(std::make_unique<GraphPanel>(*this, pixelRatio)),
       routingPanel_(CreateRoutingPanel(*this)),
       strip_(std::make_unique<ChannelStrip>(routingPanel_, session_)),
@@ -74,7 +75,6 @@ MainWindow::MainWindow(DspSettings& settings, EditingSession::RaiseSlot raise, i
         {std::max(outer.left(), available.left()), std::max(outer.top(), available.top())});
   }
   KeepOuterGeometry(*this, outer);
-  settings.ResetToDefaults();
 }
 
 MainWindow::~MainWindow() = default;
@@ -118,5 +118,7 @@ void MainWindow::RedrawRoutingDiagram() { routingDiagram_->Redraw(session_.setti
 void MainWindow::SetGraphCaption(std::string_view caption) { graphPanel_->SetCaption(caption); }
 
 void MainWindow::SetLegendEnabled(bool enabled) { connectionBar_->SetLegendEnabled(enabled); }
+
+void MainWindow::ShowMuteAndPolarity() { strip_->ShowMuteAndPolarity(session_.settings()); }
 
 }  // namespace korvel

@@ -4,8 +4,6 @@
 #include <memory>
 
 #include "controller/ui.h"
-#include "editing/editing_session.h"
-#include "editing/editing_view.h"
 
 class QListWidget;
 class QLabel;
@@ -13,6 +11,7 @@ class QLabel;
 namespace korvel {
 
 class ConnectionBar;
+class EditingSession;
 class GraphPanel;
 class ChannelStrip;
 class RoutingDiagram;
@@ -23,12 +22,12 @@ inline constexpr char kMainWindowCaption[] = "Korvel PC Controller V4.3.1_D";
 
 // TForm1, the window the program is: the connection bar, the response
 // graph, and the routing panel with the strip, the routing diagram and the
-// lower groups. It owns the editing session, whose pictures it draws.
-class MainWindow : public QWidget, public EditingView {
+// lower groups. Its controls act on the editing session, whose pictures it
+// draws.
+class MainWindow : public QWidget {
  public:
-  // raise builds and raises a send slot (nothing while the link is down).
   // pixelRatio: device pixels per logical pixel of the pictures.
-  MainWindow(DspSettings& settings, EditingSession::RaiseSlot raise, int pixelRatio);
+  MainWindow(EditingSession& session, int pixelRatio);
   ~MainWindow() override;
 
   EditingSession& session() { return session_; }
@@ -49,15 +48,16 @@ class MainWindow : public QWidget, public EditingView {
   void AddToHistory(QString line);
   void SetUsbHidCaption(QString caption);
 
-  // EditingView.
-  void RedrawChannel(int channel) override;
-  void RedrawShowAll() override;
-  void RedrawRoutingDiagram() override;
-  void SetGraphCaption(std::string_view caption) override;
-  void SetLegendEnabled(bool enabled) override;
+  // The session's pictures and the controls that follow it.
+  void RedrawChannel(int channel);
+  void RedrawShowAll();
+  void RedrawRoutingDiagram();
+  void SetGraphCaption(std::string_view caption);
+  void SetLegendEnabled(bool enabled);
+  void ShowMuteAndPolarity();
 
  private:
-  EditingSession session_;
+  EditingSession& session_;
   std::unique_ptr<ConnectionBar> connectionBar_;
   std::unique_ptr<GraphPanel> graphPanel_;
   QWidget& routingPanel_;

@@ -1,14 +1,14 @@
-#include "cli/file_commands/settings_diff.h"
+#include "model/settings_diff.h"
 
 #include <algorithm>
 #include <map>
 #include <string_view>
 #include <utility>
 
-#include "cli/kit/value_texts.h"
 #include "model/settings_fields.h"
 #include "model/value_lists.h"
 #include "model/value_tables.h"
+#include "model/value_texts.h"
 
 namespace korvel {
 

@@ -1,0 +1,99 @@
+#include "controller/link/reply_router.h"
+
+#include <utility>
+
+#include "model/hex.h"
+#include "model/settings_image.h"
+
+namespace korvel {
+
+void ReplyRouter::OnSerialBytes(ByteSpan bytes) {
+  const std::string text = HexText(bytes);
+  link_.log.FrameReceived(text);
+  link_.rxHexBuffer += text;
+  ReceiveDispatcher(link_.rxHexBuffer, *this);
+}
+
+void ReplyRouter::OnUsbFrame(std::string frameText) {
+  link_.log.FrameReceived(frameText);
+  link_.rxHexBuffer = std::move(frameText);
+  ReceiveDispatcher(link_.rxHexBuffer, *this);
+}
+
+void ReplyRouter::ApplySettingsImage(std::string_view imageText) {
+  // Without a link (a file loaded offline, a late USB reply after a failed
+  // connect) the image must not bring one up.
+  const bool wasReady = link_.linkReady;
+  link_.linkReady = false;
+  ui_.HideEditorWindow();
+  DecodeAndLimitSettingsImage(imageText, settings_);
+  ui_.RefreshViews(RefreshCause::SettingsImage);
+  // Nothing edited before the image may undo it on the processor, neither
+  // what is queued nor a slot already picked.
+  sendChain_.DropPending();
+  link_.linkReady = wasReady;
+}
+
+void ReplyRouter::NotePresetStored(int presetSlot, std::string name) {
+  if (!IsPresetSlot(presetSlot)) return;
+  presetNames_[presetSlot - 1] = std::move(name);
+  ui_.SetPresetList(PresetListEntries(presetNames_));
+  activePreset_ = presetSlot;
+  ui_.SelectPreset(PresetListIndex(activePreset_));
+}
+
+void ReplyRouter::OnDataArrived() {
+  ++dispatchCount_;
+  if (link_.usb != nullptr) link_.usb->ResetReassembly();
+  link_.timers.chcon->stop();
+  link_.timers.intimer->stop();
+}
+
+void ReplyRouter::OnStatusReply(int activePresetByte) {
+  activePreset_ = ActivePresetOfStatus(activePresetByte);
+  ui_.SelectPreset(PresetListIndex(activePreset_));
+}
+
+void ReplyRouter::OnCopyAcknowledgement() { ui_.RefreshViews(RefreshCause::CopyAcknowledgement); }
+
+void ReplyRouter::OnGenericAcknowledgement() {
+  if (presets_ != nullptr) presets_->OnGenericAcknowledgement();
+}
+
+bool ReplyRouter::CollectingGroup() const {
+  return presets_ != nullptr && presets_->CollectingGroup();
+}
+
+void ReplyRouter::OnSlotImage(std::string image) { presets_->OnSlotImage(std::move(image)); }
+
+void ReplyRouter::OnCurrentSettingsImage(std::string image) {
+  link_.timers.chcon112->stop();
+  switch (sendChain_.TakeSettingsRequest()) {
+    case SettingsRequest::SaveToFile:
+      if (presets_ != nullptr) presets_->OnCurrentImageForFile(std::move(image));
+      sendChain_.ResumePolling();
+      return;
+    case SettingsRequest::Recall:
+      ApplySettingsImage(image);
+      if (presets_ != nullptr) presets_->OnRecallImage();
+      sendChain_.ResumePolling();
+      return;
+    case SettingsRequest::Connect:
+      ApplySettingsImage(image);
+      connection_.OnConnectImageApplied();
+      link_.SendFrame(PresetNamesRequest());
+      return;
+  }
+}
+
+void ReplyRouter::OnPresetNames(std::string namesReply) {
+  link_.timers.chcon188->stop();
+  presetNames_ = DecodePresetNames(namesReply);
+  ui_.SetPresetList(PresetListEntries(presetNames_));
+  ui_.SelectPreset(0);
+  if (presets_ != nullptr) presets_->OnPresetNamesReplaced();
+  sendChain_.RaiseStatusRequest();
+  sendChain_.ResumePolling();
+}
+
+}  // namespace korvel

@@ -1,0 +1,104 @@
+#include "controller/link/send_chain.h"
+
+#include <utility>
+
+#include "protocol/image_write.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr Milliseconds kPauseAfterCurrentHeader{100};
+constexpr Milliseconds kPauseAfterSlotHeader{50};
+
+}  // namespace
+
+void SendChain::BuildAndRaise(int slot) {
+  if (link_.linkReady) sendQueue_.Raise(slot, ParameterWriteFrame(settings_, slot));
+}
+
+void SendChain::SendCopyCommand(CopyKind kind, int source, int destination) {
+  if (link_.linkReady) {
+    sendQueue_.Raise(kChannelCopySlot, ChannelCopyFrame(kind, source, destination));
+  }
+}
+
+bool SendChain::WriteSettingsImage(std::string_view imageText, int presetSlot) {
+  const auto remainder = SettingsWritePayload(imageText, presetSlot);
+  if (!remainder) return false;
+  link_.SendFrame(SettingsWriteHeader(presetSlot));
+  link_.clock.WaitPumping(presetSlot == 0 ? kPauseAfterCurrentHeader : kPauseAfterSlotHeader);
+  link_.SendImageRemainder(*remainder);
+  return true;
+}
+
+void SendChain::SendCurrentSettingsRequest(SettingsRequest purpose, int presetSlot) {
+  lastSettingsRequest_ = purpose;
+  link_.SendFrame(presetSlot == 0 ? CurrentSettingsRequest() : RecallPresetRequest(presetSlot));
+}
+
+SettingsRequest SendChain::TakeSettingsRequest() {
+  return std::exchange(lastSettingsRequest_, SettingsRequest::Connect);
+}
+
+void SendChain::StopPolling() {
+  // A slot picked but not yet sent waits with the raised ones; sent now, it
+  // would restart the poll 300 ms later, in the middle of the exchange.
+  if (slotInFlight_ != 0) sendQueue_.Requeue(slotInFlight_);
+  Stop();
+}
+
+void SendChain::ResumePolling() {
+  link_.timers.Timer1->start();
+  link_.timers.sendTimer->start();
+}
+
+void SendChain::SuspendPoll() {
+  link_.timers.Timer1->stop();
+  link_.timers.sendTimer->stop();
+  link_.timers.intimer->stop();
+}
+
+void SendChain::Stop() {
+  SuspendPoll();
+  link_.timers.Timer7->stop();
+  link_.timers.Timer4->stop();
+  slotInFlight_ = 0;
+}
+
+void SendChain::DropPending() {
+  sendQueue_.Clear();
+  slotInFlight_ = 0;
+}
+
+void SendChain::OnSendTimer() {
+  if (!link_.linkReady) return;
+  const auto slot = sendQueue_.TakeLowest();
+  if (!slot) return;
+  slotInFlight_ = *slot;
+  SuspendPoll();
+  link_.timers.Timer7->start();
+}
+
+void SendChain::OnTimer7() {
+  if (!link_.linkReady) return;
+  link_.timers.Timer7->stop();
+  if (slotInFlight_ != 0) link_.SendFrame(sendQueue_.FrameOf(slotInFlight_));
+  slotInFlight_ = 0;
+  link_.timers.Timer4->start();
+}
+
+void SendChain::OnTimer4() {
+  link_.timers.Timer4->stop();
+  ResumePolling();
+}
+
+void SendChain::OnTimer1() {
+  if (!link_.linkReady) return;
+  // A reply not recognised by now never will be.
+  link_.rxHexBuffer.clear();
+  link_.SendFrame(PollRequest());
+  link_.timers.intimer->start();
+}
+
+}  // namespace korvel

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string_view>
+
+#include "controller/link/link_state.h"
+#include "controller/send_queue.h"
+#include "model/dsp_settings.h"
+#include "protocol/message_catalogue.h"
+
+namespace korvel {
+
+// What the last current-settings request (function 28) was sent for, and so
+// what the image that arrives next answers. After a Recall or SaveToFile
+// image it is Connect again, as it starts: an image nobody asked for is
+// taken as the answer to a connect.
+enum class SettingsRequest {
+  Connect,     // the connect exchange: the image is applied, the names are asked next
+  Recall,      // a preset recall: the image is applied, then handed to the presets
+  SaveToFile,  // the current settings for a file: handed to the presets, the model untouched
+};
+
+// Everything that goes out to the processor: the paced send chain of the
+// raised slots, the poll between its messages, image writes and settings
+// requests. The chain picks the lowest raised slot (sendTimer), sends it
+// 200 ms later (Timer7) and resumes the poll 300 ms after that (Timer4);
+// the poll (Timer1) asks every 500 ms and starts the wait for its reply
+// (intimer), which any received data ends.
+class SendChain {
+ public:
+  SendChain(LinkState& link, const DspSettings& settings) : link_(link), settings_(settings) {}
+
+  // Builds the message of parameter slot 1..64 from the model and raises
+  // it; nothing while the link is not ready.
+  void BuildAndRaise(int slot);
+  void SendCopyCommand(CopyKind kind, int source, int destination);
+  void RaiseStatusRequest() { sendQueue_.RaiseStatusRequest(); }
+
+  // The write form of an image: header, a pumped pause, the remainder.
+  // False, sending nothing, when the text is not an image.
+  bool WriteSettingsImage(std::string_view imageText, int presetSlot);
+  // Slot 0 asks for the current settings, 1..20 recalls that preset.
+  void SendCurrentSettingsRequest(SettingsRequest purpose, int presetSlot);
+  // What the image that has arrived answers; the request is then forgotten.
+  SettingsRequest TakeSettingsRequest();
+  void ForgetSettingsRequest() { lastSettingsRequest_ = SettingsRequest::Connect; }
+  SettingsRequest lastSettingsRequest() const { return lastSettingsRequest_; }
+
+  // Pauses the chain and the poll around an exchange; a slot picked but not
+  // yet sent is raised again and waits.
+  void StopPolling();
+  void ResumePolling();
+  // Stops the whole chain; a slot picked but not yet sent is dropped.
+  void Stop();
+  // Nothing raised or picked before is sent any more.
+  void DropPending();
+
+  void OnSendTimer();
+  void OnTimer7();
+  void OnTimer4();
+  void OnTimer1();
+
+  const SendQueue& sendQueue() const { return sendQueue_; }
+  int slotInFlight() const { return slotInFlight_; }
+
+ private:
+  // Stops the poll, its reply timeout and the picking of slots.
+  void SuspendPoll();
+
+  LinkState& link_;
+  const DspSettings& settings_;
+  SendQueue sendQueue_;
+  int slotInFlight_ = 0;
+  SettingsRequest lastSettingsRequest_ = SettingsRequest::Connect;
+};
+
+}  // namespace korvel

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# setup.sh's install of missing packages, as root and as an ordinary user
+# with no sudo, with a sudo that refuses and with one that lets them in:
+# SOURCE is the source tree.
+set -uo pipefail
+[ $# -eq 1 ] || { echo "usage: setup_test.sh SOURCE" >&2; exit 2; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/scripts" "$work/bin"
+cp "$1/scripts/setup.sh" "$work/scripts/"
+printf '# two packages no machine has\nkorvel-absent-a\nkorvel-absent-b\n' >"$work/scripts/debian-packages"
+# A PATH of only what setup.sh runs, so a sudo of the machine stays out.
+for tool in dirname grep sed dpkg-query; do ln -s "$(command -v "$tool")" "$work/bin/"; done
+printf '#!/bin/sh\necho "$KORVEL_TEST_UID"\n' >"$work/bin/id"
+printf '#!/bin/sh\necho "apt-get $*" >>"%s/ran"\n' "$work" >"$work/bin/apt-get"
+chmod +x "$work/bin/id" "$work/bin/apt-get"
+refusing_sudo='echo "Sorry, user newcomer may not run sudo on this host." >&2; exit 1'
+allowing_sudo='echo "sudo $*" >>"'$work'/ran"'
+
+failed=0
+# case UID SUDO_SCRIPT (none: no sudo) STATUS RAN SAID
+case_() {
+  local name=$1 uid=$2 sudo=$3 status=$4 ran=$5 said=$6
+  rm -f "$work/bin/sudo" "$work/ran"
+  if [ "$sudo" != none ]; then
+    printf '#!/bin/sh\n%s\n' "$sudo" >"$work/bin/sudo"
+    chmod +x "$work/bin/sudo"
+  fi
+  local out got
+  out=$(KORVEL_TEST_UID=$uid PATH="$work/bin" "$BASH" -c \
+    'source "$1/scripts/setup.sh" && korvel_install_packages' _ "$work" 2>&1 >/dev/null)
+  got=$?
+  local actual_ran
+  actual_ran=$(cat "$work/ran" 2>/dev/null)
+  if [ $got -ne "$status" ] || [ "$actual_ran" != "$ran" ] || [ "$out" != "$said" ]; then
+    printf 'FAIL %s: status %s (expected %s)\nran:\n%s\nexpected:\n%s\nsaid:\n%s\nexpected:\n%s\n' \
+      "$name" $got "$status" "$actual_ran" "$ran" "$out" "$said" >&2
+    failed=1
+  fi
+}
+
+packages="korvel-absent-a korvel-absent-b"
+needs_root() {
+  printf '%sMissing Debian packages: %s\nInstalling them needs root, and %s. As root, run:\n  apt-get install %s\nthen run this script again.' \
+    "${2:-}" "$packages" "$1" "$packages"
+}
+installed="apt-get update -q
+apt-get install -y -q $packages"
+
+case_ root 0 none 0 "$installed" ""
+case_ no_sudo 1000 none 1 "" "$(needs_root "sudo is not installed")"
+case_ sudo_refuses 1000 "$refusing_sudo" 1 "" \
+  "$(needs_root "sudo refused" "Sorry, user newcomer may not run sudo on this host.
+")"
+case_ sudo_allows 1000 "$allowing_sudo" 0 "sudo -v
+sudo apt-get update -q
+sudo apt-get install -y -q $packages" ""
+exit $failed

@@ -9,6 +9,7 @@
 
 #include "clock/virtual_clock.h"
 #include "dearest_settings.h"
+#include "measurement_text.h"
 #include "ui/editor_window/editor_window.h"
 #include "ui/kit/dialogs.h"
 #include "ui/rendering_view.h"
@@ -25,7 +26,8 @@ struct PaintCounter : QObject {
   }
 };
 
-void DragStep(benchmark::State& run) {
+// measured: with a measurement under the dragged channel's curve.
+void DragStep(benchmark::State& run, bool measured) {
   DspSettings settings = DearestSettings();
   VirtualClock clock;
   RenderingView view;
@@ -37,6 +39,7 @@ void DragStep(benchmark::State& run) {
   session.RecomputeGraph();
   view.graph.show();
   constexpr int kOut1 = 2;
+  if (measured) session.SetMeasurement(kOut1, *ParseMeasurement(MeasurementText(2000)), "m.txt");
   window.OpenChannelPage(kOut1);
   QApplication::processEvents();
 
@@ -63,7 +66,8 @@ void DragStep(benchmark::State& run) {
     run.SkipWithError("a step did not drag the point and repaint the plot");
   }
 }
-BENCHMARK(DragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, plain, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, measured, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace korvel

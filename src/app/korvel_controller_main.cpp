@@ -6,13 +6,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/file_size_limit.h"
 #include "app/program.h"
 #include "app/qt_log_sink.h"
+#include "model/printable_text.h"
 #include "model/program_version.h"
+#include "serial/port_choice.h"
 #include "ui/kit/dialogs.h"
 
 namespace korvel {
@@ -25,17 +28,19 @@ void PrintHelp() {
       "Usage: %s [OPTION]...\n"
       "The desktop control program of the Korvel 2-in/4-out audio processor.\n"
       "\n"
-      "      --verbose  print the log of the link on standard error: each frame\n"
-      "                 sent (>) and received (<) in hexadecimal, the port opened and\n"
-      "                 closed, each time-out and what it ended, the USB history and\n"
-      "                 the files read and written, one a line after the seconds\n"
-      "                 since the port opened\n"
-      "  -h, --help     display this help and exit\n"
-      "      --version  output version information and exit\n"
+      "      --port NAME  connect to the serial port NAME (as korvelctl --port does)\n"
+      "      --verbose    print the log of the link on standard error: each frame\n"
+      "                   sent (>) and received (<) in hexadecimal, the port opened\n"
+      "                   and closed, each time-out and what it ended, the USB\n"
+      "                   history and the files read and written, one a line after\n"
+      "                   the seconds since the port opened\n"
+      "  -h, --help       display this help and exit\n"
+      "      --version    output version information and exit\n"
       "\n"
       "The processor is found on the last serial port the system lists, or over USB.\n"
       "KORVEL_SERIAL_PORTS, device paths separated by ':', lists exactly those ports\n"
-      "instead (for example the pseudo-terminal of korvel-sim).\n",
+      "instead (for example the pseudo-terminal of korvel-sim); --port lists NAME\n"
+      "alone. 'korvelctl ports' shows what the program looks at.\n",
       kProgram);
 }
 
@@ -55,16 +60,34 @@ std::optional<int> AnswerInformationalOption(int argc, char** argv) {
   return std::nullopt;
 }
 
-// What is left once Qt has taken its own options (-platform, ...): the
-// program takes --verbose and nothing else.
-bool RefuseArguments(const QStringList& arguments) {
+int UsageFailure(const std::string& reason) {
+  std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram, reason.c_str(),
+               kProgram);
+  return 2;
+}
+
+// What is left once Qt has taken its own options (-platform, ...): only
+// --verbose and --port NAME (or --port=NAME), which makes NAME the one port
+// listed.
+std::optional<int> TakeArguments(const QStringList& arguments) {
   for (qsizetype i = 1; i < arguments.size(); ++i) {
-    if (arguments[i] == QLatin1String("--verbose")) continue;
-    std::fprintf(stderr, "%s: unrecognized option '%s'\nTry '%s --help' for more information.\n",
-                 kProgram, arguments[i].toLocal8Bit().constData(), kProgram);
-    return true;
+    const QString& word = arguments[i];
+    if (word == QLatin1String("--verbose")) continue;
+    std::optional<QString> port;
+    if (word == u"--port") {
+      if (++i == arguments.size()) return UsageFailure("option '--port' requires a NAME");
+      port = arguments[i];
+    } else if (word.startsWith(u"--port=")) {
+      port = word.mid(7);
+    } else {
+      return UsageFailure("unrecognized option '" + PrintableText(word.toStdString()) + "'");
+    }
+    if (port->isEmpty()) return UsageFailure("--port needs a NAME");
+    if (const auto listed = ListOnlyPort(port->toStdString()); !listed) {
+      return UsageFailure("--port: " + listed.failure().reason);
+    }
   }
-  return false;
+  return std::nullopt;
 }
 
 // Without a display Qt's platform plugin warns (under qt.qpa.*) and then
@@ -119,7 +142,7 @@ int main(int argc, char** argv) {
   app.setApplicationName(QString::fromLatin1(korvel::kProgram));
   app.setApplicationVersion(QString::fromLatin1(
       korvel::kProgramVersion.data(), static_cast<qsizetype>(korvel::kProgramVersion.size())));
-  if (korvel::RefuseArguments(app.arguments())) return 2;
+  if (const auto status = korvel::TakeArguments(app.arguments())) return *status;
   if (app.arguments().contains(QLatin1String("--verbose"))) korvel::PrintLogOnStandardError();
   return korvel::Run(app);
 }

@@ -11,8 +11,9 @@
 #include "app/qt_log_sink.h"
 #include "cli/device_commands/apply_command.h"
 #include "cli/device_commands/device_commands.h"
+#include "cli/device_commands/ports_command.h"
 #include "cli/file_commands/diff_command.h"
-#include "cli/file_commands/import_rew_command.h"
+#include "cli/file_commands/import_command.h"
 #include "cli/file_commands/plot_command.h"
 #include "cli/file_commands/response_command.h"
 #include "cli/file_commands/settings_json.h"
@@ -78,18 +79,28 @@ const std::vector<CommandEntry>& Commands() {
       {"encode", "encode JSONFILE        the preset line of JSON settings", Encode},
       {"default", "default                the preset line of the default settings", Default},
       {"diff", "diff [--json] A B      the settings that differ between two preset files", Diff, 2},
-      {"response", "response [--json] FILE the level of every channel at each plot column",
+      {"response",
+       "response [--json] FILE [--measurement M --channel NAME]\n"
+       "                         the level of every channel at each plot column;\n"
+       "                         with M, NAME's measurement and it corrected",
        Response},
       {"plot",
-       "plot FILE -o OUT.png [--channel NAME]\n"
+       "plot FILE -o OUT.png [--channel NAME [--measurement M]]\n"
        "                         the response graph; NAME In 1 .. Out 4 draws one\n"
-       "                         channel with its EQ points",
+       "                         channel with its EQ points (and M under them)",
        Plot},
-      {"import-rew",
-       "import-rew FILTERS.txt --channel NAME [--into PRESET] -o OUT\n"
-       "                         the filters of a room-measurement filter-settings\n"
-       "                         file in NAME's eight bands of a preset file",
-       ImportRew},
+      {"import",
+       "import FILTERS --channel NAME [--into PRESET] -o OUT\n"
+       "                         the filters of a filter file (room-measurement\n"
+       "                         filter settings, equaliser configuration) in\n"
+       "                         NAME's bands, crossover and gain of a preset file",
+       [](const Arguments& args) { return Import("import", args); }},
+      {"import-rew", "import-rew ...         another name for import",
+       [](const Arguments& args) { return Import("import-rew", args); }},
+      {"ports",
+       "ports [--json]         the serial ports and the USB device a connect looks at,\n"
+       "                         the one it would use marked *",
+       Ports},
       {"status", "status [--json]        the active preset and the 20 preset names", Status},
       {"pull", "pull [--group] FILE    the current settings (--group: the 20 presets) into FILE",
        Pull},

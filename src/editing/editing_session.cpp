@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "eq/measurement_overlay.h"
 #include "model/value_lists.h"
 #include "protocol/message_catalogue.h"
 
@@ -209,10 +210,76 @@ void EditingSession::HistoryChanged() {
   if (onHistoryChanged) onHistoryChanged();
 }
 
-void EditingSession::ShowBand(int band) {
-  graph_.selectedBand = band;
+void EditingSession::ReplaceChannelFilters(int channel, const DspSettings& from) {
+  const EditStepScope step(*this, "Import into " + std::string(ChannelNames[channel]));
+  DspSettings& to = settings_;
+  for (int n = 0; n < kBandsPerChannel; ++n) {
+    const int b = BandIndexOf(channel, n);
+    const auto band = [b](const DspSettings& s) {
+      return std::array{s.bandFreqIndex[b], s.bandType[b], s.bandPeqGainIndex[b],
+                        s.bandShelfGainIndex[b], s.bandQIndex[b]};
+    };
+    if (band(to) == band(from)) continue;
+    to.bandFreqIndex[b] = from.bandFreqIndex[b];
+    to.bandType[b] = from.bandType[b];
+    to.bandPeqGainIndex[b] = from.bandPeqGainIndex[b];
+    to.bandShelfGainIndex[b] = from.bandShelfGainIndex[b];
+    to.bandQIndex[b] = from.bandQIndex[b];
+    PlaceBand(b);
+    raise_(BandSlot(b));
+  }
+  const auto crossover = [channel](const DspSettings& s) {
+    return std::array{s.hpfFreqIndex[channel], s.hpfType[channel], s.lpfFreqIndex[channel],
+                      s.lpfType[channel]};
+  };
+  if (crossover(to) != crossover(from)) {
+    to.hpfFreqIndex[channel] = from.hpfFreqIndex[channel];
+    to.hpfType[channel] = from.hpfType[channel];
+    to.lpfFreqIndex[channel] = from.lpfFreqIndex[channel];
+    to.lpfType[channel] = from.lpfType[channel];
+    curves_.ComputeHighPassCurve(channel, to);
+    curves_.ComputeLowPassCurve(channel, to);
+    raise_(CrossoverSlot(channel));
+  }
+  if (to.gainIndex[channel] != from.gainIndex[channel]) {
+    to.gainIndex[channel] = from.gainIndex[channel];
+    raise_(ChannelSettingsSlot(channel));
+  }
+  Refreshing([this] {
+    view_.ShowBandsAndCrossovers();
+    view_.ShowSliders();
+  });
+  RedrawMeasured(channel);
+}
+
+void EditingSession::SetMeasurement(int channel, const Measurement& measurement, std::string file) {
+  graph_.measured[channel] = MeasuredColumnLevels(curves_.Geometry(), measurement);
+  measurementFiles_[channel] = std::move(file);
+  RedrawMeasured(channel);
+}
+
+void EditingSession::ClearMeasurement(int channel) {
+  graph_.measured[channel].clear();
+  measurementFiles_[channel].clear();
+  RedrawMeasured(channel);
+}
+
+void EditingSession::RedrawMeasured(int channel) {
+  if (graph_.mode == GraphMode::Channel && graphFocus_ == channel + 1) {
+    view_.RedrawChannel(channel);
+  } else {
+    RedrawShowAll();
+  }
+}
+
+void EditingSession::PlaceBand(int band) {
   graph_.points[band] = BandPoint(curves_.Geometry(), settings_, band);
   curves_.ComputeBandCurve(band, settings_, graph_.points);
+}
+
+void EditingSession::ShowBand(int band) {
+  graph_.selectedBand = band;
+  PlaceBand(band);
   view_.RedrawChannel(band / kBandsPerChannel);
 }
 

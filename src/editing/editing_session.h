@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "editing/editing_view.h"
 #include "eq/graph/graph_state.h"
 #include "eq/response_curves.h"
+#include "measurements/measurement.h"
 #include "model/dsp_settings.h"
 #include "model/refresh_cause.h"
 
@@ -94,6 +96,20 @@ class EditingSession {
   // model, then the show-all picture.
   void RecomputeGraph();
 
+  // The channel's bands, crossover and gain become those of `from`, as one
+  // step: the message of each part that changed is raised, the channel's
+  // points and curves follow, the band and crossover fields and the sliders
+  // show the model and the channel is redrawn. Nothing else of `from` is
+  // read.
+  void ReplaceChannelFilters(int channel, const DspSettings& from);
+
+  // The measurement drawn under the channel's curve, read from `file` (kept
+  // so that it can be read again); it is redrawn at once.
+  void SetMeasurement(int channel, const Measurement& measurement, std::string file);
+  void ClearMeasurement(int channel);
+  // The file of the channel's measurement; empty when it has none.
+  const std::string& MeasurementFile(int channel) const { return measurementFiles_[channel]; }
+
   // The link went down: the crossover selection returns to the first channel.
   void ResetCrossoverSelection() { graph_.selectedCrossoverChannel = 0; }
 
@@ -127,7 +143,10 @@ class EditingSession {
   void ShowModel(bool out4OffBecomesIn1);
   void RoutingOffBecomesIn1(bool includingOut4);
   void ShowBand(int band);
+  void PlaceBand(int band);
   void RedrawShowAll();
+  // The picture of the channel while the editor shows it, else show-all.
+  void RedrawMeasured(int channel);
   // An edit has written the model and raised its slot: a step of its own
   // unless one is open.
   void Edited(const std::string& mergeKey = {});
@@ -140,6 +159,7 @@ class EditingSession {
   GraphState graph_;
   ResponseCurves curves_;
   int graphFocus_ = kGraphFocusNone;
+  std::array<std::string, kChannelCount> measurementFiles_;
 
   const Clock* clock_;
   EditHistory history_;

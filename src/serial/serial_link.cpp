@@ -12,7 +12,10 @@ SerialLink::SerialLink(Clock& clock) : collector_(clock, *this) {
 
 SerialLink::~SerialLink() { Close(); }
 
-std::vector<std::string> SerialLink::ListPorts() {
+std::vector<std::string> SerialLink::ListPorts() { return ListedSerialPorts(); }
+
+std::vector<std::string> ListedSerialPorts() {
+  const char* const kPortsVariable = SerialLink::kPortsVariable;
   std::vector<std::string> names;
   if (qEnvironmentVariableIsSet(kPortsVariable)) {
     for (const QString& name :

@@ -8,6 +8,10 @@
 
 namespace korvel {
 
+// The ports the program lists: those KORVEL_SERIAL_PORTS names, when it is
+// set, else the system's serial ports; unsorted.
+std::vector<std::string> ListedSerialPorts();
+
 // The serial port through Qt SerialPort. Received data arrives on the thread
 // that owns the link, so no reader thread is needed; a port that vanishes or
 // fails is closed at once, and the silence that follows ends the link.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "cli/korvelctl_runner.h"
@@ -51,13 +52,41 @@ TEST_F(Korvelctl, DeviceCommandsRefuseWrongWordsWithoutConnecting) {
   // Only printable ASCII counts; blanks around a name of 19 are trimmed.
   const Outcome trimmed = RunShell(noPort + KORVELCTL + " store 3 '  nineteen characters  '");
   EXPECT_EQ(trimmed.exitCode, 3) << trimmed.err;
-  EXPECT_EQ(trimmed.err, "No port or in use.\n");
+  EXPECT_EQ(trimmed.err, "No port or in use.\ntried " + (dir / "none").string() + "\n");
   // A name may start with '-' or be "--help": after "--" every word is an operand.
   for (const char* name : {"'-6 dB cut'", "--help"}) {
     const Outcome dashed = RunShell(noPort + KORVELCTL + " store 3 -- " + name);
     EXPECT_EQ(dashed.exitCode, 3) << name << ": " << dashed.err;
-    EXPECT_EQ(dashed.err, "No port or in use.\n");
+    EXPECT_EQ(dashed.err, "No port or in use.\ntried " + (dir / "none").string() + "\n");
   }
+}
+
+// What a connect would look at, the port it would use marked.
+TEST_F(Korvelctl, PortsListsThePortsAsTheProgramSortsThem) {
+  const Outcome text =
+      RunShell("KORVEL_SERIAL_PORTS=/dev/pts/9::/dev/ttyUSB0 " + std::string(KORVELCTL) + " ports");
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_TRUE(
+      text.out.starts_with("Serial ports (KORVEL_SERIAL_PORTS=/dev/pts/9::/dev/ttyUSB0):\n"
+                           "    /dev/pts/9\n"
+                           "  * /dev/ttyUSB0\n"
+                           "USB:"))
+      << text.out;
+
+  const Outcome json = RunShell("KORVEL_SERIAL_PORTS= " + std::string(KORVELCTL) + " ports --json");
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const auto parsed = nlohmann::json::parse(json.out);
+  EXPECT_EQ(parsed["serialPorts"], nlohmann::json::array());
+  EXPECT_TRUE(parsed["connectUses"].is_null()) << json.out;
+  EXPECT_EQ(parsed["KORVEL_SERIAL_PORTS"], "");
+  const Outcome none = RunShell("KORVEL_SERIAL_PORTS= " + std::string(KORVELCTL) + " ports");
+  EXPECT_EQ(none.out,
+            "Serial ports (KORVEL_SERIAL_PORTS=): none\n"
+            "USB: the processor's device (0483:5750) is not plugged in\n"
+            "A connect finds no port.\n");
+
+  const Outcome wrong = Run("ports extra");
+  EXPECT_EQ(wrong.exitCode, 2);
 }
 
 // A pull that could never be saved is refused before the processor is read.

@@ -10,6 +10,7 @@
 
 #include "cli/korvelctl_runner.h"
 #include "eq/graph/graph_colours.h"
+#include "eq/graph/graph_geometry.h"
 #include "model/settings_image.h"
 
 namespace korvel {
@@ -114,6 +115,71 @@ TEST_F(KorvelctlGraph, PlotOfAChannelShowsItsCurveAndPoints) {
   const Outcome other = Run("plot " + Boosted() + " -o " + png + " --channel \"Out 4\"");
   ASSERT_EQ(other.exitCode, 0) << other.err;
   EXPECT_EQ(PixelAt(QImage(QString::fromStdString(png)), 555, 86), kBandColours[5]);
+}
+
+// 10 dB up to 199 Hz, 0 dB from 200 Hz (the normalisation's only point) to 30 kHz;
+// the corrected level 6 dB lower, by In 1's gain.
+class KorvelctlMeasured : public KorvelctlGraph {
+ protected:
+  std::string Quiet() {
+    DspSettings s;
+    s.gainIndex[0] = 60;  // -6.0 dB
+    return Write("quiet.txt", EncodeSettingsImage(s) + "\r\n");
+  }
+  std::string Measurement() {
+    return Write("m.frd", "* hand-made\r\n10 10 0\r\n199 10 0\r\n200,0 0,0\r\n30000 0 0\r\n");
+  }
+};
+
+TEST_F(KorvelctlMeasured, ResponseAddsTheMeasuredAndCorrectedColumns) {
+  const Outcome r =
+      Run("response " + Quiet() + " --measurement " + Measurement() + " --channel in1");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto lines = Lines(r.out);
+  EXPECT_EQ(lines[0],
+            "column,frequency_hz,in1_db,in2_db,out1_db,out2_db,out3_db,out4_db,measured,corrected");
+  EXPECT_TRUE(lines[1].ends_with(",,")) << "9.8 Hz lies below the measurement: " << lines[1];
+  EXPECT_TRUE(lines[121 - 41].ends_with(",-6.000,0.000,0.000,0.000,0.000,0.000,10.000,4.000"))
+      << lines[121 - 41];
+  EXPECT_TRUE(lines[555 - 41].ends_with(",0.000,-6.000")) << lines[555 - 41];
+
+  const Outcome json =
+      Run("response --json " + Quiet() + " --measurement - --channel in1", ReadFile(Measurement()));
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const auto rows = nlohmann::json::parse(json.out);
+  EXPECT_TRUE(rows[0]["measured"].is_null());
+  EXPECT_TRUE(rows[0]["corrected"].is_null());
+  EXPECT_NEAR(rows[121 - 42]["corrected"].get<double>(), 4.0, 0.001);
+  EXPECT_EQ(rows[0].size(), 10u);
+
+  for (const std::string& usage :
+       {"response " + Quiet() + " --measurement " + Measurement(),
+        "response " + Quiet() + " --channel in1",
+        std::string("response - --measurement - --channel in1"),
+        "plot " + Quiet() + " --measurement " + Measurement() + " -o x.png"}) {
+    EXPECT_EQ(Run(usage).exitCode, 2) << usage;
+  }
+  const Outcome damaged =
+      Run("response " + Quiet() + " --measurement - --channel in1", "20 1\n30 2\nthirty 3\n");
+  EXPECT_EQ(damaged.exitCode, 1);
+  EXPECT_EQ(damaged.err,
+            "standard input: line 3: not a comment and not frequency and level: \"thirty 3\"\n");
+}
+
+TEST_F(KorvelctlMeasured, PlotDrawsTheMeasurementUnderTheChannel) {
+  const std::string png = (dir / "measured.png").string();
+  const Outcome r =
+      Run("plot " + Quiet() + " --channel in1 --measurement " + Measurement() + " -o " + png);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const QImage image(QString::fromStdString(png));
+  const auto count = [&](Rgb colour, int row) {
+    int n = 0;
+    for (int x = 150; x < 300; ++x) n += PixelAt(image, x, row) == colour;
+    return n;
+  };
+  EXPECT_GT(count(kMeasuredCurve, LevelRow(kGraphGeometry, 10.0)), 40) << "dotted, at +10 dB";
+  EXPECT_GT(count(kCorrectedCurve, LevelRow(kGraphGeometry, 4.0)), 40) << "dashed, at +4 dB";
+  EXPECT_GT(count(kChannelModeCurve, LevelRow(kGraphGeometry, -6.0)), 140) << "the curve, solid";
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 namespace korvel {
 namespace {
 
-const std::string kPointSample = std::string(KORVEL_TEST_DATA) + "/room-eq-filters.txt";
-const std::string kCommaSample = std::string(KORVEL_TEST_DATA) + "/room-eq-filters-comma.txt";
+const std::string kPointSample = std::string(KORVEL_SAMPLES) + "/room-eq-filters.txt";
+const std::string kCommaSample = std::string(KORVEL_SAMPLES) + "/room-eq-filters-comma.txt";
 
 class KorvelctlImport : public Korvelctl {
  protected:
@@ -92,6 +92,38 @@ TEST_F(KorvelctlImport, ADecimalCommaReadsAsAPoint) {
   EXPECT_NE(r.err.find("Out 1 band 8: flat"), std::string::npos);
 }
 
+// An equaliser configuration: its preamp becomes the channel's gain, its
+// shelves with a Q the processor's shelves; import-rew is the same command.
+TEST_F(KorvelctlImport, AnEqualiserConfigurationSetsBandsCrossoverAndGain) {
+  const std::string sample = std::string(KORVEL_SAMPLES) + "/apo-config.txt";
+  for (const char* command : {"import", "import-rew"}) {
+    const Outcome r = Run(std::string(command) + " " + sample + " --channel \"Out 2\" -o " + Out());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const DspSettings s = Imported(Out());
+    EXPECT_EQ(s.gainIndex[3], 75) << "-4.5 dB";
+    EXPECT_EQ(s.bandType[BandIndexOf(3, 2)], kLowShelfBand);
+    EXPECT_EQ(s.bandType[BandIndexOf(3, 4)], kHighShelfBand);
+    EXPECT_EQ(s.hpfFreqIndex[3], 8);
+    DspSettings others = s;
+    others.gainIndex[3] = DspSettings().gainIndex[3];
+    others.hpfFreqIndex[3] = DspSettings().hpfFreqIndex[3];
+    others.hpfType[3] = DspSettings().hpfType[3];
+    for (int n = 0; n < kBandsPerChannel; ++n) others.ResetBand(BandIndexOf(3, n));
+    EXPECT_EQ(others, DspSettings()) << "only Out 2 changes";
+    for (const char* line :
+         {"Preamp: -4.5 dB → Out 2 gain -4.5 dB\n",
+          "warning: Filter 3: LSC Q 0.71, taken as the 6 dB shelf", "Filter 4: off; skipped\n"}) {
+      EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
+    }
+  }
+  const Outcome ten = Run("import " + std::string(KORVEL_SAMPLES) +
+                          "/autoeq-parametric.txt --channel in2 -o " + Out());
+  ASSERT_EQ(ten.exitCode, 0) << ten.err;
+  EXPECT_NE(ten.err.find("warning: Filter 10: PK 12200 Hz -0.7 dB Q 1.60 left out"),
+            std::string::npos)
+      << ten.err;
+}
+
 TEST_F(KorvelctlImport, AnyBytesInTheHeaderAreNoHarm) {
   std::string text = ReadFile(kPointSample);
   text.replace(text.find("14 Nov 2026"), 11,
@@ -122,7 +154,8 @@ TEST_F(KorvelctlImport, ADamagedFileWritesNothing) {
       {"a value name", replaced("Gain  -6.40 dB", "Gain"), "line 10: cannot read the filter"},
       {"a peak without Q", replaced("Q  4.210", ""), "standard input: Filter 1: PK without Q"},
       {"no state", replaced("Filter 12: ON", "Filter 12:"), "line 21: cannot read the filter"},
-      {"no filter lines", "\x89PNG\r\n\x1a\n\0\0\0", "standard input: no \"Filter N:\" lines"},
+      {"no filter lines", "\x89PNG\r\n\x1a\n\0\0\0",
+       "standard input: line 1: not a filter, preamp or comment: \"\\x89PNG\""},
   };
   const std::string old = Write("out.txt", "old\r\n");
   for (const auto& c : cases) {

@@ -166,7 +166,7 @@ TEST_F(Korvelctl, APipeADeviceOrAFolderIsNoInput) {
       {"/", "/ is a folder, not a file\n"},
   };
   for (const auto& input : inputs) {
-    const std::string filters = std::string(KORVEL_TEST_DATA) + "/room-eq-filters.txt";
+    const std::string filters = std::string(KORVEL_SAMPLES) + "/room-eq-filters.txt";
     const std::string import = " -o out.txt --channel 'Out 1'";
     // diff, like diff(1), fails with 2.
     const std::pair<std::string, int> commands[] = {
@@ -190,8 +190,8 @@ TEST_F(Korvelctl, HelpAndVersionAsGnuProgramsGiveThem) {
   const Outcome help = Run("--help");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: korvelctl COMMAND [ARGUMENT]...\n")) << help.out;
-  for (const char* part : {"  diff [--json] A B", "  import-rew FILTERS.txt", "Exit status:\n",
-                           "--version  output version information and exit"}) {
+  for (const char* part : {"  diff [--json] A B", "  import FILTERS --channel NAME",
+                           "Exit status:\n", "--version  output version information and exit"}) {
     EXPECT_NE(help.out.find(part), std::string::npos) << part;
   }
   EXPECT_EQ(Run("show --help").out, help.out) << "anywhere on the line";

@@ -312,13 +312,15 @@ TEST_F(KorvelctlOnProcessor, FailuresAreToldInTheProgramsWords) {
 
   run = Korvelctl({"status", "--usb"});
   EXPECT_EQ(run.exitCode, 3) << "no USB device here";
-  EXPECT_EQ(run.err, "No port or in use.\n");
+  EXPECT_EQ(
+      run.err,
+      "No port or in use.\ntried USB: the processor's device (0483:5750) is not plugged in\n");
 
   const QString pty = pty_;
   pty_ = QString::fromStdString(Path("no-such-port"));
   run = Korvelctl({"status"});
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_EQ(run.err, "No port or in use.\n");
+  EXPECT_EQ(run.err, "No port or in use.\ntried " + pty_.toStdString() + "\n");
 
   pty_ = pty;
   TellSimulator("silent", "silent");

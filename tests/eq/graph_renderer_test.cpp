@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <cmath>
 #include <functional>
 
 #include "eq/graph/graph_colours.h"
@@ -185,6 +186,66 @@ namespace {
 
 // For a screen scaled by 2 the same picture is drawn at twice the resolution:
 // one-pixel lines become two device pixels, not a blurred enlargement.
+// A measurement flat at +10 dB from 100 Hz to 1 kHz (columns 285 to 541)
+// under a channel whose gain is -6 dB: dotted at +10 dB, dashed at +4 dB.
+struct MeasuredRenderer : GraphRendererTest {
+  static constexpr int kOut1 = 2;
+  std::vector<double> Flat(double level) {
+    std::vector<double> levels(kGraphGeometry.ColumnCount(), std::nan(""));
+    for (int t = 285; t <= 541; ++t) levels[t - kGraphGeometry.FirstColumn()] = level;
+    return levels;
+  }
+  int Count(int row, Rgb colour, int from = 42, int to = 930) {
+    int n = 0;
+    for (int x = from; x <= to; ++x) n += PixelAt(renderer.Plot(), x, row) == colour;
+    return n;
+  }
+};
+
+TEST_F(MeasuredRenderer, ChannelModeDrawsMeasuredDottedAndCorrectedDashedInsideTheRange) {
+  settings.gainIndex[kOut1] = 60;
+  Apply();
+  state.mode = GraphMode::Channel;
+  state.measured[kOut1] = Flat(10.0);
+  renderer.RedrawChannel(kOut1, Scene());
+  EXPECT_TRUE(renderer.DrewMeasurement());
+  const int measuredRow = LevelRow(kGraphGeometry, 10.0);
+  const int correctedRow = LevelRow(kGraphGeometry, 4.0);
+  // 256 columns: a dot at every other one, a dash of four pixels in seven.
+  EXPECT_NEAR(Count(measuredRow, kMeasuredCurve), 256 / 2, 2);
+  EXPECT_NEAR(Count(correctedRow, kCorrectedCurve), 256 * 4 / 7, 4);
+  EXPECT_EQ(Count(measuredRow, kMeasuredCurve, 42, 284) + Count(measuredRow, kMeasuredCurve, 542),
+            0)
+      << "nothing outside the file's range";
+  EXPECT_EQ(PixelAt(renderer.Plot(), 400, LevelRow(kGraphGeometry, -6.0)), kChannelModeCurve);
+
+  // Another channel's picture does not show it; clearing it leaves no trace.
+  renderer.RedrawChannel(kOut1 + 1, Scene());
+  EXPECT_FALSE(renderer.DrewMeasurement());
+  EXPECT_EQ(Count(measuredRow, kMeasuredCurve), 0);
+}
+
+TEST_F(MeasuredRenderer, AMeasurementBeyondTheScaleIsClippedToTheFrame) {
+  Apply();
+  state.measured[kOut1] = Flat(40.0);  // far above the frame
+  renderer.RedrawChannel(kOut1, Scene());
+  for (int y = 0; y < 18; ++y) {
+    EXPECT_EQ(Count(y, kMeasuredCurve) + Count(y, kCorrectedCurve, 285, 541), 0) << "row " << y;
+  }
+}
+
+TEST_F(MeasuredRenderer, ShowAllDrawsEachVisibleChannelsMeasurementInItsColour) {
+  Apply();
+  state.measured[kOut1] = Flat(10.0);
+  state.measured[0] = Flat(-20.0);
+  state.visible[0] = false;
+  renderer.RedrawShowAll(Scene());
+  EXPECT_GT(Count(LevelRow(kGraphGeometry, 10.0), kChannelColours[kOut1]), 100);
+  EXPECT_EQ(Count(LevelRow(kGraphGeometry, -20.0), kChannelColours[0]), 0) << "In 1 is hidden";
+  // The curves are drawn over the measurements.
+  EXPECT_EQ(PixelAt(renderer.Plot(), 400, 86), kChannelColours[4]);
+}
+
 TEST(GraphRendererAtRatio2, DrawsThePlotAtTwiceTheResolution) {
   EnsureQtApplication<QGuiApplication>();
   GraphRenderer renderer(kGraphGeometry, 2);

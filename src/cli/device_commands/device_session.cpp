@@ -1,6 +1,5 @@
 #include "cli/device_commands/device_session.h"
 
-#include <QFileInfo>
 #include <utility>
 
 #include "cli/kit/command.h"
@@ -8,6 +7,7 @@
 #include "preset_exchanges/preset_file_access.h"
 #include "preset_exchanges/preset_messages.h"
 #include "preset_exchanges/single_preset_file.h"
+#include "serial/port_choice.h"
 
 namespace korvel {
 
@@ -48,18 +48,13 @@ class NoPictures : public EditingView {
   void ShowLimitersAndRouting() override {}
 };
 
-// The port list of the program is a ':'-separated variable, so a path with
-// a ':' in it (/dev/serial/by-path/...) is given by what it links to.
-QByteArray PortListOf(const std::string& port) {
-  QString path = QString::fromStdString(port);
-  if (path.contains(u':')) {
-    const QString target = QFileInfo(path).canonicalFilePath();
-    if (!target.isEmpty()) path = target;
+// The port a connect tried, for the line after "No port or in use.".
+std::string PortTried(const DeviceOptions& options, const PortList& ports) {
+  if (options.usb) {
+    return "tried USB: the processor's device (0483:5750) is not plugged in";
   }
-  if (path.contains(u':')) {
-    throw UsageError("--port: " + PrintableText(port) + " has a ':' and links to no other path");
-  }
-  return path.toLocal8Bit();
+  if (const auto selected = ports.selected()) return "tried " + ports.names().at(*selected);
+  return "no serial port is listed";
 }
 
 }  // namespace
@@ -74,7 +69,9 @@ DeviceSession::DeviceSession(const DeviceOptions& options)
   if (options_.usb) {
     qputenv(SerialLink::kPortsVariable, QByteArray());
   } else if (!options_.port.empty()) {
-    qputenv(SerialLink::kPortsVariable, PortListOf(options_.port));
+    if (const auto listed = ListOnlyPort(options_.port); !listed) {
+      throw UsageError("--port: " + listed.failure().reason);
+    }
   }
   core_ = std::make_unique<ProgramCore>(settings_, console_);
   view_ = std::make_unique<NoPictures>();
@@ -102,7 +99,8 @@ void DeviceSession::Connect() {
   core_->link().Start();
   if (options_.usb &&
       !PumpUntil([this] { return core_->link().usb().DeviceSelected(); }, kUsbDeviceLimit)) {
-    throw DeviceFailure(std::string(kNoPortMessage), kExitNoProcessor);
+    throw DeviceFailure(std::string(kNoPortMessage) + "\n" + PortTried(options_, link().ports()),
+                        kExitNoProcessor);
   }
   link().OnConnectButton();
   if (!PumpUntil([this] { return console_.selectionsSinceList() >= 1; }, kConnectLimit)) {
@@ -196,6 +194,10 @@ void DeviceSession::TakeMessages() {
       continue;
     }
     progress_.End();
+    if (message == kNoPortMessage) {
+      throw DeviceFailure(message + "\n" + PrintableText(PortTried(options_, link().ports())),
+                          kExitNoProcessor);
+    }
     throw DeviceFailure(message, IsLinkMessage(message) ? kExitNoProcessor : kExitFailed);
   }
 }

@@ -30,14 +30,25 @@ constexpr int kShowAll = -1;  // no --channel: every channel
 }  // namespace
 
 int Plot(const Arguments& args) {
-  const CommandLine line = ParseCommandLine("plot", args, {"FILE"}, {"-o", "--channel"});
+  const CommandLine line =
+      ParseCommandLine("plot", args, {"FILE"}, {"-o", "--channel", "--measurement"});
   const std::string& input = line.operands[0];
   const auto output = line.Value("-o");
   if (!output) throw UsageError("plot: -o OUT.png missing");
   const auto channelName = line.Value("--channel");
   const int channel = channelName ? ChannelNamed(*channelName) : kShowAll;
-  RefuseInputAsOutput(*output, {input});
+  const auto measurement = line.Value("--measurement");
+  if (measurement && channel == kShowAll) {
+    throw UsageError("plot: --measurement M needs --channel NAME");
+  }
+  if (input == "-" && measurement == "-") {
+    throw UsageError("plot: only one of FILE and M can be \"-\"");
+  }
+  std::vector<std::string> inputs = {input};
+  if (measurement) inputs.push_back(*measurement);
+  RefuseInputAsOutput(*output, inputs);
   PresetGraph graph = PresetGraphFromFile(input);
+  if (measurement) AddMeasurement(graph, channel, *measurement);
 
   // Rendering text needs a GUI application, but never a screen: an on-screen
   // platform named by the environment would abort where there is no display.

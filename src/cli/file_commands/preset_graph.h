@@ -20,4 +20,9 @@ struct PresetGraph {
 // outer edge: throws std::runtime_error with the reason of a failed read.
 PresetGraph PresetGraphFromFile(const std::string& path);
 
+// Reads a measurement file (or standard input for "-") into the graph as
+// the channel's, as the editor window loads it. Throws std::runtime_error
+// naming the file and the line that cannot be read.
+void AddMeasurement(PresetGraph& graph, int channel, const std::string& path);
+
 }  // namespace korvel

@@ -17,13 +17,14 @@ std::string InputName(const std::string& path) {
 
 namespace {
 
-Failure TooLarge(const std::string& name) {
-  return Failure{EFBIG, name + " is larger than 1 MiB, more than any preset or settings file"};
+Failure TooLarge(const std::string& name, std::size_t maxBytes) {
+  return Failure{EFBIG, name + " is larger than " + std::to_string(maxBytes >> 20) +
+                            " MiB, more than any file of its kind"};
 }
 
-Result<std::string> ReadStandardInput() {
+Result<std::string> ReadStandardInput(std::size_t maxBytes) {
   // One byte more than the limit tells an input at the limit from a longer one.
-  std::string content(kMaxInputBytes + 1, '\0');
+  std::string content(maxBytes + 1, '\0');
   errno = 0;
   content.resize(std::fread(content.data(), 1, content.size(), stdin));
   if (std::ferror(stdin)) {
@@ -31,22 +32,22 @@ Result<std::string> ReadStandardInput() {
     return Failure{reason, std::string("cannot read standard input: ") +
                                (reason ? std::strerror(reason) : "read error")};
   }
-  if (content.size() > kMaxInputBytes) return TooLarge(InputName("-"));
+  if (content.size() > maxBytes) return TooLarge(InputName("-"), maxBytes);
   return content;
 }
 
 }  // namespace
 
-Result<std::string> ReadInput(const std::string& path) {
-  if (path == "-") return ReadStandardInput();
+Result<std::string> ReadInput(const std::string& path, std::size_t maxBytes) {
+  if (path == "-") return ReadStandardInput(maxBytes);
   const std::string name = InputName(path);
-  auto read = ReadRegularFile(path, kMaxInputBytes);
+  auto read = ReadRegularFile(path, maxBytes);
   if (!read && read.failure().code == kNotARegularFile) {
     return Failure{read.failure().code, name + " is " + read.failure().reason + ", not a file"};
   }
   if (!read)
     return Failure{read.failure().code, "cannot read " + name + ": " + read.failure().reason};
-  if (!read->has_value()) return TooLarge(name);
+  if (!read->has_value()) return TooLarge(name, maxBytes);
   return std::move(**read);
 }
 

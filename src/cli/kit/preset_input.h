@@ -18,8 +18,9 @@ std::string InputName(const std::string& path);
 
 // The whole content of a file, or of standard input for "-"; the failure
 // says why when it cannot be read, is no regular file (a named pipe, a
-// device, a folder: read without waiting) or is longer than kMaxInputBytes.
-Result<std::string> ReadInput(const std::string& path);
+// device, a folder: read without waiting) or is longer than maxBytes (a
+// whole number of MiB).
+Result<std::string> ReadInput(const std::string& path, std::size_t maxBytes = kMaxInputBytes);
 
 // The settings of a preset file's records as the program holds them after
 // loading (one record, or 20 for a group file); "File damaged." for anything

@@ -15,6 +15,11 @@ inline constexpr Rgb kScaleTextBackground = {4, 2, 4};
 inline constexpr Rgb kChannelModeCurve = {255, 0, 0};
 inline constexpr Rgb kPointNumber = {255, 255, 255};
 inline constexpr Rgb kStartupLine = {255, 0, 255};
+// A channel's measurement, dotted, and it plus the channel's level ("measured
+// + EQ"), dashed, in channel mode; in show-all mode both in the channel's
+// colour.
+inline constexpr Rgb kMeasuredCurve = {170, 170, 170};
+inline constexpr Rgb kCorrectedCurve = {255, 255, 255};
 
 // The show-all colour of each channel, also on the legend swatches. Out 4's
 // is used only where its channel is named.

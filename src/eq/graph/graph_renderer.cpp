@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <array>
+#include <cmath>
 
 #include "eq/graph/graph_colours.h"
 #include "eq/graph/pixel_ratio.h"
@@ -79,8 +80,9 @@ GraphRenderer::GraphRenderer(const GraphGeometry& geometry, int pixelRatio)
     : geometry_(geometry),
       font_(ScaleFont()),
       background_(geometry.width * pixelRatio, geometry.height * pixelRatio, QImage::Format_RGB32),
-      plot_(background_.size(), QImage::Format_RGB32),
-      polyline_(geometry.ColumnCount()) {
+      plot_(background_.size(), QImage::Format_RGB32) {
+  for (auto& levels : levels_) levels.resize(geometry.ColumnCount());
+  for (auto& rows : curveRows_) rows.resize(geometry.ColumnCount());
   background_.setDevicePixelRatio(pixelRatio);
   plot_.setDevicePixelRatio(pixelRatio);
   DrawBackground();
@@ -128,16 +130,21 @@ void GraphRenderer::CopyBackground(QPainter& painter) {
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+void GraphRenderer::ComputeCurve(int channel, const GraphScene& scene) {
+  std::vector<double>& levels = levels_[channel];
+  QPolygon& rows = curveRows_[channel];
+  for (int t = geometry_.FirstColumn(), i = 0; t <= geometry_.LastColumn(); ++t, ++i) {
+    levels[i] = scene.curves.ChannelLevelAt(channel, t, scene.settings);
+    rows[i] = QPoint(t, LevelRow(geometry_, levels[i]));
+  }
+}
+
 void GraphRenderer::DrawCurve(QPainter& painter, int channel, const QColor& colour,
                               const GraphScene& scene) {
-  for (int t = geometry_.FirstColumn(), i = 0; t <= geometry_.LastColumn(); ++t, ++i) {
-    polyline_[i] =
-        QPoint(t, LevelRow(geometry_, scene.curves.ChannelLevelAt(channel, t, scene.settings)));
-  }
   painter.setPen(QPen(colour, scene.state.PenWidth()));
   const QPointF offset = PixelCentreOffset(painter);
   painter.translate(offset);
-  painter.drawPolyline(polyline_);
+  painter.drawPolyline(curveRows_[channel]);
   painter.translate(-offset);
 }
 
@@ -158,9 +165,71 @@ void GraphRenderer::DrawPoints(QPainter& painter, int channel, const GraphState&
   }
 }
 
+bool GraphRenderer::PatternOn(MeasurementLine line, int step) {
+  // A dot on every other column; a dash over four columns in every seven.
+  return line == MeasurementLine::Measured ? step % 2 == 0 : step % 7 < 3;
+}
+
+void GraphRenderer::DrawMeasurementSample(QPainter& painter, MeasurementLine line, QPoint from,
+                                          int length, const QColor& colour) {
+  painter.setPen(QPen(colour, 1));
+  for (int step = 0; step < length; ++step) {
+    if (!PatternOn(line, step)) continue;
+    if (line == MeasurementLine::Measured) {
+      painter.drawPoint(from + QPoint(step, 0));
+    } else {
+      painter.drawLine(from + QPoint(step, 0), from + QPoint(step + 1, 0));
+    }
+  }
+}
+
+void GraphRenderer::DrawMeasurement(QPainter& painter, int channel, const QColor& measuredColour,
+                                    const QColor& correctedColour, const GraphScene& scene) {
+  const std::vector<double>& measured = scene.state.measured[channel];
+  if (measured.empty()) return;
+  drewMeasurement_ = true;
+  // Dotted and dashed along the columns, with the plain one-pixel pen (a
+  // dashed pen's stroker would cost more than all the curves): a dot at
+  // every other column, a dash from each column where the pattern is on to
+  // the next.
+  dots_.clear();
+  dashes_.clear();
+  const std::vector<double>& levels = levels_[channel];
+  int previousCorrected = 0;
+  bool previousDrawn = false;
+  for (int t = geometry_.FirstColumn(), i = 0; t <= geometry_.LastColumn(); ++t, ++i) {
+    const bool drawn = !std::isnan(measured[i]);
+    if (!drawn) {
+      previousDrawn = false;
+      continue;
+    }
+    if (PatternOn(MeasurementLine::Measured, i)) {
+      dots_.append(QPoint(t, LevelRow(geometry_, measured[i])));
+    }
+    const int corrected = LevelRow(geometry_, measured[i] + levels[i]);
+    if (previousDrawn && PatternOn(MeasurementLine::Corrected, i - 1)) {
+      dashes_.append({t - 1, previousCorrected, t, corrected});
+    }
+    previousDrawn = true;
+    previousCorrected = corrected;
+  }
+  painter.save();
+  // Inside the frame only: a measurement reaches far beyond the scale.
+  painter.setClipRect(QRect(QPoint(42, 18), QPoint(geometry_.width - 7, geometry_.height - 25)));
+  painter.setPen(QPen(measuredColour, 1));
+  painter.translate(PixelCentreOffset(painter));
+  painter.drawPoints(dots_);
+  painter.setPen(QPen(correctedColour, 1));
+  painter.drawLines(dashes_);
+  painter.restore();
+}
+
 void GraphRenderer::RedrawChannel(int channel, const GraphScene& scene) {
   QPainter painter(&plot_);
   CopyBackground(painter);
+  drewMeasurement_ = false;
+  ComputeCurve(channel, scene);
+  DrawMeasurement(painter, channel, ToColor(kMeasuredCurve), ToColor(kCorrectedCurve), scene);
   DrawCurve(painter, channel, ToColor(kChannelModeCurve), scene);
   DrawPoints(painter, channel, scene.state);
 }
@@ -168,7 +237,15 @@ void GraphRenderer::RedrawChannel(int channel, const GraphScene& scene) {
 void GraphRenderer::RedrawShowAll(const GraphScene& scene) {
   QPainter painter(&plot_);
   CopyBackground(painter);
+  drewMeasurement_ = false;
   constexpr int kShownChannels = 5;  // In 1 .. Out 3
+  for (int channel = 0; channel < kShownChannels; ++channel) {
+    if (scene.state.visible[channel]) {
+      const QColor colour = ToColor(kChannelColours[channel]);
+      ComputeCurve(channel, scene);
+      DrawMeasurement(painter, channel, colour, colour, scene);
+    }
+  }
   for (int channel = 0; channel < kShownChannels; ++channel) {
     if (scene.state.visible[channel]) {
       DrawCurve(painter, channel, ToColor(kChannelColours[channel]), scene);

@@ -2,7 +2,11 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLine>
+#include <QList>
 #include <QPolygon>
+#include <array>
+#include <vector>
 
 #include "eq/graph/graph_geometry.h"
 #include "eq/graph/graph_state.h"
@@ -41,20 +45,39 @@ class GraphRenderer {
   // never.
   void RedrawShowAll(const GraphScene& scene);
 
+  // Whether the last redraw drew a measurement.
+  bool DrewMeasurement() const { return drewMeasurement_; }
+
   // "Arial" at 8 points on a 96 dpi screen, as the scale is laid out for.
   static QFont ScaleFont();
+
+  // A measurement is drawn dotted, it plus the channel's level ("measured +
+  // EQ") dashed; a sample of either, from a point to the right, for the key
+  // that names them.
+  enum class MeasurementLine { Measured, Corrected };
+  static void DrawMeasurementSample(QPainter& painter, MeasurementLine line, QPoint from,
+                                    int length, const QColor& colour);
 
  private:
   void DrawBackground();
   void CopyBackground(QPainter& painter);
+  static bool PatternOn(MeasurementLine line, int step);
+  void ComputeCurve(int channel, const GraphScene& scene);
   void DrawCurve(QPainter& painter, int channel, const QColor& colour, const GraphScene& scene);
   void DrawPoints(QPainter& painter, int channel, const GraphState& state);
+  void DrawMeasurement(QPainter& painter, int channel, const QColor& measuredColour,
+                       const QColor& correctedColour, const GraphScene& scene);
 
   GraphGeometry geometry_;
   QFont font_;
   QImage background_;
   QImage plot_;
-  QPolygon polyline_;  // reused by every curve
+  // Each channel's level and row at every column, as last computed.
+  std::array<std::vector<double>, kChannelCount> levels_;
+  std::array<QPolygon, kChannelCount> curveRows_;
+  QPolygon dots_;  // reused by every measurement
+  QList<QLine> dashes_;
+  bool drewMeasurement_ = false;
 };
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "eq/graph/graph_points.h"
 #include "eq/response_curves.h"
@@ -23,6 +24,9 @@ struct GraphState {
   GraphMode mode = GraphMode::ShowAll;
   int selectedBand = 0;
   int selectedCrossoverChannel = 0;
+  // Each channel's measurement at the plot's columns, normalised (NaN where
+  // it is not drawn; empty: none), drawn under the channel's curve.
+  std::array<std::vector<double>, kChannelCount> measured;
 
   int PenWidth() const { return mode == GraphMode::Channel ? 1 : 2; }
   int SelectedChannel() const { return selectedBand / kBandsPerChannel; }

@@ -1,4 +1,4 @@
-#include "cli/file_commands/room_eq_import.h"
+#include "filter_files/filter_import.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@ namespace korvel {
 namespace {
 
 std::string Report(const std::string& text, DspSettings& settings) {
-  const auto filters = ParseRoomEqFilters(text);
+  const auto filters = ParseFilterFile(text);
   EXPECT_TRUE(filters) << filters.failure().reason;
-  const auto report = ImportRoomEqFilters(*filters, 3, settings);
+  const auto report = ImportFilterFile(*filters, 3, settings);
   EXPECT_TRUE(report) << report.failure().reason;
   std::string joined;
   for (const auto& line : *report) joined += line + "\n";
@@ -21,7 +21,7 @@ std::string Report(const std::string& text, DspSettings& settings) {
 }
 
 // The rarer lines: each says what became of it.
-TEST(RoomEqImport, EveryLineSaysWhatBecameOfIt) {
+TEST(FilterImport, EveryLineSaysWhatBecameOfIt) {
   const struct {
     std::string line;
     std::string said;
@@ -37,9 +37,19 @@ TEST(RoomEqImport, EveryLineSaysWhatBecameOfIt) {
        "note: Filter 3: LP 90 Hz → Out 2 low-pass 91.0 Hz 12db-Bworth\n"},
       {"Filter 4: ON HPQ Fc 30 Hz Q 0.7",
        "warning: Filter 4: HPQ has no counterpart in the processor; skipped\n"},
-      {"Equaliser: Other\nFilter 5: OFF PK Fc 30 Hz Gain 1 dB Q 1",
+      {"Filter Settings file\nEqualiser: Other\nFilter 5: OFF PK Fc 30 Hz Gain 1 dB Q 1",
        "warning: the filters were made for the \"Other\" equaliser, not \"Generic\"\n"
        "Filter 5: off; skipped\n"},
+      {"Filter: ON LSC Fc 100 Hz Gain 3 dB Q 0.71",
+       "Filter on line 1: LSC 100 Hz 3 dB Q 0.71 → Out 2 band 1: 99.2 Hz, 3.0 dB, LS\n"},
+      {"Filter: ON HSC 12dB Fc 8000 Hz Gain -2 dB",
+       "warning: Filter on line 1: HSC 12dB, taken as the 6 dB shelf (its slope is fixed)\n"},
+      {"Preamp: -4.46 dB", "Preamp: -4.46 dB → Out 2 gain -4.5 dB\n"},
+      {"Preamp: -20 dB",
+       "Preamp: -20 dB → Out 2 gain -12.0 dB\n"
+       "warning: Preamp: gain -20 dB is beyond the table; clamped to -12.0 dB\n"},
+      {"Channel: L\nFilter: ON PK Fc 1000 Hz Gain 1 dB Q 1",
+       "warning: line 1: \"Channel: L\" is not for one channel; not read\n"},
   };
   for (const auto& c : cases) {
     DspSettings settings;
@@ -52,9 +62,21 @@ TEST(RoomEqImport, EveryLineSaysWhatBecameOfIt) {
   EXPECT_EQ(settings.lpfType[3], kButterworth12);
 }
 
+// The preamp is the channel's gain, snapped to its table; without one the
+// gain stays as it was.
+TEST(FilterImport, ThePreampIsTheChannelGain) {
+  DspSettings settings;
+  settings.gainIndex[3] = 30;
+  Report("Filter: ON PK Fc 1000 Hz Gain 1 dB Q 1", settings);
+  EXPECT_EQ(settings.gainIndex[3], 30);
+  Report("Preamp: -6.14 dB\nFilter: ON PK Fc 1000 Hz Gain 1 dB Q 1", settings);
+  EXPECT_EQ(ChannelGainTable[settings.gainIndex[3]], -6.1);
+  EXPECT_EQ(settings.gainIndex[2], DspSettings().gainIndex[2]) << "only that channel";
+}
+
 // The channel has one high-pass and one low-pass filter: a later line of
 // either kind is left out with a warning instead of replacing the first.
-TEST(RoomEqImport, ALaterCrossoverLineOfTheSameKindIsLeftOutAndNamed) {
+TEST(FilterImport, ALaterCrossoverLineOfTheSameKindIsLeftOutAndNamed) {
   DspSettings settings;
   const std::string report = Report(
       "Filter 1: ON HP Fc 30 Hz\nFilter 2: ON LP Fc 90 Hz\n"

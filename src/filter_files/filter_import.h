@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/file_commands/room_eq_filters.h"
+#include "filter_files/filter_file.h"
 #include "model/dsp_settings.h"
 #include "model/result.h"
 
@@ -17,7 +17,8 @@ namespace korvel {
 // where, one line each; warnings (a value clamped, a filter left out or
 // changed) start with "warning: ", notes with "note: ". A filter without a
 // value its type needs (a peak without Q) fails, `settings` then unusable.
-Result<std::vector<std::string>> ImportRoomEqFilters(const RoomEqFilters& filters, int channel,
-                                                     DspSettings& settings);
+// A preamp becomes the channel's gain; without one the gain stays.
+Result<std::vector<std::string>> ImportFilterFile(const FilterFile& filters, int channel,
+                                                  DspSettings& settings);
 
 }  // namespace korvel

@@ -1,4 +1,4 @@
-#include "cli/file_commands/room_eq_import.h"
+#include "filter_files/filter_import.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,16 +15,16 @@ namespace {
 enum class Kind { Band, HighPass, LowPass, Skipped, Damaged };
 
 struct Mapped {
-  const RoomEqFilter* filter;
+  const FileFilter* filter;
   Kind kind = Kind::Skipped;
   int bandType = kPeakingBand;
   std::string why;  // a skipped filter's reason, or a changed one's warning
 };
 
-std::string Label(const RoomEqFilter& filter) { return "Filter " + std::to_string(filter.number); }
+std::string Label(const FileFilter& filter) { return filter.Label(); }
 
 // What the line says, for the report: "PK 38.50 Hz -6.40 dB Q 4.210".
-std::string AsWritten(const RoomEqFilter& filter) {
+std::string AsWritten(const FileFilter& filter) {
   std::string text = PrintableText(filter.type);
   if (filter.frequency) text += " " + *filter.frequency + " Hz";
   if (filter.gain) text += " " + *filter.gain + " dB";
@@ -32,7 +32,7 @@ std::string AsWritten(const RoomEqFilter& filter) {
   return text;
 }
 
-Mapped Classify(const RoomEqFilter& filter) {
+Mapped Classify(const FileFilter& filter) {
   Mapped mapped{.filter = &filter, .why = ""};
   const std::string& type = filter.type;
   const auto missing = [&](const char* what) {
@@ -47,15 +47,21 @@ Mapped Classify(const RoomEqFilter& filter) {
     mapped.kind = type == "HP" ? Kind::HighPass : Kind::LowPass;
     return mapped;
   }
+  // "LS", "LS 6dB", "LS 12dB"; "LSC" with a Q, the same shelf by its slope.
   const std::string shelf = type.substr(0, 2);
-  const std::string slope = type.size() > 2 ? type.substr(2) : "";
+  const bool byQ = type.size() > 2 && type[2] == 'C';
+  const std::string slope = type.substr(std::min<std::size_t>(type.size(), byQ ? 3 : 2));
   if (type == "PK" || ((shelf == "LS" || shelf == "HS") && (slope.empty() || slope[0] == ' '))) {
     if (!filter.frequency) return missing("frequency");
     if (!filter.gain) return missing("gain");
     if (type == "PK" && !filter.q) return missing("Q");
     mapped.kind = Kind::Band;
     mapped.bandType = type == "PK" ? kPeakingBand : shelf == "LS" ? kLowShelfBand : kHighShelfBand;
-    if (type != "PK" && slope != " 6dB") {
+    if (type == "PK" || slope == " 6dB") return mapped;
+    if (byQ) {
+      mapped.why = PrintableText(type) + (filter.q ? " Q " + *filter.q : "") +
+                   ", taken as the 6 dB shelf (its slope is fixed)";
+    } else {
       mapped.why = slope.empty() ? "a shelf without a slope, taken as the 6 dB shelf"
                                  : PrintableText(type) + ", taken as the 6 dB shelf";
     }
@@ -70,11 +76,11 @@ Mapped Classify(const RoomEqFilter& filter) {
 template <std::size_t N>
 int Snap(const std::string& text, int (*fromText)(std::string_view),
          const std::array<double, N>& table, int last, const std::string& what,
-         const std::string& unit, const RoomEqFilter& filter, std::vector<std::string>& report) {
+         const std::string& unit, const std::string& label, std::vector<std::string>& report) {
   const int index = fromText(text);
   const double value = *ParseDecimal(text);
   if (value < table[0] || value > table[last]) {
-    report.push_back("warning: " + Label(filter) + ": " + what + " " + text + unit +
+    report.push_back("warning: " + label + ": " + what + " " + text + unit +
                      " is beyond the table; clamped to " + FormatOneDecimal(table[index]) + unit);
   }
   return index;
@@ -97,19 +103,20 @@ std::vector<const Mapped*> KeptBands(const std::vector<Mapped>& mapped) {
 
 void PlaceBand(const Mapped& mapped, int channel, int n, DspSettings& settings,
                std::vector<std::string>& report) {
-  const RoomEqFilter& filter = *mapped.filter;
+  const FileFilter& filter = *mapped.filter;
   const int b = BandIndexOf(channel, n);
   std::vector<std::string> warnings;
   settings.bandType[b] = mapped.bandType;
-  settings.bandFreqIndex[b] = Snap(*filter.frequency, FrequencyIndexFromText, FrequencyTable,
-                                   kLastEditableFrequency, "frequency", " Hz", filter, warnings);
+  settings.bandFreqIndex[b] =
+      Snap(*filter.frequency, FrequencyIndexFromText, FrequencyTable, kLastEditableFrequency,
+           "frequency", " Hz", Label(filter), warnings);
   settings.SetActiveBandGain(b, Snap(*filter.gain, EqGainIndexFromText, EqGainTable, kLastEqGain,
-                                     "gain", " dB", filter, warnings));
+                                     "gain", " dB", Label(filter), warnings));
   std::string placed = FormatOneDecimal(FrequencyTable[settings.bandFreqIndex[b]]) + " Hz, " +
                        FormatOneDecimal(EqGainTable[settings.ActiveBandGain(b)]) + " dB";
   if (mapped.bandType == kPeakingBand) {
     settings.bandQIndex[b] =
-        Snap(*filter.q, QIndexFromText, QTable, kLastQ, "Q", "", filter, warnings);
+        Snap(*filter.q, QIndexFromText, QTable, kLastQ, "Q", "", Label(filter), warnings);
     placed += ", Q " + FormatOneDecimal(QTable[settings.bandQIndex[b]]);
   }
   report.push_back(Label(filter) + ": " + AsWritten(filter) + " → " +
@@ -120,11 +127,11 @@ void PlaceBand(const Mapped& mapped, int channel, int n, DspSettings& settings,
 
 void PlaceCrossover(const Mapped& mapped, int channel, DspSettings& settings,
                     std::vector<std::string>& report) {
-  const RoomEqFilter& filter = *mapped.filter;
+  const FileFilter& filter = *mapped.filter;
   const bool high = mapped.kind == Kind::HighPass;
   std::vector<std::string> warnings;
   const int index = Snap(*filter.frequency, FrequencyIndexFromText, FrequencyTable,
-                         kLastEditableFrequency, "frequency", " Hz", filter, warnings);
+                         kLastEditableFrequency, "frequency", " Hz", Label(filter), warnings);
   (high ? settings.hpfFreqIndex : settings.lpfFreqIndex)[channel] = index;
   (high ? settings.hpfType : settings.lpfType)[channel] = kButterworth12;
   report.push_back("note: " + Label(filter) + ": " + AsWritten(filter) + " → " +
@@ -133,17 +140,31 @@ void PlaceCrossover(const Mapped& mapped, int channel, DspSettings& settings,
   report.insert(report.end(), warnings.begin(), warnings.end());
 }
 
+// The preamp is the level before the filters: the channel's gain.
+void PlacePreamp(const std::string& preamp, int channel, DspSettings& settings,
+                 std::vector<std::string>& report) {
+  const auto fromText = [](std::string_view text) {
+    return NearestTableIndex(ChannelGainTable, kLastChannelGain, *ParseDecimal(text));
+  };
+  std::vector<std::string> warnings;
+  settings.gainIndex[channel] = Snap(preamp, +fromText, ChannelGainTable, kLastChannelGain, "gain",
+                                     " dB", "Preamp", warnings);
+  report.push_back("Preamp: " + preamp + " dB → " + std::string(ChannelNames[channel]) + " gain " +
+                   FormatGainDb(ChannelGainTable[settings.gainIndex[channel]]));
+  report.insert(report.end(), warnings.begin(), warnings.end());
+}
+
 }  // namespace
 
-Result<std::vector<std::string>> ImportRoomEqFilters(const RoomEqFilters& filters, int channel,
-                                                     DspSettings& settings) {
+Result<std::vector<std::string>> ImportFilterFile(const FilterFile& filters, int channel,
+                                                  DspSettings& settings) {
   std::vector<std::string> report;
   if (filters.equaliser && *filters.equaliser != "Generic") {
     report.push_back("warning: the filters were made for the \"" +
                      PrintableText(*filters.equaliser) + "\" equaliser, not \"Generic\"");
   }
   std::vector<Mapped> mapped;
-  for (const RoomEqFilter& filter : filters.filters) {
+  for (const FileFilter& filter : filters.filters) {
     mapped.push_back(Classify(filter));
     if (mapped.back().kind == Kind::Damaged) {
       return Failure{0, Label(filter) + ": " + mapped.back().why};
@@ -154,10 +175,10 @@ Result<std::vector<std::string>> ImportRoomEqFilters(const RoomEqFilters& filter
   for (int n = 0; n < kBandsPerChannel; ++n) settings.ResetBand(BandIndexOf(channel, n));
   int nextBand = 0;
   // The channel's one high-pass and one low-pass filter: the first line of each.
-  const RoomEqFilter* highPass = nullptr;
-  const RoomEqFilter* lowPass = nullptr;
+  const FileFilter* highPass = nullptr;
+  const FileFilter* lowPass = nullptr;
   for (const Mapped& m : mapped) {
-    const RoomEqFilter& filter = *m.filter;
+    const FileFilter& filter = *m.filter;
     if (m.kind == Kind::Skipped) {
       const bool expected = !filter.on || filter.type == "None";
       report.push_back((expected ? "" : "warning: ") + Label(filter) + ": " + m.why);
@@ -166,7 +187,7 @@ Result<std::vector<std::string>> ImportRoomEqFilters(const RoomEqFilters& filter
     if (!m.why.empty()) report.push_back("warning: " + Label(filter) + ": " + m.why);
     if (m.kind != Kind::Band) {
       const bool high = m.kind == Kind::HighPass;
-      const RoomEqFilter*& placed = high ? highPass : lowPass;
+      const FileFilter*& placed = high ? highPass : lowPass;
       if (placed) {
         report.push_back("warning: " + Label(filter) + ": " + AsWritten(filter) +
                          " left out: " + std::string(ChannelNames[channel]) + " has one " +
@@ -186,6 +207,8 @@ Result<std::vector<std::string>> ImportRoomEqFilters(const RoomEqFilters& filter
     report.push_back(std::string(ChannelNames[channel]) + " band " + std::to_string(n + 1) +
                      ": flat");
   }
+  if (filters.preamp) PlacePreamp(*filters.preamp, channel, settings, report);
+  report.insert(report.end(), filters.unread.begin(), filters.unread.end());
   return report;
 }
 

@@ -1,0 +1,80 @@
+// The measurement files drawn under the curves, and their damaged forms.
+
+#include "measurements/measurement_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/sample_files.h"
+
+namespace korvel {
+namespace {
+
+TEST(MeasurementFile, BothSamplesRead) {
+  const struct {
+    const char* sample;
+    std::size_t points;
+    double firstFrequency, firstLevel, lastFrequency;
+  } cases[] = {
+      {"room-measurement.txt", 652, 2.0, -26.299, 24196.319575},
+      {"woofer-nearfield.frd", 526, 10.079, 29.91, 19767.370},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = ParseMeasurement(SampleText(c.sample));
+    ASSERT_TRUE(parsed) << c.sample << ": " << parsed.failure().reason;
+    EXPECT_EQ(parsed->frequencies.size(), c.points) << c.sample;
+    EXPECT_EQ(parsed->levels.size(), c.points) << c.sample;
+    EXPECT_DOUBLE_EQ(parsed->frequencies.front(), c.firstFrequency) << c.sample;
+    EXPECT_DOUBLE_EQ(parsed->levels.front(), c.firstLevel) << c.sample;
+    EXPECT_DOUBLE_EQ(parsed->frequencies.back(), c.lastFrequency) << c.sample;
+  }
+}
+
+// The separators and decimal marks of the lines: each reads as 20 Hz at
+// -3.5 dB (a third column, the phase, is read past).
+TEST(MeasurementFile, EverySeparatorAndDecimalMark) {
+  for (const char* line :
+       {"20 -3.5", "20\t-3.5\t45", "  20   -3.5  ", "20,-3.5,45", "20;-3.5", "20,0;-3,5;45,1",
+        "20,0\t-3,5", "20.0, -3.5, 45", "2e1 -35e-1", "+20 -3.5", "20.0 -3.5 45 0.9"}) {
+    for (const char* end : {"\n", "\r\n", ""}) {
+      const auto parsed = ParseMeasurement(std::string("* a comment\n") + line + end);
+      ASSERT_TRUE(parsed) << line << ": " << parsed.failure().reason;
+      ASSERT_EQ(parsed->frequencies.size(), 1u) << line;
+      EXPECT_DOUBLE_EQ(parsed->frequencies[0], 20.0) << line;
+      EXPECT_DOUBLE_EQ(parsed->levels[0], -3.5) << line;
+    }
+  }
+}
+
+TEST(MeasurementFile, ADamagedFileNamesTheLine) {
+  const struct {
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {"* ok\n20 1\nFreq dB Phase\n30 2\n",
+       "line 3: not a comment and not frequency and level: \"Freq dB Phase\""},
+      {"20 1\r\n30 2\r\n30 3\r\n", "line 3: the frequency does not rise above the line before's"},
+      {"20 1\n10 2\n", "line 2: the frequency does not rise"},
+      {"0 1\n", "line 1: the frequency is not above 0 Hz"},
+      {"-20 1\n", "line 1: the frequency is not above 0 Hz"},
+      {"20\n", "line 1: not a comment and not frequency and level"},
+      {"20,,1\n", "line 1: not a comment"},
+      {"20 nan\n", "line 1: not a comment"},
+      {"20 1e999\n", "line 1: not a comment"},
+      {"20 1.0.0\n", "line 1: not a comment"},
+      {"20 1\n30 2\n# hash\n", "line 3: not a comment"},
+      {"* only comments\n*\n", "no frequency and level lines"},
+      {"", "no frequency and level lines"},
+      {"\x89PNG\r\n\x1a\n", "line 1: not a comment and not frequency and level: \"\\x89PNG\""},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = ParseMeasurement(c.text);
+    ASSERT_FALSE(parsed) << c.text;
+    EXPECT_NE(parsed.failure().reason.find(c.reason), std::string::npos) << c.text << "\n"
+                                                                         << parsed.failure().reason;
+  }
+}
+
+}  // namespace
+}  // namespace korvel

@@ -74,8 +74,10 @@ class LinkController {
   // Puts an image into effect: no message is built meanwhile, the editor
   // window closes, the model takes the image, every view is refreshed and
   // nothing queued before is sent afterwards. The link is as ready after
-  // as it was before.
-  void ApplySettingsImage(std::string_view imageText) { replies_.ApplySettingsImage(imageText); }
+  // as it was before. The Ui hears what replaced the settings.
+  void ApplySettingsImage(std::string_view imageText, const SettingsReplacement& replacement) {
+    replies_.ApplySettingsImage(imageText, replacement);
+  }
 
   // Pauses and resumes the send chain and the poll around exchanges of
   // their own. A slot picked but not yet sent is raised again and waits.

@@ -18,6 +18,14 @@ enum class Panel {
   Routing,        // Panel29
 };
 
+// What replaced the whole settings, for what is kept of those before.
+enum class Replacement { ConnectImage, Recall, FileLoad, GroupFileLoad };
+struct SettingsReplacement {
+  Replacement kind;
+  std::string_view name;   // "Pre3" for a recall, the file's name for a load
+  std::string_view image;  // the image as received, at a connect
+};
+
 // A standard file dialog: the file name it proposes and the one label of its
 // filter, which lists every file.
 struct FileDialog {
@@ -43,6 +51,10 @@ class Ui {
   // Every view shows the model again, after a settings image or after the
   // processor acknowledged a channel copy the model already holds.
   virtual void RefreshViews(RefreshCause cause) = 0;
+  // The whole settings were replaced: the model holds the new ones, the
+  // views do not show them yet (a 20-group load, which leaves the current
+  // settings alone, tells before it starts). For the edit history and the snapshots; nothing by default.
+  virtual void SettingsReplaced(const SettingsReplacement&) {}
   // The device preset list RzComboBox85: its entries, then the selected one
   // (-1 selects none).
   virtual void SetPresetList(const std::vector<std::string>& entries) = 0;

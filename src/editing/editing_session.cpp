@@ -1,5 +1,6 @@
 #include "editing/editing_session.h"
 
+#include <set>
 #include <utility>
 
 #include "eq/measurement_overlay.h"
@@ -187,8 +188,31 @@ bool EditingSession::Redo() {
 void EditingSession::Replay(const EditStep& step) {
   const std::vector<int> slots = SlotsOf(step);
   ShowModel(false);
-  for (const int slot : slots) raise_(slot);
+  SendChanges(slots);
   HistoryChanged();
+}
+
+void EditingSession::ApplySettings(const DspSettings& settings, std::string name) {
+  if (openSteps_ > 0) return;
+  const SettingsValues before = ValuesOf(settings_);
+  const SettingsValues after = ValuesOf(settings);
+  std::set<int> slots;
+  for (int position = 0; position < kSettingsValueCount; ++position) {
+    if (before[position] != after[position]) slots.insert(SlotOfValue(position));
+  }
+  if (slots.empty()) return;
+  const EditStepScope step(*this, std::move(name));
+  settings_ = settings;
+  ShowModel(false);
+  SendChanges({slots.begin(), slots.end()});
+}
+
+void EditingSession::SendChanges(const std::vector<int>& slots) {
+  if (sendChanges) {
+    sendChanges(slots);
+  } else {
+    for (const int slot : slots) raise_(slot);
+  }
 }
 
 DspSettings EditingSession::StartNewHistory() {

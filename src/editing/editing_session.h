@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "clock/clock.h"
 #include "editing/edit_history.h"
@@ -122,6 +123,8 @@ class EditingSession {
   void BeginStep(std::string name = {}, std::string mergeKey = {});
   void EndStep();
   bool stepOpen() const { return openSteps_ > 0; }
+  // The time that joins steps, when it comes after the session.
+  void UseClock(const Clock& clock) { clock_ = &clock; }
 
   // Nothing while a step is open. True when a step was undone or redone.
   bool Undo();
@@ -132,6 +135,14 @@ class EditingSession {
   // can no longer be undone. Returns the settings as the last step left
   // them, the ones just replaced.
   DspSettings StartNewHistory();
+
+  // Makes these the settings, as one step under the name (a restore, an
+  // import): every view shows them and the changed groups are sent.
+  // Nothing while a step is open.
+  void ApplySettings(const DspSettings& settings, std::string name);
+  // How Undo, Redo and ApplySettings send the changed parameter groups'
+  // slots (ascending); until set, each slot is raised.
+  std::function<void(const std::vector<int>& slots)> sendChanges;
 
   // Runs the program's own writing of the views: no step is made of what
   // it changes (a slider pulling its value into range).
@@ -151,6 +162,7 @@ class EditingSession {
   // unless one is open.
   void Edited(const std::string& mergeKey = {});
   void Replay(const EditStep& step);
+  void SendChanges(const std::vector<int>& slots);
   void HistoryChanged();
 
   DspSettings& settings_;

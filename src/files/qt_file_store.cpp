@@ -1,5 +1,8 @@
 #include "files/qt_file_store.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "files/regular_file.h"
@@ -75,6 +78,29 @@ Result<> QtFileStore::WriteFile(const std::string& path, std::string_view conten
     return written;
   }
   if (!file.commit()) return FailureOf(file);
+  return {};
+}
+
+Result<std::vector<std::string>> QtFileStore::List(const std::string& folder) {
+  const QDir dir(QString::fromStdString(folder));
+  std::vector<std::string> names;
+  if (!dir.exists()) return names;
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+    names.push_back(name.toStdString());
+  }
+  return names;
+}
+
+Result<> QtFileStore::MakeFolder(const std::string& folder) {
+  const QString path = QString::fromStdString(folder);
+  if (QFileInfo(path).isDir()) return {};
+  if (!QDir().mkpath(path)) return Failure{0, "The folder cannot be made"};
+  return {};
+}
+
+Result<> QtFileStore::Remove(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.remove()) return FailureOf(file);
   return {};
 }
 

@@ -16,6 +16,9 @@ class QtFileStore : public FileStore {
 
   Result<std::optional<std::string>> Read(const std::string& path, std::size_t maxBytes) override;
   Result<> Write(const std::string& path, std::string_view content) override;
+  Result<std::vector<std::string>> List(const std::string& folder) override;
+  Result<> MakeFolder(const std::string& folder) override;
+  Result<> Remove(const std::string& path) override;
 
  private:
   Result<std::optional<std::string>> ReadFile(const std::string& path, std::size_t maxBytes);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/result.h"
 
@@ -21,6 +22,12 @@ class FileStore {
 
   // Replaces the file with the content whole, or leaves it as it was.
   virtual Result<> Write(const std::string& path, std::string_view content) = 0;
+
+  // The names of the plain files in the folder; none when it does not exist.
+  virtual Result<std::vector<std::string>> List(const std::string& folder) = 0;
+  // Makes the folder and those above it that are missing.
+  virtual Result<> MakeFolder(const std::string& folder) = 0;
+  virtual Result<> Remove(const std::string& path) = 0;
 };
 
 }  // namespace korvel

@@ -94,6 +94,7 @@ void GroupPresetFile::OnLoadButton() {
     return;
   }
   groupText_ = std::move(*file.text);
+  ui_.SettingsReplaced({Replacement::GroupFileLoad, file.name, {}});
   ShowProgressBox(ui_);
   uploadSlot_ = 0;
   Timer14_->start();

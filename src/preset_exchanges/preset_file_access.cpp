@@ -11,7 +11,9 @@ PresetFileText ChoosePresetFile(Ui& ui, FileStore& store, const FileDialog& dial
   if (!read->has_value()) return {{}, std::string(kFileDamagedMessage)};
   std::string text = JoinPresetLines(**read);
   if (ClassifyPresetText(text) != wanted) return {{}, std::string(kFileDamagedMessage)};
-  return {std::move(text), {}};
+  const std::size_t folderEnd = path->find_last_of("/\\");
+  return {
+      std::move(text), {}, folderEnd == std::string::npos ? *path : path->substr(folderEnd + 1)};
 }
 
 void WritePresetFile(FileStore& store, Ui& ui, const std::string& path,

@@ -19,6 +19,7 @@ inline constexpr std::string_view kFileDamagedMessage = "File damaged.";
 struct PresetFileText {
   std::optional<std::string> text;
   std::string message;
+  std::string name = {};  // the chosen file's, without its folder
 };
 PresetFileText ChoosePresetFile(Ui& ui, FileStore& store, const FileDialog& dialog,
                                 PresetFileKind wanted);

@@ -71,7 +71,7 @@ void SinglePresetFile::OnLoadButton() {
       if (!file.message.empty()) ui_.ShowMessage(file.message);
       return;
     }
-    link_.ApplySettingsImage(*file.text);
+    link_.ApplySettingsImage(*file.text, {Replacement::FileLoad, file.name, {}});
     link_.ClearReceiveBuffer();
     return;
   }
@@ -86,15 +86,16 @@ void SinglePresetFile::OnLoadButton() {
     if (!file.message.empty()) ui_.ShowMessage(file.message);
     return;
   }
-  LoadIntoProcessor(*file.text);
+  LoadIntoProcessor(*file.text, file.name);
 }
 
-void SinglePresetFile::LoadIntoProcessor(const std::string& imageText) {
+void SinglePresetFile::LoadIntoProcessor(const std::string& imageText,
+                                         const std::string& fileName) {
   ShowProgressBox(ui_);
   uploadTicks_ = 0;
   Timer15_->start();
   link_.WriteSettingsImage(imageText, 0);
-  link_.ApplySettingsImage(imageText);
+  link_.ApplySettingsImage(imageText, {Replacement::FileLoad, fileName, {}});
   link_.ClearReceiveBuffer();
 }
 

@@ -35,7 +35,7 @@ class SinglePresetFile {
   void OnCurrentImageForFile(const std::string& image);
 
  private:
-  void LoadIntoProcessor(const std::string& imageText);
+  void LoadIntoProcessor(const std::string& imageText, const std::string& fileName);
   void OnTimer15();
   void OnDumpTimeout();
 

@@ -31,6 +31,10 @@ void QtUi::SetLampColour(Rgb colour) { windows_.main().connectionBar().SetLampCo
 
 void QtUi::RefreshViews(RefreshCause cause) { windows_.session().RefreshViews(cause); }
 
+void QtUi::SettingsReplaced(const SettingsReplacement& replacement) {
+  if (onSettingsReplaced) onSettingsReplaced(replacement);
+}
+
 void QtUi::SetPresetList(const std::vector<std::string>& entries) {
   windows_.main().lowerGroups().SetPresetList(entries);
 }

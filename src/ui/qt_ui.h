@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "controller/ui.h"
 
 namespace korvel {
@@ -22,6 +24,9 @@ class QtUi : public Ui {
   void SetConnectCaption(std::string_view caption) override;
   void SetLampColour(Rgb colour) override;
   void RefreshViews(RefreshCause cause) override;
+  // Handed to onSettingsReplaced: the edit history and the snapshots.
+  void SettingsReplaced(const SettingsReplacement& replacement) override;
+  std::function<void(const SettingsReplacement&)> onSettingsReplaced;
   void SetPresetList(const std::vector<std::string>& entries) override;
   void SelectPreset(int index) override;
   void ResetCrossoverSelection() override;

@@ -169,7 +169,7 @@ TEST_F(ConnectionTest, ImageTakenWithoutALinkLeavesTheLinkDown) {
   // As a preset file loaded with no processor connected.
   DspSettings image;
   image.gainIndex[0] = 7;
-  link.ApplySettingsImage(EncodeSettingsImage(image));
+  link.ApplySettingsImage(EncodeSettingsImage(image), {Replacement::FileLoad, "file.txt", {}});
   EXPECT_EQ(settings, image);
   EXPECT_EQ(ui.refreshes, 1);
   EXPECT_FALSE(link.linkReady());

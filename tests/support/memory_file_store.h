@@ -3,12 +3,14 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "preset_exchanges/file_store.h"
 
 namespace korvel {
 
-// Files held in memory; the paths in `unwritable` fail to be written.
+// Files held in memory; the paths in `unwritable`, and the files in the
+// folders there, fail to be written.
 class MemoryFileStore : public FileStore {
  public:
   std::map<std::string, std::string> files;
@@ -22,8 +24,32 @@ class MemoryFileStore : public FileStore {
   }
 
   Result<> Write(const std::string& path, std::string_view content) override {
-    if (unwritable.contains(path)) return Failure{28, "No space left on device"};
+    if (unwritable.contains(path) || unwritable.contains(path.substr(0, path.rfind('/')))) {
+      return Failure{28, "No space left on device"};
+    }
     files[path] = content;
+    return {};
+  }
+
+  // Folders are the paths' leading parts; `unwritable` holds folders too.
+  Result<std::vector<std::string>> List(const std::string& folder) override {
+    std::vector<std::string> names;
+    const std::string prefix = folder + "/";
+    for (const auto& [path, content] : files) {
+      if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos) {
+        names.push_back(path.substr(prefix.size()));
+      }
+    }
+    return names;
+  }
+
+  Result<> MakeFolder(const std::string& folder) override {
+    if (unwritable.contains(folder)) return Failure{13, "Permission denied"};
+    return {};
+  }
+
+  Result<> Remove(const std::string& path) override {
+    if (files.erase(path) == 0) return Failure{2, "No such file or directory"};
     return {};
   }
 };

@@ -20,13 +20,15 @@ void ReplyRouter::OnUsbFrame(std::string frameText) {
   ReceiveDispatcher(link_.rxHexBuffer, *this);
 }
 
-void ReplyRouter::ApplySettingsImage(std::string_view imageText) {
+void ReplyRouter::ApplySettingsImage(std::string_view imageText,
+                                     const SettingsReplacement& replacement) {
   // Without a link (a file loaded offline, a late USB reply after a failed
   // connect) the image must not bring one up.
   const bool wasReady = link_.linkReady;
   link_.linkReady = false;
   ui_.HideEditorWindow();
   DecodeAndLimitSettingsImage(imageText, settings_);
+  ui_.SettingsReplaced(replacement);
   ui_.RefreshViews(RefreshCause::SettingsImage);
   // Nothing edited before the image may undo it on the processor, neither
   // what is queued nor a slot already picked.
@@ -73,13 +75,15 @@ void ReplyRouter::OnCurrentSettingsImage(std::string image) {
       if (presets_ != nullptr) presets_->OnCurrentImageForFile(std::move(image));
       sendChain_.ResumePolling();
       return;
-    case SettingsRequest::Recall:
-      ApplySettingsImage(image);
+    case SettingsRequest::Recall: {
+      const std::string preset = "Pre" + std::to_string(sendChain_.requestedPresetSlot());
+      ApplySettingsImage(image, {Replacement::Recall, preset, {}});
       if (presets_ != nullptr) presets_->OnRecallImage();
       sendChain_.ResumePolling();
       return;
+    }
     case SettingsRequest::Connect:
-      ApplySettingsImage(image);
+      ApplySettingsImage(image, {Replacement::ConnectImage, {}, image});
       connection_.OnConnectImageApplied();
       link_.SendFrame(PresetNamesRequest());
       return;

@@ -35,7 +35,7 @@ class ReplyRouter : private DispatchActions {
   // window closes, the model takes the image, every view is refreshed and
   // nothing queued before is sent afterwards. The link is as ready after
   // as it was before.
-  void ApplySettingsImage(std::string_view imageText);
+  void ApplySettingsImage(std::string_view imageText, const SettingsReplacement& replacement);
 
   // A store has put the current settings into the slot under the name: the
   // list shows it, selected, as the active preset.

@@ -34,6 +34,7 @@ bool SendChain::WriteSettingsImage(std::string_view imageText, int presetSlot) {
 
 void SendChain::SendCurrentSettingsRequest(SettingsRequest purpose, int presetSlot) {
   lastSettingsRequest_ = purpose;
+  requestedPresetSlot_ = presetSlot;
   link_.SendFrame(presetSlot == 0 ? CurrentSettingsRequest() : RecallPresetRequest(presetSlot));
 }
 

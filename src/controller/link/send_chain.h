@@ -44,6 +44,8 @@ class SendChain {
   SettingsRequest TakeSettingsRequest();
   void ForgetSettingsRequest() { lastSettingsRequest_ = SettingsRequest::Connect; }
   SettingsRequest lastSettingsRequest() const { return lastSettingsRequest_; }
+  // The slot the last request named (0 for the current settings).
+  int requestedPresetSlot() const { return requestedPresetSlot_; }
 
   // Pauses the chain and the poll around an exchange; a slot picked but not
   // yet sent is raised again and waits.
@@ -71,6 +73,7 @@ class SendChain {
   SendQueue sendQueue_;
   int slotInFlight_ = 0;
   SettingsRequest lastSettingsRequest_ = SettingsRequest::Connect;
+  int requestedPresetSlot_ = 0;
 };
 
 }  // namespace korvel

@@ -1,0 +1,65 @@
+#include "snapshots/settings_keeper.h"
+
+#include <utility>
+
+namespace korvel {
+
+namespace {
+
+std::string BeforeLabel(const SettingsReplacement& replacement) {
+  switch (replacement.kind) {
+    case Replacement::ConnectImage:
+      return "Before connect";
+    case Replacement::Recall:
+      return "Before recall " + std::string(replacement.name);
+    case Replacement::FileLoad:
+    case Replacement::GroupFileLoad:
+      break;
+  }
+  return "Before load " + std::string(replacement.name);
+}
+
+}  // namespace
+
+SettingsKeeper::SettingsKeeper(EditingSession& session, SnapshotBook& snapshots,
+                               ConnectHistory& history, Clock& clock, Report report)
+    : session_(session),
+      snapshots_(snapshots),
+      history_(history),
+      report_(std::move(report)),
+      historyWrite_(clock.CreateTimer("historyWrite", Milliseconds(0), [this] {
+        historyWrite_->stop();
+        KeepConnectImage();
+      })) {}
+
+void SettingsKeeper::OnSettingsReplaced(const SettingsReplacement& replacement) {
+  const DspSettings before = session_.StartNewHistory();
+  // The settings a fresh start holds are no one's work.
+  if (before != DspSettings{}) {
+    SnapshotKept(snapshots_.TakeAutomatic(before, BeforeLabel(replacement)), true);
+  }
+  if (replacement.kind != Replacement::ConnectImage) return;
+  SnapshotKept(snapshots_.TakeAutomatic(session_.settings(), "Connected"), true);
+  pendingImage_ = replacement.image;
+  historyWrite_->start();
+}
+
+void SettingsKeeper::TakeSnapshot() { SnapshotKept(snapshots_.Take(session_.settings()), false); }
+
+void SettingsKeeper::KeepConnectImage() {
+  const Result<> kept = history_.Keep(pendingImage_);
+  pendingImage_.clear();
+  if (kept || historyFailureSaid_) return;
+  historyFailureSaid_ = true;
+  report_("The processor's settings at this connect could not be kept in " + history_.folder() +
+          ": " + kept.failure().reason + ".");
+}
+
+void SettingsKeeper::SnapshotKept(const Result<>& kept, bool automatic) {
+  if (kept || (automatic && snapshotFailureSaid_)) return;
+  if (automatic) snapshotFailureSaid_ = true;
+  report_("The snapshot is kept for this run only; it could not be written in " +
+          snapshots_.folder() + ": " + kept.failure().reason + ".");
+}
+
+}  // namespace korvel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "clock/clock.h"
+#include "controller/ui.h"
+#include "editing/editing_session.h"
+#include "snapshots/connect_history.h"
+#include "snapshots/snapshot_book.h"
+
+namespace korvel {
+
+// What is kept when the whole settings are replaced: the edit history
+// starts anew, the settings before become an automatic snapshot ("Before
+// recall Pre3"), and a connect's image goes into the connect history (and
+// is the "Connected" snapshot). The history file is written a moment
+// later, so the connect never waits for a disk.
+class SettingsKeeper {
+ public:
+  // report: a failure in words, for a message box and standard error.
+  using Report = std::function<void(const std::string& message)>;
+
+  SettingsKeeper(EditingSession& session, SnapshotBook& snapshots, ConnectHistory& history,
+                 Clock& clock, Report report);
+
+  void OnSettingsReplaced(const SettingsReplacement& replacement);
+
+  // The user's "Snapshot" of the settings as they stand.
+  void TakeSnapshot();
+
+ private:
+  void KeepConnectImage();
+  // The snapshot's file could not be written: said every time for the
+  // user's, once a run for automatic ones.
+  void SnapshotKept(const Result<>& kept, bool automatic);
+
+  EditingSession& session_;
+  SnapshotBook& snapshots_;
+  ConnectHistory& history_;
+  Report report_;
+  std::unique_ptr<Timer> historyWrite_;
+  std::string pendingImage_;
+  bool historyFailureSaid_ = false;
+  bool snapshotFailureSaid_ = false;
+};
+
+}  // namespace korvel

@@ -1,0 +1,74 @@
+#include "snapshots/settings_sender.h"
+
+#include <chrono>
+
+#include "controller/port_list.h"
+#include "model/settings_image.h"
+#include "preset_exchanges/progress_box.h"
+
+namespace korvel {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// sendTimer's pick, Timer7's wait and Timer4's pause: one message each.
+constexpr Microseconds kSendChainPace = 10ms + 200ms + 300ms;
+constexpr Microseconds kPauseAfterImageHeader = 100ms;
+constexpr int kImageHeaderBytes = 10;
+// Ten bits a byte at 9600 baud.
+constexpr Microseconds kSerialByteTime = 1'000'000us * 10 / 9600;
+// A USB report of 64 bytes every millisecond.
+constexpr int kReportBytes = 64;
+constexpr Microseconds kReportTime = 1ms;
+
+Microseconds RemainderWireTime(bool overUsb) {
+  constexpr int remainder = kImageBytes - kImageHeaderBytes;
+  if (overUsb) return kReportTime * ((remainder + kReportBytes - 1) / kReportBytes);
+  return kSerialByteTime * remainder;
+}
+
+}  // namespace
+
+Microseconds GroupsWireTime(int groups) { return kSendChainPace * groups; }
+
+Microseconds ImageWireTime(bool overUsb) {
+  const Microseconds header = overUsb ? kReportTime : kSerialByteTime * kImageHeaderBytes;
+  return header + kPauseAfterImageHeader + RemainderWireTime(overUsb);
+}
+
+SendRoute FasterRoute(int groups, bool overUsb) {
+  if (groups == 0) return SendRoute::Nothing;
+  return GroupsWireTime(groups) <= ImageWireTime(overUsb) ? SendRoute::Groups : SendRoute::Image;
+}
+
+SettingsSender::SettingsSender(const DspSettings& settings, LinkController& link, Ui& ui)
+    : settings_(settings), link_(link), ui_(ui) {}
+
+SendRoute SettingsSender::Send(const std::vector<int>& slots) {
+  if (!link_.linkReady() || writing_) return SendRoute::Nothing;
+  const bool overUsb = link_.portNumber() == kUsbPort;
+  const SendRoute route = FasterRoute(static_cast<int>(slots.size()), overUsb);
+  if (route != SendRoute::Image) {
+    for (const int slot : slots) link_.BuildAndRaise(slot);
+    return route;
+  }
+  writing_ = true;
+  ShowProgressBox(ui_);
+  // A slot sent between the two pieces would break the image apart.
+  link_.StopPolling();
+  link_.WriteSettingsImage(EncodeSettingsImage(settings_), 0);
+  // A message of a changed group still waiting was built before the
+  // change: it would undo the image. Built again, it carries the same.
+  for (const int slot : slots) {
+    if (link_.sendQueue().IsRaised(slot)) link_.BuildAndRaise(slot);
+  }
+  link_.clock().WaitPumping(std::chrono::duration_cast<Milliseconds>(RemainderWireTime(overUsb)));
+  ui_.SetProgressBoxPercent(100);
+  HideProgressBox(ui_);
+  if (link_.linkReady()) link_.ResumePolling();
+  writing_ = false;
+  return route;
+}
+
+}  // namespace korvel

@@ -1,0 +1,130 @@
+#include "snapshots/snapshot_book.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "model/settings_image.h"
+#include "presets/preset_file.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr std::string_view kExtension = ".txt";
+
+// A label as a file name can carry it on every system.
+std::string FileLabel(std::string_view label) {
+  std::string name(label);
+  for (char& c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F ||
+        std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) {
+      c = '_';
+    }
+  }
+  return name;
+}
+
+// The number of a user's "Snapshot N", or 0.
+int SnapshotNumber(const Snapshot& snapshot) {
+  const std::string prefix = std::string(kSnapshotLabel) + " ";
+  if (!snapshot.label.starts_with(prefix)) return 0;
+  int number = 0;
+  const char* first = snapshot.label.data() + prefix.size();
+  const char* last = snapshot.label.data() + snapshot.label.size();
+  const auto [end, error] = std::from_chars(first, last, number);
+  return error == std::errc() && end == last ? number : 0;
+}
+
+}  // namespace
+
+bool Snapshot::automatic() const { return SnapshotNumber(*this) == 0; }
+
+std::string SnapshotListText(const Snapshot& snapshot, const LocalTime& today) {
+  return snapshot.label + ", " + ShortTimeText(snapshot.taken, today);
+}
+
+SnapshotBook::SnapshotBook(FileStore& files, std::string folder, Now now)
+    : files_(files), folder_(std::move(folder)), now_(std::move(now)) {}
+
+void SnapshotBook::Load() {
+  snapshots_.clear();
+  auto names = files_.List(folder_);
+  if (!names) return;
+  std::sort(names->begin(), names->end(), std::greater<>());
+  for (const std::string& name : *names) {
+    const auto taken = ParseFileStamp(name);
+    if (!taken || !name.ends_with(kExtension) || name.size() <= kFileStampLength + 1 ||
+        name[kFileStampLength] != ' ') {
+      continue;
+    }
+    const auto content = files_.Read(folder_ + "/" + name, kPresetFileMaxBytes);
+    if (!content || !*content) continue;
+    const std::string image = JoinPresetLines(**content);
+    DspSettings settings;
+    if (ClassifyPresetText(image) != PresetFileKind::Single ||
+        !DecodeAndLimitSettingsImage(image, settings)) {
+      continue;
+    }
+    std::string label =
+        name.substr(kFileStampLength + 1, name.size() - kFileStampLength - 1 - kExtension.size());
+    snapshots_.push_back({std::move(label), *taken, settings, name});
+  }
+  if (onChanged) onChanged();
+}
+
+Result<> SnapshotBook::Take(const DspSettings& settings) {
+  int last = 0;
+  for (const Snapshot& snapshot : snapshots_) last = std::max(last, SnapshotNumber(snapshot));
+  return Add(settings, std::string(kSnapshotLabel) + " " + std::to_string(last + 1));
+}
+
+Result<> SnapshotBook::TakeAutomatic(const DspSettings& settings, std::string label) {
+  if (!snapshots_.empty() && snapshots_.front().settings == settings) return {};
+  return Add(settings, std::move(label));
+}
+
+Result<> SnapshotBook::Add(const DspSettings& settings, std::string label) {
+  const LocalTime taken = now_();
+  const std::string stamp = FileStamp(taken);
+  std::string name = stamp + " " + FileLabel(label) + std::string(kExtension);
+  for (int n = 2; std::any_of(snapshots_.begin(), snapshots_.end(),
+                              [&](const Snapshot& s) { return s.file == name; });
+       ++n) {
+    name =
+        stamp + " " + FileLabel(label) + " (" + std::to_string(n) + ")" + std::string(kExtension);
+  }
+  snapshots_.push_front({std::move(label), taken, settings, name});
+  Result<> kept = files_.MakeFolder(folder_);
+  if (kept) {
+    kept = files_.Write(folder_ + "/" + name, FormatPresetFile({EncodeSettingsImage(settings)}));
+  }
+  Result<> trimmed = Trim();
+  if (onChanged) onChanged();
+  return kept ? trimmed : kept;
+}
+
+Result<> SnapshotBook::Trim() {
+  Result<> result;
+  while (snapshots_.size() > kLimit) {
+    // The oldest automatic one, else the oldest of all.
+    auto oldest = std::find_if(snapshots_.rbegin(), snapshots_.rend(),
+                               [](const Snapshot& s) { return s.automatic(); });
+    if (oldest == snapshots_.rend()) oldest = snapshots_.rbegin();
+    if (auto removed = files_.Remove(folder_ + "/" + oldest->file); !removed && result) {
+      result = removed;
+    }
+    snapshots_.erase(std::next(oldest).base());
+  }
+  return result;
+}
+
+std::vector<std::string> SnapshotBook::ListItems() const {
+  std::vector<std::string> items{std::string(kNoSnapshotItem)};
+  const LocalTime today = now_();
+  for (const Snapshot& snapshot : snapshots_) items.push_back(SnapshotListText(snapshot, today));
+  return items;
+}
+
+}  // namespace korvel

@@ -1,0 +1,84 @@
+#include "snapshots/settings_sender.h"
+
+#include <gtest/gtest.h>
+
+#include "editing/editing_session.h"
+#include "editing/recording_view.h"
+#include "support/processor_rig.h"
+
+namespace korvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(FasterRouteTest, OneGroupGoesAloneOverSerialAndEveryChangeOfTwoAsTheImage) {
+  EXPECT_EQ(FasterRoute(0, false), SendRoute::Nothing);
+  EXPECT_EQ(FasterRoute(1, false), SendRoute::Groups);
+  EXPECT_EQ(FasterRoute(2, false), SendRoute::Image);
+  EXPECT_EQ(FasterRoute(1, true), SendRoute::Image);
+  // 564 bytes at 9600 baud and the pause after the header.
+  EXPECT_EQ(std::chrono::duration_cast<Milliseconds>(ImageWireTime(false)), 687ms);
+}
+
+// A restore (ApplySettings) and its undo against the simulated processor:
+// whichever route, the processor ends up holding the model.
+struct SettingsSenderTest : ProcessorRig {
+  RecordingView view;
+  EditingSession session{settings, view, [this](int slot) { link.BuildAndRaise(slot); }, &clock};
+  SettingsSender sender{settings, link, ui};
+  std::vector<SendRoute> routes;
+
+  SettingsSenderTest() {
+    session.sendChanges = [this](const std::vector<int>& slots) {
+      routes.push_back(sender.Send(slots));
+    };
+  }
+  bool Drained() {
+    return clock.AdvanceUntil(
+        [&] {
+          if (link.slotInFlight() != 0) return false;
+          for (int slot = 1; slot <= 64; ++slot) {
+            if (link.sendQueue().IsRaised(slot)) return false;
+          }
+          return true;
+        },
+        30s);
+  }
+};
+
+TEST_F(SettingsSenderTest, ARestoreAndItsUndoReachTheProcessorByTheFasterRoute) {
+  ASSERT_TRUE(ConnectToProcessor());
+  session.StartNewHistory();
+  const DspSettings connected = settings;
+  DspSettings snapshot = settings;
+  for (int band = 0; band < kBandCount; band += 3) snapshot.bandQIndex[band] = 7;
+  snapshot.mute[4] = 1;
+
+  session.SetGain(2, 50);  // queued, not yet sent: the image must not be undone by it
+  session.ApplySettings(snapshot, "Restore Snapshot 1, 14:05");
+  EXPECT_EQ(routes, std::vector{SendRoute::Image});
+  EXPECT_EQ(settings, snapshot);
+  EXPECT_EQ(ui.progressPercents.back(), 100);
+  EXPECT_FALSE(ui.progressBoxShown);
+  ASSERT_TRUE(Drained());
+  clock.AdvanceBy(1s);
+  EXPECT_EQ(engine.settings(), snapshot);
+  EXPECT_EQ(session.history().undoName(), "Restore Snapshot 1, 14:05");
+
+  ASSERT_TRUE(session.Undo());
+  ASSERT_TRUE(Drained());
+  clock.AdvanceBy(1s);
+  DspSettings gainEdited = connected;
+  gainEdited.gainIndex[2] = 50;
+  EXPECT_EQ(engine.settings(), gainEdited);
+  EXPECT_EQ(settings, gainEdited);
+
+  session.Undo();  // one group: through the send chain
+  EXPECT_EQ(routes.back(), SendRoute::Groups);
+  ASSERT_TRUE(Drained());
+  clock.AdvanceBy(1s);
+  EXPECT_EQ(engine.settings(), connected);
+}
+
+}  // namespace
+}  // namespace korvel

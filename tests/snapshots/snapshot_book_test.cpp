@@ -1,0 +1,88 @@
+#include "snapshots/snapshot_book.h"
+
+#include <gtest/gtest.h>
+
+#include "model/settings_image.h"
+#include "presets/preset_file.h"
+#include "support/memory_file_store.h"
+
+namespace korvel {
+namespace {
+
+constexpr char kFolder[] = "/data/korvel-controller/snapshots";
+
+struct SnapshotBookTest : ::testing::Test {
+  MemoryFileStore files;
+  LocalTime now{2026, 12, 25, 14, 5, 0};
+  SnapshotBook book{files, kFolder, [this] { return now; }};
+
+  static DspSettings Settings(int gain) {
+    DspSettings settings;
+    settings.gainIndex[2] = gain;
+    return settings;
+  }
+  void Tick() { now.second += 1; }
+};
+
+TEST_F(SnapshotBookTest, TakenSnapshotsAreNumberedListedNewestFirstAndKeptAsPresetFiles) {
+  ASSERT_TRUE(book.TakeAutomatic(Settings(1), "Connected"));
+  Tick();
+  ASSERT_TRUE(book.Take(Settings(2)));
+  Tick();
+  ASSERT_TRUE(book.TakeAutomatic(Settings(3), "Before load Cur/data?.txt"));
+  Tick();
+  ASSERT_TRUE(book.Take(Settings(4)));
+  EXPECT_EQ(book.ListItems(), (std::vector<std::string>{"(none)", "Snapshot 2, 14:05",
+                                                        "Before load Cur/data?.txt, 14:05",
+                                                        "Snapshot 1, 14:05", "Connected, 14:05"}));
+  const std::string file = std::string(kFolder) + "/2026-12-25_14-05-01 Snapshot 1.txt";
+  ASSERT_TRUE(files.files.contains(file));
+  EXPECT_EQ(files.files[file], FormatPresetFile({EncodeSettingsImage(Settings(2))}));
+
+  // The next run finds them as they were, with the file's safe label.
+  SnapshotBook again(files, kFolder, [] { return LocalTime{2026, 12, 26, 9, 0, 0}; });
+  again.Load();
+  ASSERT_EQ(again.newestFirst().size(), 4u);
+  EXPECT_EQ(again.newestFirst()[0].settings, Settings(4));
+  EXPECT_EQ(again.ListItems()[2], "Before load Cur_data_.txt, 2026-12-25 14:05");
+  ASSERT_TRUE(again.Take(Settings(5)));
+  EXPECT_EQ(again.newestFirst().front().label, "Snapshot 3");
+}
+
+TEST_F(SnapshotBookTest, AnAutomaticSnapshotEqualToTheNewestIsNotTaken) {
+  ASSERT_TRUE(book.Take(Settings(1)));
+  ASSERT_TRUE(book.TakeAutomatic(Settings(1), "Before recall Pre3"));
+  EXPECT_EQ(book.newestFirst().size(), 1u);
+}
+
+TEST_F(SnapshotBookTest, BeyondTheLimitTheOldestAutomaticOnesGoFirst) {
+  ASSERT_TRUE(book.Take(Settings(0)));
+  for (int n = 1; n <= static_cast<int>(SnapshotBook::kLimit) + 5; ++n) {
+    now = {2026, 12, 25, n / 60, n % 60, 0};
+    ASSERT_TRUE(book.TakeAutomatic(Settings(n % 250), "Connected"));
+  }
+  EXPECT_EQ(book.newestFirst().size(), SnapshotBook::kLimit);
+  EXPECT_EQ(book.newestFirst().back().label, "Snapshot 1") << "the user's stays";
+  EXPECT_EQ(files.List(kFolder)->size(), SnapshotBook::kLimit);
+}
+
+TEST_F(SnapshotBookTest, WithoutItsFolderASnapshotIsStillTakenAndTheFailureSaid) {
+  files.unwritable.insert(kFolder);
+  const Result<> taken = book.Take(Settings(1));
+  ASSERT_FALSE(taken);
+  EXPECT_FALSE(taken.failure().reason.empty());
+  EXPECT_EQ(book.newestFirst().size(), 1u);
+}
+
+TEST_F(SnapshotBookTest, LoadPassesOverFilesThatHoldNoSinglePreset) {
+  files.files[std::string(kFolder) + "/2026-12-25_14-05-00 Broken.txt"] = "A5A5";
+  files.files[std::string(kFolder) + "/readme.txt"] = FormatPresetFile({EncodeSettingsImage({})});
+  files.files[std::string(kFolder) + "/2026-12-25_14-06-00 Good.txt"] =
+      FormatPresetFile({EncodeSettingsImage(Settings(7))});
+  book.Load();
+  ASSERT_EQ(book.newestFirst().size(), 1u);
+  EXPECT_EQ(book.newestFirst()[0].label, "Good");
+}
+
+}  // namespace
+}  // namespace korvel

@@ -7,16 +7,17 @@ namespace korvel {
 Program::Program(Dialogs& dialogs)
     : windows_(dialogs),
       view_(windows_),
-      session_(settings_, view_,
-               [this](int slot) { core_->link().controller().BuildAndRaise(slot); }),
+      session_(
+          settings_, view_, [this](int slot) { core_->link().controller().BuildAndRaise(slot); },
+          &clock_),
       ui_(windows_, dialogs) {
   windows_.MakeMainWindow(session_);
 }
 
 bool Program::Start() {
   if (!ShowUntilFirstPaint(windows_.main())) return false;
-  core_.emplace(settings_, ui_);
-  windows_.MakeEditor(core_->clock());
+  core_.emplace(settings_, clock_, ui_);
+  windows_.MakeEditor(clock_);
   windows_.AttachLink(core_->link().controller());
   windows_.AttachPresets(core_->presets());
   core_->link().Start();

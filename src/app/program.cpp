@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/close_ends_program.h"
 #include "app/first_paint_report.h"
 
 namespace korvel {
@@ -12,6 +13,7 @@ Program::Program(Dialogs& dialogs)
           &clock_),
       ui_(windows_, dialogs) {
   windows_.MakeMainWindow(session_);
+  EndProgramWhenClosed(windows_.main());
 }
 
 bool Program::Start() {

@@ -1,6 +1,10 @@
 #include "app/program.h"
 
+#include <cstdio>
+
 #include "app/first_paint_report.h"
+#include "files/data_folder.h"
+#include "ui/kit/dialogs.h"
 
 namespace korvel {
 
@@ -9,16 +13,33 @@ Program::Program(Dialogs& dialogs)
       view_(windows_),
       session_(settings_, view_,
                [this](int slot) { core_->link().controller().BuildAndRaise(slot); }),
-      ui_(windows_, dialogs) {
+      ui_(windows_, dialogs),
+      dialogs_(dialogs) {
   windows_.MakeMainWindow(session_);
 }
 
 bool Program::Start() {
   if (!ShowUntilFirstPaint(windows_.main())) return false;
   core_.emplace(settings_, ui_);
+  session_.UseClock(core_->clock());
+  const std::string data = ProgramDataFolder();
+  snapshots_.emplace(core_->files(), data + "/snapshots");
+  connectHistory_.emplace(core_->files(), data + "/history");
+  keeper_.emplace(session_, *snapshots_, *connectHistory_, core_->clock(),
+                  [this](const std::string& message) {
+                    std::fprintf(stderr, "korvel-controller: %s\n", message.c_str());
+                    dialogs_.ShowMessage(message);
+                  });
+  sender_.emplace(settings_, core_->link().controller(), ui_);
+  session_.sendChanges = [this](const std::vector<int>& changed) { sender_->Send(changed); };
+  ui_.onSettingsReplaced = [this](const SettingsReplacement& replacement) {
+    keeper_->OnSettingsReplaced(replacement);
+  };
+  snapshots_->Load();
   windows_.MakeEditor(core_->clock());
   windows_.AttachLink(core_->link().controller());
   windows_.AttachPresets(core_->presets());
+  windows_.AttachHistory(*snapshots_, *keeper_);
   core_->link().Start();
   return true;
 }

@@ -11,8 +11,9 @@ namespace korvel {
 Program::Program(Dialogs& dialogs)
     : windows_(dialogs),
       view_(windows_),
-      session_(settings_, view_,
-               [this](int slot) { core_->link().controller().BuildAndRaise(slot); }),
+      session_(
+          settings_, view_, [this](int slot) { core_->link().controller().BuildAndRaise(slot); },
+          &clock_),
       ui_(windows_, dialogs),
       dialogs_(dialogs) {
   windows_.MakeMainWindow(session_);
@@ -20,12 +21,11 @@ Program::Program(Dialogs& dialogs)
 
 bool Program::Start() {
   if (!ShowUntilFirstPaint(windows_.main())) return false;
-  core_.emplace(settings_, ui_);
-  session_.UseClock(core_->clock());
+  core_.emplace(settings_, clock_, ui_);
   const std::string data = ProgramDataFolder();
   snapshots_.emplace(core_->files(), data + "/snapshots");
   connectHistory_.emplace(core_->files(), data + "/history");
-  keeper_.emplace(session_, *snapshots_, *connectHistory_, core_->clock(),
+  keeper_.emplace(session_, *snapshots_, *connectHistory_, clock_,
                   [this](const std::string& message) {
                     std::fprintf(stderr, "korvel-controller: %s\n", message.c_str());
                     dialogs_.ShowMessage(message);
@@ -36,7 +36,7 @@ bool Program::Start() {
     keeper_->OnSettingsReplaced(replacement);
   };
   snapshots_->Load();
-  windows_.MakeEditor(core_->clock());
+  windows_.MakeEditor(clock_);
   windows_.AttachLink(core_->link().controller());
   windows_.AttachPresets(core_->presets());
   windows_.AttachHistory(*snapshots_, *keeper_);

@@ -48,6 +48,10 @@ bool QtLogSink::Enabled(LogCategory category) const {
   return CategoryOf(category)().isDebugEnabled();
 }
 
+bool QtLogSink::AnyEnabled() const {
+  return Enabled(LogCategory::Link) || Enabled(LogCategory::Usb) || Enabled(LogCategory::Files);
+}
+
 void QtLogSink::Write(LogCategory category, std::string_view line) {
   qCDebug(CategoryOf(category)).noquote()
       << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));

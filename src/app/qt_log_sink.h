@@ -11,6 +11,8 @@ class QtLogSink : public LogSink {
  public:
   bool Enabled(LogCategory category) const override;
   void Write(LogCategory category, std::string_view line) override;
+  // Whether any of the three prints at all.
+  bool AnyEnabled() const;
 };
 
 // --verbose: turns the three categories on and prints their lines on

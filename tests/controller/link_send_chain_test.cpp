@@ -19,11 +19,18 @@ TEST_F(SendChainTest, StartUpExchangeBringsTheProcessorsStateThenPolls) {
   EXPECT_EQ(link.activePreset(), 5);
   EXPECT_EQ(ui.caption, "Connect");
 
+  // The first poll has just gone out; then one every 500 ms and nothing else.
   const Microseconds connected = clock.Now();
   clock.AdvanceBy(10s);
-  const auto polls = SentSince(connected);
-  EXPECT_GE(polls.size(), 19u);
-  for (const auto& text : polls) EXPECT_EQ(text, kPoll);
+  std::vector<Microseconds> polls;
+  for (const auto& s : serial.sent) {
+    if (s.time <= connected) continue;
+    EXPECT_EQ(s.text, kPoll);
+    polls.push_back(s.time - connected);
+  }
+  std::vector<Microseconds> every500ms;
+  for (int k = 1; k <= 20; ++k) every500ms.push_back(k * 500ms);
+  EXPECT_EQ(polls, every500ms);
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -129,6 +136,17 @@ TEST_F(SendChainTest, NothingIsBuiltOrSentWhileTheLinkIsNotReady) {
   ASSERT_TRUE(ConnectToProcessor());
   clock.AdvanceBy(1s);
   EXPECT_TRUE(ParameterSlotsSentSince(0us).empty());
+}
+
+TEST_F(SendChainTest, OnlyAParameterSlotIsBuiltFromTheModel) {
+  ASSERT_TRUE(ConnectToProcessor());
+  const Microseconds start = clock.Now();
+  for (const int slot : {0, kStatusSlot, kChannelCopySlot, kSlotCount, kSlotCount + 1}) {
+    link.BuildAndRaise(slot);
+  }
+  EXPECT_FALSE(link.sendQueue().IsRaised(kChannelCopySlot));
+  clock.AdvanceBy(1s);
+  EXPECT_TRUE(ParameterSlotsSentSince(start).empty());
 }
 
 TEST_F(SendChainTest, ImageClearsWhatWasQueuedBeforeIt) {

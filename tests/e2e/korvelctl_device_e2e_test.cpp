@@ -9,10 +9,10 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "model/settings_image.h"
@@ -155,6 +155,22 @@ TEST_F(KorvelctlOnProcessor, StatusShowsTheActivePresetAndTheNamesEscaped) {
   EXPECT_EQ(parsed["presets"][6]["name"], "A\\x01Z");
 }
 
+// "     1.175 < A5A5..." or "     0.000 port /dev/pts/3 opened": the time
+// column, then a frame in upper-case hex or a port's news.
+bool IsLinkLogLine(const std::string& line) {
+  const auto digits = [&](std::size_t from, std::size_t to) {
+    return from < to && std::all_of(line.begin() + from, line.begin() + to, ::isdigit);
+  };
+  const std::size_t point = line.find('.');
+  if (point == std::string::npos || line.size() < 12 || point + 4 != 10) return false;
+  const std::size_t firstDigit = line.find_first_not_of(' ');
+  if (!digits(firstDigit, point) || !digits(point + 1, 10) || line[10] != ' ') return false;
+  const std::string event = line.substr(11);
+  if (event.starts_with("port ")) return true;
+  return (event.starts_with("> ") || event.starts_with("< ")) && event.size() > 2 &&
+         event.find_first_not_of("0123456789ABCDEF", 2) == std::string::npos;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -178,8 +194,7 @@ TEST_F(KorvelctlOnProcessor, VerbosePrintsTheLinkLogAndTheLoggingRulesHaveTheLas
     EXPECT_EQ(lines[0], "     0.000 port " + pty_.toStdString() + " opened");
     EXPECT_EQ(lines[1], "     0.000 > A5A5A500A200280000008AAA");
     EXPECT_EQ(lines.back().substr(10), " port " + pty_.toStdString() + " closed");
-    const std::regex shape(R"( *\d+\.\d{3} ([<>] [0-9A-F]+|port .+))");
-    for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
+    for (const auto& line : lines) EXPECT_TRUE(IsLinkLogLine(line)) << line;
   }
 
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -109,6 +109,23 @@ TEST_F(QtFileStoreTest, ATargetThatCannotBeWrittenKeepsTheOldFile) {
       << "a folder without write permission";
   fs::permissions(dir, fs::perms::owner_all);
 
+  // Open to all but sticky, as /tmp is: the temporary file is made and
+  // written, and only the final rename over another user's file is refused.
+  fs::permissions(dir, fs::perms::all | fs::perms::sticky_bit);
+  const int refusedRename = InChild(
+      [&] {
+        struct stat owner {};
+        if (stat(old.c_str(), &owner) != 0 || owner.st_uid == geteuid()) return kCannotSetUp;
+        return RefusedKeepingTheOld(old, old);
+      },
+      true);
+  fs::permissions(dir, fs::perms::owner_all);
+  if (refusedRename == kCannotSetUp) {
+    std::cout << "not root: the rename refused in a sticky folder is not tried\n";
+  } else {
+    EXPECT_EQ(refusedRename, kHeld) << "a folder that refuses the final rename";
+  }
+
   EXPECT_EQ(InChild([&] {
               // A file that may not grow past 4 KiB.
               signal(SIGXFSZ, SIG_IGN);

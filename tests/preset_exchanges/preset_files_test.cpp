@@ -300,6 +300,10 @@ TEST_F(PresetFilesTest, GroupSaveWithNineteenAnswersTimesOutAt16s) {
   EXPECT_TRUE(ui.progressBoxShown);
   clock.AdvanceBy(1us);
   ASSERT_EQ(ui.messages, std::vector<std::string>{std::string(kOvertime)});
+  // The 20 requests went out and none for a slot 21, answered or not.
+  const auto requests = ExchangeFramesFrom(first);
+  ASSERT_EQ(requests.size(), 20u);
+  EXPECT_EQ(requests.back(), FrameText(StoredImageRequest(20)));
   EXPECT_FALSE(ui.progressBoxShown);
   EXPECT_TRUE(ui.AllPanelsEnabled());
   EXPECT_TRUE(PollsAfter(clock.Now()));

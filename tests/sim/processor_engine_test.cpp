@@ -242,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "0000000000000000"
                                "AFAA"},
                       DropCase{"copy_to_input_2", "A5A5A500A1002400000800000200000000008FAA"},
+                      DropCase{"copy_from_input_2", "A5A5A500A1002400000800020000000000008FAA"},
                       DropCase{"copy_kind_2", "A5A5A500A1002400000802000100000000008EAA"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -25,7 +25,7 @@ ProcessorEngine Used() {
   Bytes payload = engine.preset(9).payload;
   payload[530] = 0xBE;  // a reserved byte
   engine.SetPresetImage(9, payload, MakePresetName("\xE9t\xE9 / 20 chars long!"));
-  engine.SetActivePreset(9);
+  engine.SetActivePreset(20);  // the last of the range
   return engine;
 }
 
@@ -69,7 +69,7 @@ TEST(StateText, ADamagedTextIsRefusedAndChangesNothing) {
       "",
       good.substr(0, good.size() / 2),
       replaced("state 1", "state 2"),
-      replaced("active 9", "active 21"),
+      replaced("active 20", "active 21"),
       replaced("current A5", "current G5"),
       replaced("preset 7 ", "preset 8 "),
       replaced("preset 20 ", "preset 20 00"),

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/qt_log_sink.h"
 #include "cli/kit/command.h"
 #include "model/printable_text.h"
 #include "preset_exchanges/preset_file_access.h"
@@ -62,7 +63,8 @@ std::string PortTried(const DeviceOptions& options, const PortList& ports) {
 DeviceSession::DeviceSession(const DeviceOptions& options)
     : application_(argc_, argv_),
       options_(options),
-      progress_(stderr, StandardErrorIsTerminal()),
+      // A bar redrawn in place would run into the log's lines.
+      progress_(stderr, StandardErrorIsTerminal() && !QtLogSink().AnyEnabled()),
       console_(progress_) {
   // The port is found as the program finds it: as the only one listed.
   // Over USB alone, no serial port is listed to fall back to.
@@ -73,7 +75,7 @@ DeviceSession::DeviceSession(const DeviceOptions& options)
       throw UsageError("--port: " + listed.failure().reason);
     }
   }
-  core_ = std::make_unique<ProgramCore>(settings_, console_);
+  core_ = std::make_unique<ProgramCore>(settings_, clock_, console_);
   view_ = std::make_unique<NoPictures>();
   editing_ = std::make_unique<EditingSession>(settings_, *view_, [this](int slot) { Raise(slot); });
 }
@@ -165,7 +167,7 @@ void DeviceSession::Finish() {
 }
 
 bool DeviceSession::PumpUntil(const std::function<bool()>& done, Milliseconds limit) {
-  Clock& clock = core_->clock();
+  Clock& clock = clock_;
   const Microseconds end = clock.Now() + limit;
   for (;;) {
     TakeMessages();

@@ -141,14 +141,14 @@ void ChannelPage::AddNumericField(QWidget& parent, int editNumber, FieldId field
                                   QPoint spin, NumericFieldEvents& fieldEvents) {
   FieldControls& controls = Controls(field);
   const std::string editName = Numbered("RzEdit", editNumber);
-  controls.edit = static_cast<QLineEdit*>(
-      CreateControl(parent, {editName, ControlKind::Edit, rect, {}, ControlStyle::Field}));
+  controls.edit = CreateControl<QLineEdit>(
+      parent, {editName, ControlKind::Edit, rect, {}, ControlStyle::Field});
   controls.edit->setAccessibleName(FieldAccessibleName(channel_, field));
   fieldEvents.Attach(*controls.edit, field);
 
   const std::string spinName = Numbered("RzSpinButtons", editNumber);
-  controls.spin = static_cast<SpinButtons*>(
-      CreateControl(parent, {spinName, ControlKind::SpinButtons, {spin, kSpinButtons}}));
+  controls.spin = CreateControl<SpinButtons>(
+      parent, {spinName, ControlKind::SpinButtons, {spin, kSpinButtons}});
   controls.spin->setAccessibleName(controls.edit->accessibleName());
   for (QToolButton* arrow : controls.spin->findChildren<QToolButton*>()) {
     arrow->setAccessibleName(controls.edit->accessibleName() + ' ' + arrow->objectName());
@@ -180,8 +180,8 @@ void ChannelPage::CreateCrossoverGroup(NumericFieldEvents& fieldEvents) {
   for (CrossoverSide side : {CrossoverSide::HighPass, CrossoverSide::LowPass}) {
     const auto& [number, rect] = types[SideIndex(side)];
     const std::string name = Numbered("RzComboBox", number);
-    auto* list = static_cast<QComboBox*>(
-        CreateControl(group, {name, ControlKind::List, rect, {}, ControlStyle::Field}));
+    auto* list =
+        CreateControl<QComboBox>(group, {name, ControlKind::List, rect, {}, ControlStyle::Field});
     for (std::string_view item : CrossoverTypeNames) list->addItem(QString::fromLatin1(item));
     list->setAccessibleName(AccessibleName(
         channel_, side == CrossoverSide::HighPass ? "high-pass type" : "low-pass type"));
@@ -214,8 +214,8 @@ void ChannelPage::CreateEqGroup(NumericFieldEvents& fieldEvents) {
                       {kBandSpinX[k], y}, fieldEvents);
     }
     const std::string typeName = Numbered("RzComboBox", numbers.type[n]);
-    auto* list = static_cast<QComboBox*>(CreateControl(
-        panel, {typeName, ControlKind::List, Offset(kBandType, 0, y), {}, ControlStyle::Field}));
+    auto* list = CreateControl<QComboBox>(
+        panel, {typeName, ControlKind::List, Offset(kBandType, 0, y), {}, ControlStyle::Field});
     for (std::string_view item : kBandTypeItems) list->addItem(QString::fromLatin1(item));
     list->setAccessibleName(AccessibleBand(channel_, n, "type"));
     connect(list, &QComboBox::activated, this, [this, band](int type) {
@@ -225,8 +225,8 @@ void ChannelPage::CreateEqGroup(NumericFieldEvents& fieldEvents) {
     });
     bandTypes_[n] = list;
   }
-  auto* reset = static_cast<QPushButton*>(CreateControl(
-      panel, {numbers.reset, ControlKind::Button, kResetButton, "Reset", ControlStyle::Field}));
+  auto* reset = CreateControl<QPushButton>(
+      panel, {numbers.reset, ControlKind::Button, kResetButton, "Reset", ControlStyle::Field});
   reset->setAutoDefault(false);
   reset->setAccessibleName(AccessibleName(channel_, "reset filters"));
   connect(reset, &QPushButton::clicked, this, [this] {

@@ -146,9 +146,9 @@ void EditorWindow::CreatePages() {
 }
 
 void EditorWindow::CreateProgressBox() {
-  progressBox_ = static_cast<QGroupBox*>(CreateControl(*this, kProgressBox[0]));
+  progressBox_ = CreateControl<QGroupBox>(*this, kProgressBox[0]);
   CreateControl(*progressBox_, kProgressBox[1]);
-  progressBar_ = static_cast<QProgressBar*>(CreateControl(*progressBox_, kProgressBox[2]));
+  progressBar_ = CreateControl<QProgressBar>(*progressBox_, kProgressBox[2]);
   progressBox_->hide();
 }
 

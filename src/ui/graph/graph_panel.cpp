@@ -17,7 +17,7 @@ constexpr ControlSpec kCaption{"AALabel56", ControlKind::Label,         {432, 2,
 constexpr QPoint kPlotAt{10, 24};
 
 QFrame& CreatePanel(QWidget& window) {
-  auto& panel = *static_cast<QFrame*>(CreateControl(window, kPanel));
+  auto& panel = *CreateControl<QFrame>(window, kPanel);
   SetBackgroundColour(panel, Qt::black);
   return panel;
 }

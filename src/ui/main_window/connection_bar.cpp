@@ -47,9 +47,7 @@ constexpr QRect kLegendSwatch{58, 6, 15, 12};
 constexpr QRect kLegendCheckBox{73, 6, 12, 12};
 constexpr int kOut4 = 5;
 
-QFrame& CreatePanel(QWidget& window) {
-  return *static_cast<QFrame*>(CreateControl(window, kPanel));
-}
+QFrame& CreatePanel(QWidget& window) { return *CreateControl<QFrame>(window, kPanel); }
 
 }  // namespace
 
@@ -75,8 +73,8 @@ ConnectionBar::ConnectionBar(QWidget& window, EditingSession& session)
         *CreateControl(box,
                        {entry.swatch, ControlKind::Area, kLegendSwatch, {}, ControlStyle::Area}),
         ToQColor(kChannelColours[channel]));
-    auto& check = *static_cast<QCheckBox*>(
-        CreateControl(box, {entry.checkBox, ControlKind::CheckBox, kLegendCheckBox}));
+    auto& check =
+        *CreateControl<QCheckBox>(box, {entry.checkBox, ControlKind::CheckBox, kLegendCheckBox});
     check.setAccessibleName(QStringLiteral("Show %1").arg(Latin1Text(ChannelNames[channel])));
     check.setChecked(channel != kOut4);
     box.setVisible(channel != kOut4);

@@ -14,7 +14,6 @@ namespace {
 class HistoryBarTest : public WindowsRig {
  protected:
   HistoryBarTest() {
-    session.UseClock(clock);
     ui.onSettingsReplaced = [this](const SettingsReplacement& replacement) {
       keeper.OnSettingsReplaced(replacement);
     };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/close_ends_program.h"
 #include "app/first_paint_report.h"
 #include "files/data_folder.h"
 #include "ui/kit/dialogs.h"
@@ -17,6 +18,7 @@ Program::Program(Dialogs& dialogs)
       ui_(windows_, dialogs),
       dialogs_(dialogs) {
   windows_.MakeMainWindow(session_);
+  EndProgramWhenClosed(windows_.main());
 }
 
 bool Program::Start() {

@@ -42,6 +42,7 @@ bool Program::Start() {
   windows_.AttachLink(core_->link().controller());
   windows_.AttachPresets(core_->presets());
   windows_.AttachHistory(*snapshots_, *keeper_);
+  windows_.AttachFiles(core_->files());
   core_->link().Start();
   return true;
 }

@@ -10,6 +10,7 @@ namespace korvel {
 
 class Clock;
 class Dialogs;
+class FileStore;
 class EditingSession;
 class LinkController;
 class PresetExchanges;
@@ -37,6 +38,8 @@ class ProgramWindows {
   void AttachPresets(PresetExchanges& presets);
   // Undo and Redo (buttons and keys, in both windows) and the snapshots.
   void AttachHistory(SnapshotBook& snapshots, SettingsKeeper& keeper);
+  // Where the channel pages read filter files and measurements.
+  void AttachFiles(FileStore& files);
 
   MainWindow& main() { return *main_; }
   EditorWindow& editor() { return *editor_; }

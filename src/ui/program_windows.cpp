@@ -95,6 +95,7 @@ void ProgramWindows::AttachHistory(SnapshotBook& snapshots, SettingsKeeper& keep
 bool ProgramWindows::HistoryUsable() {
   return main_->connectionBar().panel().isEnabled() && !session().stepOpen();
 }
+
 void ProgramWindows::AttachFiles(FileStore& files) { editor_->AttachFiles(files); }
 
 void ProgramWindows::OpenEditor(StripFunction function, int channel) {

@@ -34,6 +34,9 @@ class ProgramWindows {
   // The exchanges behind the Device and PC groups' buttons.
   void AttachPresets(PresetExchanges& presets);
 
+  // The "Out 4" box: Out 4 shown in both windows, or hidden.
+  void ShowOut4(bool shown);
+
   MainWindow& main() { return *main_; }
   EditorWindow& editor() { return *editor_; }
   EditingSession& session() { return main_->session(); }

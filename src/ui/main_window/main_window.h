@@ -55,6 +55,9 @@ class MainWindow : public QWidget {
   void SetGraphCaption(std::string_view caption);
   void SetLegendEnabled(bool enabled);
   void ShowMuteAndPolarity();
+  // The "Out 4" box, Out 4's legend entry and strip row, the lower groups
+  // below it and the copy lists; the window grows by the row.
+  void ShowOut4(bool shown);
 
  private:
   EditingSession& session_;

@@ -12,11 +12,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "model/printable_text.h"
 #include "model/program_version.h"
+#include "model/result.h"
 #include "sim/console_commands.h"
 #include "sim/factory_presets.h"
 #include "sim/processor_engine.h"
@@ -55,7 +55,7 @@ struct Arguments {
 };
 
 // The options, or the reason they are wrong.
-std::variant<Arguments, std::string> Parse(int argc, char** argv) {
+korvel::Result<Arguments> Parse(int argc, char** argv) {
   Arguments arguments;
   for (int i = 1; i < argc; ++i) {
     const std::string_view word = argv[i];
@@ -64,10 +64,10 @@ std::variant<Arguments, std::string> Parse(int argc, char** argv) {
     } else if (word == "--state" && i + 1 < argc && *argv[i + 1] != '\0') {
       arguments.statePath = argv[++i];
     } else if (word == "--state") {  // an empty value is as missing as none
-      return "'--state' needs a value";
+      return korvel::Failure{0, "'--state' needs a value"};
     } else {
-      return (word.starts_with('-') ? "unknown option '" : "unexpected '") +
-             korvel::PrintableText(word) + "'";
+      return korvel::Failure{0, (word.starts_with('-') ? "unknown option '" : "unexpected '") +
+                                    korvel::PrintableText(word) + "'"};
     }
   }
   return arguments;
@@ -275,13 +275,12 @@ int main(int argc, char** argv) {
   // reported, instead of the signal ending the simulator.
   std::signal(SIGXFSZ, SIG_IGN);
   if (const auto informed = Inform(argc, argv)) return *informed;
-  auto parsed = Parse(argc, argv);
-  if (const auto* wrong = std::get_if<std::string>(&parsed)) {
+  auto arguments = Parse(argc, argv);
+  if (!arguments) {
     std::fprintf(stderr, "korvel-sim: %s\nTry 'korvel-sim --help' for more information.\n",
-                 wrong->c_str());
+                 arguments.failure().reason.c_str());
     return 2;
   }
-  auto* arguments = &std::get<Arguments>(parsed);
   ProcessorEngine engine({.fast = arguments->fast, .log = LogLine});
   if (arguments->statePath) {
     // Resolved once, so every save replaces the link's target, not the link.

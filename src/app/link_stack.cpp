@@ -5,12 +5,15 @@ namespace korvel {
 LinkStack::LinkStack(DspSettings& settings, Clock& clock, Ui& ui, PresetReplies* presets)
     : clock_(clock),
       serial_(clock_),
+      tcp_(clock_),
+      port_(serial_, tcp_),
       usb_(hidBus_, clock_, ui),
-      controller_(settings, clock_, serial_, ui) {
+      controller_(settings, clock_, port_, ui) {
   controller_.SetUsbLink(&usb_);
   controller_.log().SetSink(&logSink_);
   usb_.SetLog(&controller_.log());
   serial_.SetLog(&controller_.log());
+  tcp_.SetLog(&controller_.log());
   controller_.SetPresetReplies(presets);
 }
 

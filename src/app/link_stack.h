@@ -8,11 +8,14 @@
 #include "hid/hid_api_bus.h"
 #include "hid/hid_link.h"
 #include "model/dsp_settings.h"
+#include "serial/port_switch.h"
 #include "serial/serial_link.h"
+#include "serial/tcp_link.h"
 
 namespace korvel {
 
-// The link: builds and owns the serial link, the HID bus and link, and the
+// The link: builds and owns the serial links (local and TCP), the HID bus
+// and link, and the
 // controller, and wires them (each link hands what it receives to the
 // controller through its receiver). The caller owns the settings model, the
 // clock and the windows and keeps them alive for as long as the stack. Made
@@ -32,7 +35,8 @@ class LinkStack {
 
   LinkController& controller() { return controller_; }
   HidLink& usb() { return usb_; }
-  SerialLink& serial() { return serial_; }
+  // The serial port the controller opens: local, or tcp:// on the network.
+  PortSwitch& serial() { return port_; }
 
  private:
   // In the order they are made; the controller ends first and detaches the
@@ -40,6 +44,8 @@ class LinkStack {
   Clock& clock_;
   QtLogSink logSink_;
   SerialLink serial_;
+  TcpLink tcp_;
+  PortSwitch port_;
   HidApiBus hidBus_;
   HidLink usb_;
   LinkController controller_;

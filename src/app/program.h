@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/program_core.h"
+#include "clock/qt_clock.h"
 #include "editing/editing_session.h"
 #include "model/dsp_settings.h"
 #include "ui/program_windows.h"
@@ -13,11 +14,11 @@ namespace korvel {
 
 class Dialogs;
 
-// korvel-controller as a whole, made and wired in this one place: the
-// model, the editing session, what the session and the link ask of the
-// windows, the core (the one clock, the link, the preset files and the
-// preset exchanges) and the two windows. Made on the user-interface thread
-// once a QApplication exists.
+// korvel-controller as a whole, made and wired in this one place: the one
+// clock, the model, the editing session, what the session and the link ask
+// of the windows, the core (the link, the preset files and the preset
+// exchanges) and the two windows. Made on the user-interface thread once a
+// QApplication exists.
 class Program {
  public:
   explicit Program(Dialogs& dialogs);
@@ -36,6 +37,7 @@ class Program {
   LinkStack& link() { return core_->link(); }
 
  private:
+  QtClock clock_;
   DspSettings settings_;
   ProgramWindows windows_;  // the main window made in the constructor
   WindowsView view_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/link_stack.h"
-#include "clock/qt_clock.h"
 #include "files/qt_file_store.h"
 #include "model/dsp_settings.h"
 #include "preset_exchanges/preset_exchanges.h"
@@ -9,23 +8,21 @@
 namespace korvel {
 
 // The program behind its windows, for korvel-controller and for korvelctl's
-// device commands alike: the one clock, the link stack, the preset files
-// and the preset exchanges, wired to one settings model and one Ui. The
-// caller owns both and keeps them alive for as long as the core; made as
-// LinkStack is.
+// device commands alike: the link stack, the preset files and the preset
+// exchanges, wired to one settings model, the program's one clock and one
+// Ui. The caller owns those and keeps them alive for as long as the core;
+// made as LinkStack is.
 class ProgramCore {
  public:
-  ProgramCore(DspSettings& settings, Ui& ui);
+  ProgramCore(DspSettings& settings, Clock& clock, Ui& ui);
   ProgramCore(const ProgramCore&) = delete;
   ProgramCore& operator=(const ProgramCore&) = delete;
 
-  Clock& clock() { return clock_; }
   LinkStack& link() { return link_; }
   FileStore& files() { return files_; }
   PresetExchanges& presets() { return presets_; }
 
  private:
-  QtClock clock_;
   LinkStack link_;
   QtFileStore files_;
   PresetExchanges presets_;

@@ -17,6 +17,20 @@ inline constexpr int kNamedPort = 1000;
 // "COM12" gives 12; a COM name without a number 0; any other name kNamedPort.
 int PortNumberOf(std::string_view portName);
 
+// A serial port served on the network: "tcp://HOST:PORT" (an IPv6 HOST in
+// brackets, "tcp://[::1]:2000").
+inline constexpr std::string_view kTcpPortPrefix = "tcp://";
+struct TcpAddress {
+  std::string host;  // without the brackets
+  int port = 0;      // 1..65535
+};
+// The address of a tcp:// name; nothing for another name or a malformed one.
+std::optional<TcpAddress> ParseTcpPortName(std::string_view portName);
+
+// The names of a ':'-separated port list (KORVEL_SERIAL_PORTS), where a
+// tcp:// name keeps the colons of its address; empty names are left out.
+std::vector<std::string> SplitPortList(std::string_view list);
+
 // The serial ports the program may use, sorted as text. The port is chosen
 // automatically: the last one.
 class PortList {

@@ -1,7 +1,6 @@
 #include "controller/send_queue.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace korvel {
 
@@ -14,7 +13,7 @@ bool CarriesOwnFrame(int slot) {
 }  // namespace
 
 void SendQueue::Raise(int slot, Bytes frame) {
-  if (!CarriesOwnFrame(slot)) throw std::out_of_range("no frame buffer for this send slot");
+  if (!CarriesOwnFrame(slot)) return;
   frames_[slot - 1] = std::move(frame);
   raised_[slot - 1] = true;
 }

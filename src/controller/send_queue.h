@@ -14,7 +14,8 @@ namespace korvel {
 class SendQueue {
  public:
   // Slots 1..64 and 67 carry the frame built when they were raised; slot 65
-  // (the status request) builds its frame when it is sent.
+  // (the status request) builds its frame when it is sent. Any other slot
+  // has no frame to carry and is not raised.
   void Raise(int slot, Bytes frame);
   void RaiseStatusRequest();
   // Raises a slot taken earlier again, with the frame it was going to send.

@@ -2,12 +2,20 @@
 
 #include <QFileInfo>
 
+#include "controller/port_list.h"
 #include "model/printable_text.h"
 #include "serial/serial_link.h"
 
 namespace korvel {
 
 Result<void> ListOnlyPort(const std::string& name) {
+  if (name.starts_with(kTcpPortPrefix)) {
+    if (!ParseTcpPortName(name)) {
+      return Failure{0, PrintableText(name) + " is not of the form tcp://HOST:PORT"};
+    }
+    qputenv(SerialLink::kPortsVariable, QByteArray::fromStdString(name));
+    return {};
+  }
   QString path = QString::fromStdString(name);
   if (path.contains(u':')) {
     const QString target = QFileInfo(path).canonicalFilePath();

@@ -2,6 +2,8 @@
 
 #include <QSerialPortInfo>
 
+#include "controller/port_list.h"
+
 namespace korvel {
 
 SerialLink::SerialLink(Clock& clock) : collector_(clock, *this) {
@@ -18,11 +20,7 @@ std::vector<std::string> ListedSerialPorts() {
   const char* const kPortsVariable = SerialLink::kPortsVariable;
   std::vector<std::string> names;
   if (qEnvironmentVariableIsSet(kPortsVariable)) {
-    for (const QString& name :
-         qEnvironmentVariable(kPortsVariable).split(u':', Qt::SkipEmptyParts)) {
-      names.push_back(name.toStdString());
-    }
-    return names;
+    return SplitPortList(qEnvironmentVariable(kPortsVariable).toStdString());
   }
   for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
     names.push_back(info.portName().toStdString());

@@ -8,8 +8,9 @@
 
 namespace korvel {
 
-// The ports the program lists: those KORVEL_SERIAL_PORTS names, when it is
-// set, else the system's serial ports; unsorted.
+// The ports the program lists: those KORVEL_SERIAL_PORTS names (tcp://
+// names among them), when it is set, else the system's serial ports;
+// unsorted.
 std::vector<std::string> ListedSerialPorts();
 
 // The serial port through Qt SerialPort. Received data arrives on the thread

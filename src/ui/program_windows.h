@@ -10,6 +10,7 @@ namespace korvel {
 
 class Clock;
 class Dialogs;
+class FileStore;
 class EditingSession;
 class LinkController;
 class PresetExchanges;
@@ -33,6 +34,8 @@ class ProgramWindows {
   void AttachLink(LinkController& link);
   // The exchanges behind the Device and PC groups' buttons.
   void AttachPresets(PresetExchanges& presets);
+  // Where the channel pages read filter files and measurements.
+  void AttachFiles(FileStore& files);
 
   // The "Out 4" box: Out 4 shown in both windows, or hidden.
   void ShowOut4(bool shown);

@@ -138,6 +138,17 @@ TEST_F(SendChainTest, NothingIsBuiltOrSentWhileTheLinkIsNotReady) {
   EXPECT_TRUE(ParameterSlotsSentSince(0us).empty());
 }
 
+TEST_F(SendChainTest, OnlyAParameterSlotIsBuiltFromTheModel) {
+  ASSERT_TRUE(ConnectToProcessor());
+  const Microseconds start = clock.Now();
+  for (const int slot : {0, kStatusSlot, kChannelCopySlot, kSlotCount, kSlotCount + 1}) {
+    link.BuildAndRaise(slot);
+  }
+  EXPECT_FALSE(link.sendQueue().IsRaised(kChannelCopySlot));
+  clock.AdvanceBy(1s);
+  EXPECT_TRUE(ParameterSlotsSentSince(start).empty());
+}
+
 TEST_F(SendChainTest, ImageClearsWhatWasQueuedBeforeIt) {
   ASSERT_TRUE(ConnectToProcessor());
   const Microseconds start = clock.Now();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "preset_exchanges/preset_messages.h"
 #include "support/preset_rig.h"
 
 namespace korvel {
@@ -21,7 +22,7 @@ TEST_F(DevicePresetsTest, RecallOfSlot20TakesItsImage) {
   ASSERT_TRUE(ConnectAndSettle());
   const Microseconds pressed = clock.Now();
   const std::size_t first = serial.sent.size();
-  // A second press during the first pause starts nothing more.
+  // A second press during the first pause starts nothing more, and says so.
   clock.Schedule(pressed + 10ms, [&] {
     presets.OnRecallButton(0);
     presets.OnStoreButton(0, "x");
@@ -44,7 +45,22 @@ TEST_F(DevicePresetsTest, RecallOfSlot20TakesItsImage) {
   const std::size_t afterImage = serial.sent.size();
   EXPECT_TRUE(PollsAfter(applied));
   EXPECT_EQ(ExchangeFramesFrom(afterImage), std::vector<std::string>{}) << "no names asked";
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ui.messages, std::vector<std::string>(2, std::string(kExchangeBusyMessage)));
+}
+
+// The store's half-second wait leaves the panels enabled: a recall pressed
+// then would have the store's poll restart under it, so it is refused in words.
+TEST_F(DevicePresetsTest, ARecallPressedWhileAStoreWaitsIsRefusedInWords) {
+  ASSERT_TRUE(ConnectAndSettle());
+  const std::size_t first = serial.sent.size();
+  clock.Schedule(clock.Now() + 100ms, [&] { presets.OnRecallButton(2); });
+  presets.OnStoreButton(0, "Stored");
+  EXPECT_EQ(std::count(ui.messages.begin(), ui.messages.end(), kExchangeBusyMessage), 1);
+  EXPECT_EQ(ExchangeFramesFrom(first).size(), 1u) << "the store's name frame alone";
+  EXPECT_FALSE(presets.busy());
+  clock.AdvanceBy(1s);
+  presets.OnRecallButton(2);
+  EXPECT_TRUE(presets.busy()) << "once the store has ended, the recall starts";
 }
 
 TEST_F(DevicePresetsTest, RecallTimesOutAndALateImageIsTakenAsOnConnecting) {

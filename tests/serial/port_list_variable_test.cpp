@@ -30,6 +30,12 @@ TEST_F(PortListVariable, OnePortIsListedAloneAndAColonPathByWhatItLinksTo) {
   ASSERT_TRUE(ListOnlyPort(byPath.string()));
   EXPECT_EQ(ListedSerialPorts(), std::vector<std::string>{target.string()});
 
+  ASSERT_TRUE(ListOnlyPort("tcp://[::1]:2000"));
+  EXPECT_EQ(ListedSerialPorts(), std::vector<std::string>{"tcp://[::1]:2000"});
+  const auto malformed = ListOnlyPort("tcp://rack:port");
+  ASSERT_FALSE(malformed);
+  EXPECT_EQ(malformed.failure().reason, "tcp://rack:port is not of the form tcp://HOST:PORT");
+
   std::filesystem::remove(target);
   const auto dangling = ListOnlyPort(byPath.string());
   ASSERT_FALSE(dangling);

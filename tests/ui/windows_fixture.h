@@ -92,7 +92,7 @@ class WindowsRig : public ::testing::Test {
   // port simulated.
   ProgramWindows windows{dialogs};
   WindowsView view{windows};
-  EditingSession session{settings, view, [this](int slot) { link.BuildAndRaise(slot); }};
+  EditingSession session{settings, view, [this](int slot) { link.BuildAndRaise(slot); }, &clock};
   QtUi ui{windows, dialogs};
   LinkController link{settings, clock, serial, ui};
 };

@@ -75,7 +75,7 @@ DeviceSession::DeviceSession(const DeviceOptions& options)
       throw UsageError("--port: " + listed.failure().reason);
     }
   }
-  core_ = std::make_unique<ProgramCore>(settings_, console_);
+  core_ = std::make_unique<ProgramCore>(settings_, clock_, console_);
   view_ = std::make_unique<NoPictures>();
   editing_ = std::make_unique<EditingSession>(settings_, *view_, [this](int slot) { Raise(slot); });
 }
@@ -167,7 +167,7 @@ void DeviceSession::Finish() {
 }
 
 bool DeviceSession::PumpUntil(const std::function<bool()>& done, Milliseconds limit) {
-  Clock& clock = core_->clock();
+  Clock& clock = clock_;
   const Microseconds end = clock.Now() + limit;
   for (;;) {
     TakeMessages();

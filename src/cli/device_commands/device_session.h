@@ -10,6 +10,7 @@
 #include "app/program_core.h"
 #include "cli/device_commands/device_console.h"
 #include "cli/kit/progress_line.h"
+#include "clock/qt_clock.h"
 #include "editing/editing_session.h"
 #include "presets/preset_file.h"
 
@@ -105,6 +106,7 @@ class DeviceSession {
   DeviceOptions options_;
   ProgressLine progress_;
   DeviceConsole console_;
+  QtClock clock_;
   DspSettings settings_;
   std::unique_ptr<ProgramCore> core_;
   std::unique_ptr<EditingView> view_;

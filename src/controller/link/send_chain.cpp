@@ -14,7 +14,9 @@ constexpr Milliseconds kPauseAfterSlotHeader{50};
 }  // namespace
 
 void SendChain::BuildAndRaise(int slot) {
-  if (link_.linkReady) sendQueue_.Raise(slot, ParameterWriteFrame(settings_, slot));
+  // Another slot has no parameter group to build its message from.
+  const bool parameter = slot >= kFirstParameterSlot && slot <= kLastParameterSlot;
+  if (link_.linkReady && parameter) sendQueue_.Raise(slot, ParameterWriteFrame(settings_, slot));
 }
 
 void SendChain::SendCopyCommand(CopyKind kind, int source, int destination) {

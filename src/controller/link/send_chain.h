@@ -30,7 +30,7 @@ class SendChain {
   SendChain(LinkState& link, const DspSettings& settings) : link_(link), settings_(settings) {}
 
   // Builds the message of parameter slot 1..64 from the model and raises
-  // it; nothing while the link is not ready.
+  // it; nothing while the link is not ready, nor for another slot.
   void BuildAndRaise(int slot);
   void SendCopyCommand(CopyKind kind, int source, int destination);
   void RaiseStatusRequest() { sendQueue_.RaiseStatusRequest(); }

@@ -88,11 +88,11 @@ LimitersPage::LimitersPage(EditingSession& session, QWidget* parent)
     group.setVisible(output != kOut4);
     for (int row = 0; row < kFields; ++row) {
       const LimiterRow& line = kRows[row];
-      auto* list = static_cast<QComboBox*>(CreateControl(group, {column.lists[row],
-                                                                 ControlKind::List,
-                                                                 {19, line.listY, 100, 22},
-                                                                 {},
-                                                                 ControlStyle::Field}));
+      auto* list = CreateControl<QComboBox>(group, {column.lists[row],
+                                                    ControlKind::List,
+                                                    {19, line.listY, 100, 22},
+                                                    {},
+                                                    ControlStyle::Field});
       list->addItems(Items(line.field));
       list->setVisible(row != kRatioRow);
       list->setAccessibleName(AccessibleName(channel, line.accessible));

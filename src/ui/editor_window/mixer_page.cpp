@@ -43,8 +43,8 @@ MixerPage::MixerPage(EditingSession& session, QWidget* parent)
     QWidget& group = CreateChannelGroup(
         *this, column.group, channel, {column.x, kEditorGroupTop, kGroupWidth, kEditorGroupHeight});
     group.setVisible(output != kOut4);
-    auto* list = static_cast<QComboBox*>(
-        CreateControl(group, {column.list, ControlKind::List, kList, {}, ControlStyle::Field}));
+    auto* list = CreateControl<QComboBox>(
+        group, {column.list, ControlKind::List, kList, {}, ControlStyle::Field});
     if (output == kOut4) {
       for (std::string_view item : MixSourceNames) list->addItem(QString::fromLatin1(item));
     } else {

@@ -38,8 +38,8 @@ SliderPage::SliderPage(const SliderPageLayout& layout, ModelValue model, Changed
         {kFirstGroupX + kGroupPitch * channel, kEditorGroupTop, kGroupWidth, kEditorGroupHeight});
     group.setVisible(channel != kOut4);
 
-    auto* slider = static_cast<QSlider*>(
-        CreateControl(group, {column.slider, ControlKind::Slider, layout.slider}));
+    auto* slider =
+        CreateControl<QSlider>(group, {column.slider, ControlKind::Slider, layout.slider});
     slider->setRange(0, column.maximum);
     // As laid out: the model's start values, before any handler is connected.
     slider->setValue(model_(channel));
@@ -47,8 +47,8 @@ SliderPage::SliderPage(const SliderPageLayout& layout, ModelValue model, Changed
     sliders_[channel] = slider;
 
     const std::string text = layout.labelText(model_(channel));
-    labels_[channel] = static_cast<QLabel*>(CreateControl(
-        group, {column.label, ControlKind::Label, layout.label, text, ControlStyle::PageCaption}));
+    labels_[channel] = CreateControl<QLabel>(
+        group, {column.label, ControlKind::Label, layout.label, text, ControlStyle::PageCaption});
     if (!column.topScale.empty()) {
       AddScaleText(group, kTopScale, column.topScale);
       AddScaleText(group, kBottomScale, column.bottomScale);

@@ -61,7 +61,7 @@ QWidget* NewWidget(QWidget& parent, const ControlSpec& control) {
 
 QRect Offset(QRect rect, int dx, int dy) { return rect.translated(dx, dy); }
 
-QWidget* CreateControl(QWidget& parent, const ControlSpec& control) {
+QWidget* detail::CreateWidget(QWidget& parent, const ControlSpec& control) {
   QWidget* widget = NewWidget(parent, control);
   widget->setObjectName(Latin1Text(control.objectName));
   widget->setGeometry(control.rect);
@@ -72,7 +72,7 @@ QWidget* CreateControl(QWidget& parent, const ControlSpec& control) {
 }
 
 void CreateControls(QWidget& parent, std::span<const ControlSpec> controls) {
-  for (const ControlSpec& control : controls) CreateControl(parent, control);
+  for (const ControlSpec& control : controls) detail::CreateWidget(parent, control);
 }
 
 }  // namespace korvel

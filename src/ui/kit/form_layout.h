@@ -39,7 +39,22 @@ struct ControlSpec {
 // with their rectangles moved by one offset per channel.
 QRect Offset(QRect rect, int dx, int dy = 0);
 
-QWidget* CreateControl(QWidget& parent, const ControlSpec& control);
+namespace detail {
+QWidget* CreateWidget(QWidget& parent, const ControlSpec& control);
+}
+
+// Makes the control the row describes below parent. Widget names the type
+// its kind makes (QComboBox for a List, ...); a row of another kind aborts,
+// so a table and the code that uses its control cannot drift apart.
+template <class Widget = QWidget>
+Widget* CreateControl(QWidget& parent, const ControlSpec& control) {
+  auto* widget = dynamic_cast<Widget*>(detail::CreateWidget(parent, control));
+  if (widget == nullptr) {
+    qFatal("control %.*s is not of the type asked for", int(control.objectName.size()),
+           control.objectName.data());
+  }
+  return widget;
+}
 void CreateControls(QWidget& parent, std::span<const ControlSpec> controls);
 
 // The control of that form name below parent; aborts if it was never laid out,

@@ -45,7 +45,7 @@ WaitBoxes::WaitBoxes(QWidget& window) {
   for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
     QWidget& box = *CreateControl(window, kBoxes[i].box);
     CreateControl(box, kBoxes[i].caption);
-    *boxes[i] = {&box, static_cast<QProgressBar*>(CreateControl(box, kBoxes[i].bar))};
+    *boxes[i] = {&box, CreateControl<QProgressBar>(box, kBoxes[i].bar)};
     box.hide();
   }
 }

@@ -99,17 +99,17 @@ ChannelStrip::ChannelStrip(QWidget& routingPanel, EditingSession& session)
     for (const StripButton& place : kOutputRow) {
       const std::string_view name = row.buttons[static_cast<int>(place.function)];
       if (name.empty()) continue;
-      QWidget& button =
-          *CreateControl(panel_, {name,
-                                  ControlKind::Button,
-                                  {place.x + shift, row.y, place.width, kButtonHeight},
-                                  place.caption,
-                                  ControlStyle::StripButton});
+      QPushButton& button =
+          *CreateControl<QPushButton>(panel_, {name,
+                                               ControlKind::Button,
+                                               {place.x + shift, row.y, place.width, kButtonHeight},
+                                               place.caption,
+                                               ControlStyle::StripButton});
       button.setAccessibleName(QStringLiteral("%1 %2").arg(
           Latin1Text(ChannelNames[channel]),
           Latin1Text(kSpokenFunctions[static_cast<int>(place.function)])));
       button.setVisible(channel != kOut4);
-      QObject::connect(static_cast<QPushButton*>(&button), &QPushButton::clicked, &panel_,
+      QObject::connect(&button, &QPushButton::clicked, &panel_,
                        [this, channel, function = place.function] {
                          if (function == StripFunction::Mute) {
                            ShowMute(channel, session_.ToggleMute(channel));

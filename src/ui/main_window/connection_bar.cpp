@@ -50,16 +50,14 @@ constexpr int kOut4 = 5;
 
 // Right of the edit history's controls: the legend's box, captioned in white
 // on the window colour.
-constexpr ControlSpec kOut4Box{"CheckBoxOut4", ControlKind::CheckBox, {700, 14, 64, 22}, {},
+constexpr ControlSpec kOut4Box{"CheckBoxOut4",      ControlKind::CheckBox, {700, 14, 64, 22}, {},
                                ControlStyle::Plain, "Show Out 4"};
 constexpr char kOut4BoxCaption[] = "Out 4";
 constexpr char kOut4BoxTip[] =
     "Show Out 4 in both windows: its strip row, legend entry, curve, routing line, editor "
     "page and columns";
 
-QFrame& CreatePanel(QWidget& window) {
-  return *static_cast<QFrame*>(CreateControl(window, kPanel));
-}
+QFrame& CreatePanel(QWidget& window) { return *CreateControl<QFrame>(window, kPanel); }
 
 }  // namespace
 
@@ -85,8 +83,8 @@ ConnectionBar::ConnectionBar(QWidget& window, EditingSession& session)
         *CreateControl(box,
                        {entry.swatch, ControlKind::Area, kLegendSwatch, {}, ControlStyle::Area}),
         ToQColor(kChannelColours[channel]));
-    auto& check = *static_cast<QCheckBox*>(
-        CreateControl(box, {entry.checkBox, ControlKind::CheckBox, kLegendCheckBox}));
+    auto& check =
+        *CreateControl<QCheckBox>(box, {entry.checkBox, ControlKind::CheckBox, kLegendCheckBox});
     check.setAccessibleName(QStringLiteral("Show %1").arg(Latin1Text(ChannelNames[channel])));
     check.setChecked(channel != kOut4);
     box.setVisible(channel != kOut4);
@@ -95,7 +93,7 @@ ConnectionBar::ConnectionBar(QWidget& window, EditingSession& session)
     });
   }
 
-  auto& out4 = *static_cast<QCheckBox*>(CreateControl(panel_, kOut4Box));
+  auto& out4 = *CreateControl<QCheckBox>(panel_, kOut4Box);
   out4.setText(QString::fromLatin1(kOut4BoxCaption));
   // By the palette: a style sheet's colour would paint the check mark white
   // too.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QTcpSocket>
+
+#include "clock/clock.h"
+#include "controller/link_log.h"
+#include "controller/receive_collector.h"
+#include "controller/transport.h"
+
+namespace korvel {
+
+// A serial port served on the network as raw TCP by a serial-port server
+// (ser2net and the like) that runs the processor's line at 9600 baud 8N1:
+// a port named "tcp://HOST:PORT". Bytes go out and come back as on a local
+// port; a connection refused or not made in time does not open, and one
+// that drops is closed at once, so the silence that follows ends the link.
+class TcpLink : public SerialPort, private ByteSource {
+ public:
+  // A server on the same network answers within milliseconds.
+  static constexpr Milliseconds kConnectLimit{2000};
+
+  explicit TcpLink(Clock& clock);
+  ~TcpLink() override;
+
+  // A server is named, not found: there is nothing to list.
+  std::vector<std::string> ListPorts() override { return {}; }
+  // Connects, pumping the event loop for at most kConnectLimit; false for a
+  // name that is no tcp:// name, a host not found, a connection refused or
+  // not made in time.
+  bool Open(const std::string& portName) override;
+  // At once: unsent bytes are dropped.
+  void Close() override;
+  void SetReceiver(Receiver receiver) override { collector_.SetReceiver(std::move(receiver)); }
+  bool isOpen() const { return socket_.state() == QAbstractSocket::ConnectedState; }
+  void SetLog(LinkLog* log) { log_ = log; }
+  void SendFrame(ByteSpan frame) override { Write(frame); }
+  void SendImageRemainder(ByteSpan bytes) override { Write(bytes); }
+
+ private:
+  void Write(ByteSpan bytes);
+  // Closes the connection after a failure, with the reason in the log.
+  void Fail(std::string_view what);
+  std::size_t ReadQueued(std::span<std::uint8_t> into) override;
+  bool HasQueued() const override;
+
+  Clock& clock_;
+  QTcpSocket socket_;
+  ReceiveCollector collector_;
+  bool opening_ = false;
+  bool closing_ = false;
+  std::string portName_;  // as Open was given it, for the log
+  LinkLog* log_ = nullptr;
+};
+
+}  // namespace korvel

@@ -92,6 +92,7 @@ ConnectionBar::ConnectionBar(QWidget& window, EditingSession& session)
       session.SetCurveVisible(channel, checked);
     });
   }
+  history_ = std::make_unique<HistoryBar>(panel_);
 
   auto& out4 = *CreateControl<QCheckBox>(panel_, kOut4Box);
   out4.setText(QString::fromLatin1(kOut4BoxCaption));

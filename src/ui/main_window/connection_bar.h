@@ -2,9 +2,11 @@
 
 #include <QFrame>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "model/rgb.h"
+#include "ui/main_window/history_bar.h"
 
 namespace korvel {
 
@@ -13,8 +15,9 @@ class EditingSession;
 // Panel12 across the top of the main window: the link lamp AALabel43, the
 // connect button RzButton1 and the legend CheckBox7 .. CheckBox11, each box
 // beside its channel's name and colour swatch (CheckBox12 of Out 4 shown
-// only with Out 4), which show and hide the session's curves; and the "Out 4" box
-// right of them, which shows Out 4 in both windows.
+// only with Out 4), which show and hide the session's curves; the edit
+// history's buttons and snapshot list; and the "Out 4" box right of them,
+// which shows Out 4 in both windows.
 class ConnectionBar {
  public:
   ConnectionBar(QWidget& window, EditingSession& session);
@@ -34,8 +37,12 @@ class ConnectionBar {
   // The user clicked the "Out 4" box.
   std::function<void(bool shown)> onShowOut4;
 
+  // Undo, Redo and the snapshots, right of the connect button.
+  HistoryBar& history() { return *history_; }
+
  private:
   QFrame& panel_;
+  std::unique_ptr<HistoryBar> history_;
 };
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/close_ends_program.h"
 #include "app/first_paint_report.h"
 
 namespace korvel {
@@ -12,6 +13,7 @@ Program::Program(Dialogs& dialogs)
           &clock_),
       ui_(windows_, dialogs) {
   windows_.MakeMainWindow(session_);
+  EndProgramWhenClosed(windows_.main());
 }
 
 bool Program::Start() {
@@ -20,6 +22,7 @@ bool Program::Start() {
   windows_.MakeEditor(clock_);
   windows_.AttachLink(core_->link().controller());
   windows_.AttachPresets(core_->presets());
+  windows_.AttachFiles(core_->files());
   core_->link().Start();
   return true;
 }

@@ -1,10 +1,13 @@
 #include "preset_exchanges/preset_exchanges.h"
 
+#include "preset_exchanges/preset_messages.h"
+
 namespace korvel {
 
 PresetExchanges::PresetExchanges(DspSettings& settings, LinkController& link, Clock& clock, Ui& ui,
                                  FileStore& files)
     : link_(link),
+      ui_(ui),
       device_(link, clock, ui),
       single_(settings, link, clock, ui, files),
       group_(link, clock, ui, files) {
@@ -18,7 +21,10 @@ bool PresetExchanges::busy() const {
 }
 
 void PresetExchanges::Start(const std::function<void()>& exchange) {
-  if (busy()) return;
+  if (busy()) {
+    ui_.ShowMessage(kExchangeBusyMessage);
+    return;
+  }
   starting_ = true;
   exchange();
   starting_ = false;

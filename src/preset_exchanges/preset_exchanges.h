@@ -18,7 +18,8 @@ namespace korvel {
 
 // The buttons of the Device and PC groups. One exchange runs at a time: a
 // button pressed while another one runs, or while one is starting (its
-// first pauses keep the windows live), does nothing.
+// first pauses keep the windows live), starts nothing and says so: two at
+// once would restart the poll under each other and mix their replies.
 class PresetExchanges : private PresetReplies {
  public:
   PresetExchanges(DspSettings& settings, LinkController& link, Clock& clock, Ui& ui,
@@ -52,6 +53,7 @@ class PresetExchanges : private PresetReplies {
   }
 
   LinkController& link_;
+  Ui& ui_;
   bool starting_ = false;
   DevicePresets device_;
   SinglePresetFile single_;

@@ -9,5 +9,9 @@ inline constexpr std::string_view kOvertimeMessage = "overtime\xEF\xBC\x8Ctry ag
 inline constexpr std::string_view kStoreQuestionTitle = "Korvel PC Controller";
 inline constexpr std::string_view kStoreQuestion = "Do you want to save this group?";
 inline constexpr std::string_view kStoredMessage = "Successfully save.";
+// A preset or file exchange pressed while another runs: two at once would
+// mix their replies, so the second is refused.
+inline constexpr std::string_view kExchangeBusyMessage =
+    "The processor is still busy with the last preset exchange. Press again when it has ended.";
 
 }  // namespace korvel

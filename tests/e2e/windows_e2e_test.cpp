@@ -3,14 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "app/program.h"
 #include "e2e/simulator_fixture.h"
+#include "model/settings_image.h"
+#include "presets/preset_file.h"
 #include "ui/scripted_dialogs.h"
 
 namespace korvel {
@@ -77,6 +84,29 @@ TEST_F(WindowsEndToEnd, ShowsTheSimulatorAndAnEditReachesIt) {
   EXPECT_EQ(program.editor().findChild<QSlider*>("RzTrackBar5")->value(), 240);
   EXPECT_EQ(label.text(), "12.0 dB");
   program.Click("RzButton1");
+}
+
+// The user closes the main window while "load 20-group" sends its slots:
+// the program ends then, not when the exchange would have.
+TEST_F(WindowsEndToEnd, ClosingTheMainWindowEndsTheProgramWhateverRuns) {
+  QTemporaryDir files;
+  const QString group = files.filePath("group.txt");
+  QFile file(group);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  for (int k = 0; k < kGroupRecords; ++k) file.write((EncodeSettingsImage({}) + "\r\n").c_str());
+  file.close();
+
+  StartedProgram program;
+  ASSERT_TRUE(Connect(program));
+  program.dialogs.fileName = group.toStdString();
+  auto& bar = *program.program.windows().main().findChild<QProgressBar*>("RzGroupBox6Bar");
+  // Closed as the window manager closes it, a second into the exchange.
+  QTimer::singleShot(1s, [&] { program.program.windows().main().close(); });
+  // A program that did not end would run the whole exchange (20 s) first.
+  QTimer::singleShot(30s, [] { QCoreApplication::exit(1); });
+  program.Click("RzButton108");
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_LT(bar.value(), 100) << "ended before the exchange did";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "preset_exchanges/preset_messages.h"
 #include "support/preset_rig.h"
+#include "support/recording_log.h"
 
 namespace korvel {
 namespace {
@@ -21,7 +23,7 @@ TEST_F(DevicePresetsTest, RecallOfSlot20TakesItsImage) {
   ASSERT_TRUE(ConnectAndSettle());
   const Microseconds pressed = clock.Now();
   const std::size_t first = serial.sent.size();
-  // A second press during the first pause starts nothing more.
+  // A second press during the first pause starts nothing more, and says so.
   clock.Schedule(pressed + 10ms, [&] {
     presets.OnRecallButton(0);
     presets.OnStoreButton(0, "x");
@@ -44,11 +46,28 @@ TEST_F(DevicePresetsTest, RecallOfSlot20TakesItsImage) {
   const std::size_t afterImage = serial.sent.size();
   EXPECT_TRUE(PollsAfter(applied));
   EXPECT_EQ(ExchangeFramesFrom(afterImage), std::vector<std::string>{}) << "no names asked";
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ui.messages, std::vector<std::string>(2, std::string(kExchangeBusyMessage)));
+}
+
+// The store's half-second wait leaves the panels enabled: a recall pressed
+// then would have the store's poll restart under it, so it is refused in words.
+TEST_F(DevicePresetsTest, ARecallPressedWhileAStoreWaitsIsRefusedInWords) {
+  ASSERT_TRUE(ConnectAndSettle());
+  const std::size_t first = serial.sent.size();
+  clock.Schedule(clock.Now() + 100ms, [&] { presets.OnRecallButton(2); });
+  presets.OnStoreButton(0, "Stored");
+  EXPECT_EQ(std::count(ui.messages.begin(), ui.messages.end(), kExchangeBusyMessage), 1);
+  EXPECT_EQ(ExchangeFramesFrom(first).size(), 1u) << "the store's name frame alone";
+  EXPECT_FALSE(presets.busy());
+  clock.AdvanceBy(1s);
+  presets.OnRecallButton(2);
+  EXPECT_TRUE(presets.busy()) << "once the store has ended, the recall starts";
 }
 
 TEST_F(DevicePresetsTest, RecallTimesOutAndALateImageIsTakenAsOnConnecting) {
   engine.faults().unanswered.set(static_cast<std::size_t>(sim::RequestKind::Recall));
+  RecordingLogSink log;
+  link.log().SetSink(&log);
   ASSERT_TRUE(ConnectAndSettle());
   const DspSettings before = settings;
   presets.OnRecallButton(4);
@@ -62,6 +81,9 @@ TEST_F(DevicePresetsTest, RecallTimesOutAndALateImageIsTakenAsOnConnecting) {
   clock.AdvanceTo(sent + 10s);
   ASSERT_EQ(ui.messages, std::vector<std::string>{std::string(kOvertime)});
   EXPECT_EQ(ui.messageTimes.back(), sent + 10s);
+  EXPECT_EQ(log.Bodies().back(),
+            "time-out Timer2 (10000 ms) ended the preset recall: no settings image");
+  link.log().SetSink(nullptr);
   EXPECT_FALSE(ui.progressBoxShown);
   EXPECT_TRUE(ui.AllPanelsEnabled());
   EXPECT_EQ(settings, before);

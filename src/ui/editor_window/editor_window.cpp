@@ -1,10 +1,12 @@
 #include "ui/editor_window/editor_window.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -22,6 +24,7 @@
 #include "ui/graph/graph_drag.h"
 #include "ui/kit/control_styles.h"
 #include "ui/kit/dialogs.h"
+#include "ui/kit/file_drops.h"
 #include "ui/kit/form_layout.h"
 #include "ui/kit/latin1_text.h"
 #include "ui/kit/numeric_field_events.h"
@@ -40,6 +43,9 @@ enum Page { kMixerPage, kGainPage, kDelayPage, kLimitersPage, kFirstChannelPage 
 constexpr std::array<std::string_view, kFirstChannelPage> kFunctionTabs = {"Mixer", "Gain",
                                                                            " Delay ", "Limiters"};
 constexpr int kOut4 = kChannelCount - 1;
+// Out 4's columns of the function pages, shown with its tab.
+constexpr std::array<std::string_view, 4> kOut4Columns = {"MixerOut4", "GainPageOut4",
+                                                          "DelayPageOut4", "LimiterOut4"};
 
 constexpr std::string_view kResetQuestion = "Do you want to reset all filters?";
 constexpr std::string_view kResetTitle = "Tesbor";
@@ -81,7 +87,8 @@ EditorWindow::EditorWindow(EditingSession& session, Clock& clock, Dialogs& dialo
       pointDrag_(session),
       filterReset_(session, clock,
                    {[this](bool running) { SetResetRunning(running); },
-                    [this](int percent) { progressBar_->setValue(percent); }}) {
+                    [this](int percent) { progressBar_->setValue(percent); }}),
+      fileActions_(session, dialogs) {
   setObjectName("TForm5");
   setWindowTitle("Korvel PC Controller");
   // A dialog frame with a close button only; modeless.
@@ -98,15 +105,24 @@ EditorWindow::EditorWindow(EditingSession& session, Clock& clock, Dialogs& dialo
                     .arg(CssColour(kPageColour)));
   fieldEvents_ = new NumericFieldEvents(fieldEditor_, this);
   CreatePages();
+  // The file actions of the channel page shown.
+  for (const auto& [key, action] :
+       {std::pair{QKeySequence(Qt::CTRL | Qt::Key_I), &ChannelPage::onImport},
+        std::pair{QKeySequence(Qt::CTRL | Qt::Key_M), &ChannelPage::onMeasurement}}) {
+    connect(new QShortcut(key, this), &QShortcut::activated, this, [this, action] {
+      if (const auto channel = ShownChannel()) (channelPages_[*channel]->*action)();
+    });
+  }
   CreateProgressBox();
   KeepOuterGeometry(*this, kOuterGeometry);
 }
 
 EditorWindow::~EditorWindow() {
-  // The fields' focus-out as they go, and the plot's mouse, must not reach
+  // The fields' focus-out as they go, and the plot's mouse and drops, must not reach
   // the editing parts already torn down.
   delete fieldEvents_;
   if (graph_) graph_->SetMouseHandler(nullptr);
+  delete graphDrops_;
 }
 
 void EditorWindow::CreatePages() {
@@ -131,18 +147,41 @@ void EditorWindow::CreatePages() {
   for (int channel = 0; channel < kChannelCount; ++channel) {
     auto* page = new ChannelPage(channel, session_, fieldEditor_, *fieldEvents_, stack);
     page->onReset = [this, channel] { AskToResetFilters(channel); };
+    page->onImport = [this, channel] { fileActions_.ChooseFilters(channel); };
+    page->onMeasurement = [this, channel] {
+      fileActions_.ChooseMeasurement(channel);
+      ShowMeasurementFile(channel);
+    };
+    page->onClearMeasurement = [this, channel] {
+      fileActions_.ClearMeasurement(channel);
+      ShowMeasurementFile(channel);
+    };
+    page->onFileDropped = [this, channel](const std::string& path) {
+      fileActions_.TakeDroppedFile(channel, path);
+      ShowMeasurementFile(channel);
+    };
     channelPages_[channel] = page;
     pages_->addTab(page, Latin1Text(ChannelNames[channel]));
   }
-  // Hidden, and disabled too: Ctrl+Tab and the wheel on the tabs skip only
-  // disabled tabs.
-  pages_->setTabVisible(kFirstChannelPage + kOut4, false);
-  pages_->setTabEnabled(kFirstChannelPage + kOut4, false);
+  ShowOut4(session_.out4Shown());
   for (int page = 0; page < pages_->count(); ++page) {
     pages_->widget(page)->setAttribute(Qt::WA_StyledBackground);
   }
   pages_->setCurrentIndex(kDelayPage);
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) { PageChanged(index); });
+}
+
+void EditorWindow::ShowOut4(bool shown) {
+  const int out4Page = kFirstChannelPage + kOut4;
+  // The plot follows the page that takes the place of Out 4's.
+  if (!shown && pages_->currentIndex() == out4Page) SelectPage(out4Page - 1);
+  // Hidden, also disabled: Ctrl+Tab and the wheel on the tabs skip only
+  // disabled tabs.
+  pages_->setTabVisible(out4Page, shown);
+  pages_->setTabEnabled(out4Page, shown);
+  for (std::string_view column : kOut4Columns) Control<QWidget>(*pages_, column).setVisible(shown);
+  // The refreshes while it was hidden left its Q rule out.
+  if (shown) channelPages_[kOut4]->RefreshBands(true);
 }
 
 void EditorWindow::CreateProgressBox() {
@@ -214,7 +253,10 @@ void EditorWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void EditorWindow::RefreshBandsAndCrossovers() {
-  for (ChannelPage* page : channelPages_) page->RefreshBands(page->channel() != kOut4);
+  // Out 4's Q rule is kept as it was while its page is hidden.
+  for (ChannelPage* page : channelPages_) {
+    page->RefreshBands(page->channel() != kOut4 || session_.out4Shown());
+  }
   for (ChannelPage* page : channelPages_) page->RefreshCrossoverTypes();
   for (ChannelPage* page : channelPages_) page->RefreshCrossoverFrequencies();
 }
@@ -250,6 +292,29 @@ void EditorWindow::AttachGraph(GraphWidget& graph) {
   });
   graph.SetMouseHandler(graphDrag_.get());
   graph_ = &graph;
+  // While this window shows a channel's page, the graph shows that channel.
+  graphDrops_ = AcceptFileDrops(
+      graph, [this] { return isVisible() && ShownChannel().has_value(); },
+      [this](const std::string& path) { channelPages_[*ShownChannel()]->onFileDropped(path); });
+}
+
+std::optional<int> EditorWindow::ShownChannel() const {
+  const int index = pages_->currentIndex();
+  if (index < kFirstChannelPage) return std::nullopt;
+  return index - kFirstChannelPage;
+}
+
+void EditorWindow::ShowMeasurementFile(int channel) {
+  const std::string& path = session_.MeasurementFile(channel);
+  channelPages_[channel]->ShowMeasurementFile(
+      path.empty() ? std::string()
+                   : QFileInfo(QString::fromStdString(path)).fileName().toStdString());
+}
+
+Result<> EditorWindow::LoadMeasurementFile(int channel, const std::string& path) {
+  auto loaded = fileActions_.LoadMeasurementFile(channel, path);
+  ShowMeasurementFile(channel);
+  return loaded;
 }
 
 }  // namespace korvel

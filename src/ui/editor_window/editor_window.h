@@ -5,12 +5,16 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "editing/field_editor.h"
 #include "editing/filter_reset.h"
 #include "editing/point_drag.h"
 #include "model/dsp_settings.h"
+#include "model/result.h"
+#include "ui/editor_window/channel_file_actions.h"
 
 class QGroupBox;
 class QProgressBar;
@@ -53,12 +57,24 @@ class EditorWindow : public QDialog {
   void RefreshSliders();             // delay, then gain
   void RefreshLimitersAndRouting();  // limiter lists, routing lists
 
+  // Out 4's tab after "Out 3" and its columns of the "Mixer", "Gain",
+  // " Delay " and "Limiters" pages; hidden while its page is shown, the
+  // page of Out 3 takes its place.
+  void ShowOut4(bool shown);
+
   // The main window's graph panel, connection bar and routing panel, which a
   // filter reset disables (set by the main window).
   std::function<void(bool enabled)> setMainAreasEnabled;
 
-  // Points of the displayed channel can be dragged on this plot.
+  // Points of the displayed channel can be dragged on this plot, and a file
+  // dropped on it goes to the channel whose page is shown.
   void AttachGraph(GraphWidget& graph);
+
+  // Where the channel pages read filter files and measurements.
+  void AttachFiles(FileStore& files) { fileActions_.AttachFiles(files); }
+  // The measurement file as the channel's, without a word; what went wrong
+  // is returned (a file remembered from an earlier run may be gone).
+  Result<> LoadMeasurementFile(int channel, const std::string& path);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -72,6 +88,10 @@ class EditorWindow : public QDialog {
   void SelectPage(int index);
   void PageChanged(int index);
   void AskToResetFilters(int channel);
+  // The channel whose page is current, if a channel page is.
+  std::optional<int> ShownChannel() const;
+  // After a file action on the channel: its page names the measurement.
+  void ShowMeasurementFile(int channel);
   void SetResetRunning(bool running);
 
   EditingSession& session_;
@@ -79,6 +99,7 @@ class EditorWindow : public QDialog {
   FieldEditor fieldEditor_;
   PointDrag pointDrag_;
   FilterReset filterReset_;
+  ChannelFileActions fileActions_;
   NumericFieldEvents* fieldEvents_ = nullptr;
   QTabWidget* pages_ = nullptr;
   MixerPage* mixerPage_ = nullptr;
@@ -90,6 +111,7 @@ class EditorWindow : public QDialog {
   QProgressBar* progressBar_ = nullptr;
   std::unique_ptr<GraphMouseHandler> graphDrag_;
   QPointer<GraphWidget> graph_;
+  QPointer<QObject> graphDrops_;  // goes with the graph, or with this window
 };
 
 }  // namespace korvel

@@ -123,8 +123,6 @@ class EditingSession {
   void BeginStep(std::string name = {}, std::string mergeKey = {});
   void EndStep();
   bool stepOpen() const { return openSteps_ > 0; }
-  // The time that joins steps, when it comes after the session.
-  void UseClock(const Clock& clock) { clock_ = &clock; }
 
   // Nothing while a step is open. True when a step was undone or redone.
   bool Undo();

@@ -82,6 +82,7 @@ ConnectionBar::ConnectionBar(QWidget& window, EditingSession& session)
       session.SetCurveVisible(channel, checked);
     });
   }
+  history_ = std::make_unique<HistoryBar>(panel_);
 }
 
 void ConnectionBar::SetLampColour(Rgb colour) {

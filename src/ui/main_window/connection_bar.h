@@ -2,9 +2,11 @@
 
 #include <QFrame>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "model/rgb.h"
+#include "ui/main_window/history_bar.h"
 
 namespace korvel {
 
@@ -13,7 +15,8 @@ class EditingSession;
 // Panel12 across the top of the main window: the link lamp AALabel43, the
 // connect button RzButton1 and the legend CheckBox7 .. CheckBox11, each box
 // beside its channel's name and colour swatch (CheckBox12 of Out 4 exists
-// hidden), which show and hide the session's curves.
+// hidden), which show and hide the session's curves; and the edit
+// history's buttons and snapshot list.
 class ConnectionBar {
  public:
   ConnectionBar(QWidget& window, EditingSession& session);
@@ -27,8 +30,12 @@ class ConnectionBar {
 
   std::function<void()> onConnect;
 
+  // Undo, Redo and the snapshots, right of the connect button.
+  HistoryBar& history() { return *history_; }
+
  private:
   QFrame& panel_;
+  std::unique_ptr<HistoryBar> history_;
 };
 
 }  // namespace korvel

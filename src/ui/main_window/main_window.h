@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "controller/ui.h"
+#include "model/dsp_settings.h"
 
 class QListWidget;
 class QLabel;
@@ -55,8 +56,15 @@ class MainWindow : public QWidget {
   void SetGraphCaption(std::string_view caption);
   void SetLegendEnabled(bool enabled);
   void ShowMuteAndPolarity();
+  // Settings whose curves are drawn dimmed and dashed beneath the live ones
+  // (a snapshot's), or none; the plot is drawn again.
+  void SetComparison(const DspSettings* settings);
 
  private:
+  void RedrawShown();
+  struct Comparison;
+  std::unique_ptr<Comparison> comparison_;
+
   EditingSession& session_;
   std::unique_ptr<ConnectionBar> connectionBar_;
   std::unique_ptr<GraphPanel> graphPanel_;

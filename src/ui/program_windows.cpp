@@ -24,6 +24,14 @@ void ProgramWindows::MakeMainWindow(EditingSession& session) {
   main_->strip().onOpenEditor = [this](StripFunction function, int channel) {
     OpenEditor(function, channel);
   };
+  main_->connectionBar().onShowOut4 = [this](bool shown) { ShowOut4(shown); };
+}
+
+void ProgramWindows::ShowOut4(bool shown) {
+  session().ShowOut4(shown);
+  main_->ShowOut4(shown);
+  // Made later, the editor window takes the choice from the session.
+  if (editor_) editor_->ShowOut4(shown);
 }
 
 void ProgramWindows::MakeEditor(Clock& clock) {

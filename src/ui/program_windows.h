@@ -41,6 +41,9 @@ class ProgramWindows {
   // Where the channel pages read filter files and measurements.
   void AttachFiles(FileStore& files);
 
+  // The "Out 4" box: Out 4 shown in both windows, or hidden.
+  void ShowOut4(bool shown);
+
   MainWindow& main() { return *main_; }
   EditorWindow& editor() { return *editor_; }
   EditingSession& session() { return main_->session(); }

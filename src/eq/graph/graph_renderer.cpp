@@ -262,8 +262,7 @@ void GraphRenderer::RedrawShowAll(const GraphScene& scene) {
   QPainter painter(&plot_);
   CopyBackground(painter);
   drewMeasurement_ = false;
-  constexpr int kShownChannels = 5;  // In 1 .. Out 3
-  for (int channel = 0; channel < kShownChannels; ++channel) {
+  for (int channel = 0; channel < kChannelCount; ++channel) {
     if (scene.state.visible[channel]) {
       const QColor colour = ToColor(kChannelColours[channel]);
       ComputeCurve(channel, scene);
@@ -271,7 +270,7 @@ void GraphRenderer::RedrawShowAll(const GraphScene& scene) {
       DrawMeasurement(painter, channel, colour, colour, scene);
     }
   }
-  for (int channel = 0; channel < kShownChannels; ++channel) {
+  for (int channel = 0; channel < kChannelCount; ++channel) {
     if (scene.state.visible[channel]) {
       DrawCurve(painter, channel, ToColor(kChannelColours[channel]), scene);
     }

@@ -49,8 +49,7 @@ class GraphRenderer {
   // The channel's total in red and its eight numbered points.
   void RedrawChannel(int channel, const GraphScene& scene);
 
-  // In 1 .. Out 3 in their colours, each if its visibility flag is set; Out 4
-  // never.
+  // In 1 .. Out 4 in their colours, each if its visibility flag is set.
   void RedrawShowAll(const GraphScene& scene);
 
   // Whether the last redraw drew a measurement.

@@ -24,8 +24,9 @@ namespace {
 
 constexpr ControlSpec kRoutingPanel{
     "Panel29", ControlKind::Area, {0, 370, 969, 319}, {}, ControlStyle::Area};
-// The window's outer size, frame included.
+// The window's outer size, frame included; Out 4's strip row adds its height.
 constexpr QSize kOuterSize{985, 640};
+constexpr int kOut4RowHeight = 40;
 // The diagnostic list sits right of the visible part.
 constexpr QRect kHistoryRect{990, 8, 200, 600};
 // USB writes add two lines a second; the oldest go beyond this.
@@ -143,7 +144,17 @@ void MainWindow::RedrawShown() {
   }
 }
 
-void MainWindow::RedrawRoutingDiagram() { routingDiagram_->Redraw(session_.settings()); }
+void MainWindow::RedrawRoutingDiagram() {
+  routingDiagram_->Redraw(session_.settings(), session_.out4Shown());
+}
+
+void MainWindow::ShowOut4(bool shown) {
+  connectionBar_->ShowOut4(shown);
+  strip_->ShowOut4(shown);
+  lowerGroups_->ShowOut4(shown);
+  const QSize outer = kOuterSize + QSize(0, shown ? kOut4RowHeight : 0);
+  KeepOuterGeometry(*this, QRect(OuterGeometry(*this).topLeft(), outer));
+}
 
 void MainWindow::SetGraphCaption(std::string_view caption) { graphPanel_->SetCaption(caption); }
 

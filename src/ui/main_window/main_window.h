@@ -56,6 +56,9 @@ class MainWindow : public QWidget {
   void SetGraphCaption(std::string_view caption);
   void SetLegendEnabled(bool enabled);
   void ShowMuteAndPolarity();
+  // The "Out 4" box, Out 4's legend entry and strip row, the lower groups
+  // below it and the copy lists; the window grows by the row.
+  void ShowOut4(bool shown);
   // Settings whose curves are drawn dimmed and dashed beneath the live ones
   // (a snapshot's), or none; the plot is drawn again.
   void SetComparison(const DspSettings* settings);

@@ -13,6 +13,7 @@
 #include "app/file_size_limit.h"
 #include "app/program.h"
 #include "app/qt_log_sink.h"
+#include "app/remembered_places.h"
 #include "model/printable_text.h"
 #include "model/program_version.h"
 #include "serial/port_choice.h"
@@ -124,8 +125,10 @@ void ShowHeldMessages() {
 int Run(QApplication& app) {
   QApplication::setDesktopFileName(QString::fromLatin1(kProgram));
 
+  RememberedPlaces places;
   QtDialogs dialogs;
-  Program program(dialogs);
+  dialogs.UseFolders(places);
+  Program program(dialogs, &places);
   // Closed before it was ever painted: the user has already ended the program.
   if (!program.Start()) return 0;
   return app.exec();

@@ -17,8 +17,8 @@ namespace korvel {
 // moves to where it was left in an earlier run).
 void KeepOuterGeometry(QWidget& window, QRect outer);
 
-// Where the window's outer rectangle is: on screen once shown, else where it
-// is kept.
+// The window's outer rectangle as kept: where it was placed, or where the
+// user last moved it while it was shown.
 QRect OuterGeometry(const QWidget& window);
 
 // The rectangle moved onto the available part of a screen as far as it must;

@@ -22,7 +22,7 @@ class Dialogs {
   virtual std::optional<std::string> AskOpenFileName(const FileDialog& dialog) = 0;
 };
 
-// Modal QMessageBoxes and QFileDialogs over the active window.
+// Modal QMessageBoxes and QFileDialogs centred over the window that asks.
 class QtDialogs : public Dialogs {
  public:
   void ShowMessage(std::string_view text) override;

@@ -13,10 +13,12 @@
 #include "app/file_size_limit.h"
 #include "app/program.h"
 #include "app/qt_log_sink.h"
+#include "app/screen_scale.h"
 #include "model/printable_text.h"
 #include "model/program_version.h"
 #include "serial/port_choice.h"
 #include "ui/kit/dialogs.h"
+#include "ui/main_window/main_window.h"
 
 namespace korvel {
 namespace {
@@ -138,6 +140,7 @@ int main(int argc, char** argv) {
   korvel::FailWritesPastTheFileSizeLimit();
   if (const auto status = korvel::AnswerInformationalOption(argc, argv)) return *status;
   korvel::qtHandler = qInstallMessageHandler(korvel::HoldPlatformMessages);
+  korvel::FitScaleFactorToScreen(korvel::kProgram, argc, argv, korvel::kMainWindowOuterSize);
   QApplication app(argc, argv);
   korvel::ShowHeldMessages();
   app.setApplicationName(QString::fromLatin1(korvel::kProgram));

@@ -23,8 +23,6 @@ namespace {
 
 constexpr ControlSpec kRoutingPanel{
     "Panel29", ControlKind::Area, {0, 370, 969, 319}, {}, ControlStyle::Area};
-// The window's outer size, frame included.
-constexpr QSize kOuterSize{985, 640};
 // The diagnostic list sits right of the visible part.
 constexpr QRect kHistoryRect{990, 8, 200, 600};
 // USB writes add two lines a second; the oldest go beyond this.
@@ -66,7 +64,7 @@ MainWindow::MainWindow(EditingSession& session, int pixelRatio)
   // A picture under the strip's buttons, which overlap its edges.
   routingDiagram_->lower();
   RedrawRoutingDiagram();
-  QRect outer(QPoint(), kOuterSize);
+  QRect outer(QPoint(), kMainWindowOuterSize);
   if (const QScreen* desktop = QGuiApplication::primaryScreen()) {
     // Centred; on a desktop too small for it, the title bar stays reachable.
     const QRect available = desktop->availableGeometry();

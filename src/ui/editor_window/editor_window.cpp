@@ -100,6 +100,7 @@ EditorWindow::EditorWindow(EditingSession& session, Clock& clock, Dialogs& dialo
   CreatePages();
   CreateProgressBox();
   KeepOuterGeometry(*this, kOuterGeometry);
+  HintFixedWindow(*this, false);
 }
 
 EditorWindow::~EditorWindow() {

@@ -15,6 +15,13 @@ namespace korvel {
 // frame's extent as soon as the frame is known.
 void KeepOuterGeometry(QWidget& window, QRect outer);
 
+// Tells the window manager that the window is never resized or maximized
+// and, unless `minimizable`, never minimized: on X11 the _MOTIF_WM_HINTS
+// that Qt writes from the window flags always allow resizing, so they are
+// written again once the window is shown. Window managers that draw their
+// buttons from these hints then offer only close (and minimize).
+void HintFixedWindow(QWidget& window, bool minimizable);
+
 // The rectangle moved onto the available part of a screen as far as it must;
 // where it is larger than the screen its top-left corner stays visible.
 QRect PlaceOnScreen(QRect outer, QRect available);

@@ -73,6 +73,7 @@ MainWindow::MainWindow(EditingSession& session, int pixelRatio)
         {std::max(outer.left(), available.left()), std::max(outer.top(), available.top())});
   }
   KeepOuterGeometry(*this, outer);
+  HintFixedWindow(*this, true);
 }
 
 MainWindow::~MainWindow() = default;

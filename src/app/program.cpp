@@ -22,6 +22,7 @@ bool Program::Start() {
   windows_.MakeEditor(clock_);
   windows_.AttachLink(core_->link().controller());
   windows_.AttachPresets(core_->presets());
+  windows_.AttachFiles(core_->files());
   core_->link().Start();
   return true;
 }

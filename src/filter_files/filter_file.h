@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,10 @@
 #include "model/result.h"
 
 namespace korvel {
+
+// A filter file is read only up to this size (one of a few hundred filters
+// is a few kB).
+inline constexpr std::size_t kFilterFileMaxBytes = 1 << 20;
 
 // One filter of a filter file, as written: "Filter  1: ON  PK  Fc 38.50 Hz
 // Gain -6.40 dB  Q 4.210" (or "Filter: ON HS Fc 6000 Hz Gain 2 dB").

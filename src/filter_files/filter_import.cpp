@@ -167,7 +167,8 @@ Result<std::vector<std::string>> ImportFilterFile(const FilterFile& filters, int
   for (const FileFilter& filter : filters.filters) {
     mapped.push_back(Classify(filter));
     if (mapped.back().kind == Kind::Damaged) {
-      return Failure{0, Label(filter) + ": " + mapped.back().why};
+      return Failure{0, "line " + std::to_string(filter.line) + ": " + Label(filter) + ": " +
+                            mapped.back().why};
     }
   }
   const std::vector<const Mapped*> kept = KeptBands(mapped);

@@ -16,7 +16,8 @@ namespace korvel {
 // eight band filters: the eight of largest gain are kept. Returns what went
 // where, one line each; warnings (a value clamped, a filter left out or
 // changed) start with "warning: ", notes with "note: ". A filter without a
-// value its type needs (a peak without Q) fails, `settings` then unusable.
+// value its type needs (a peak without Q) fails naming its line, `settings`
+// then unusable.
 // A preamp becomes the channel's gain; without one the gain stays.
 Result<std::vector<std::string>> ImportFilterFile(const FilterFile& filters, int channel,
                                                   DspSettings& settings);

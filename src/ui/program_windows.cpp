@@ -53,6 +53,8 @@ void ProgramWindows::AttachPresets(PresetExchanges& presets) {
   groups.onSaveGroupFile = [&presets] { presets.OnGroupSaveButton(); };
 }
 
+void ProgramWindows::AttachFiles(FileStore& files) { editor_->AttachFiles(files); }
+
 void ProgramWindows::OpenEditor(StripFunction function, int channel) {
   switch (function) {
     case StripFunction::Gain:

@@ -10,6 +10,7 @@ namespace korvel {
 
 class Clock;
 class Dialogs;
+class FileStore;
 class EditingSession;
 class LinkController;
 class PresetExchanges;
@@ -33,6 +34,8 @@ class ProgramWindows {
   void AttachLink(LinkController& link);
   // The exchanges behind the Device and PC groups' buttons.
   void AttachPresets(PresetExchanges& presets);
+  // Where the channel pages read filter files and measurements.
+  void AttachFiles(FileStore& files);
 
   MainWindow& main() { return *main_; }
   EditorWindow& editor() { return *editor_; }

@@ -2,6 +2,7 @@
 
 #include "preset_exchanges/preset_messages.h"
 #include "support/preset_rig.h"
+#include "support/recording_log.h"
 
 namespace korvel {
 namespace {
@@ -65,6 +66,8 @@ TEST_F(DevicePresetsTest, ARecallPressedWhileAStoreWaitsIsRefusedInWords) {
 
 TEST_F(DevicePresetsTest, RecallTimesOutAndALateImageIsTakenAsOnConnecting) {
   engine.faults().unanswered.set(static_cast<std::size_t>(sim::RequestKind::Recall));
+  RecordingLogSink log;
+  link.log().SetSink(&log);
   ASSERT_TRUE(ConnectAndSettle());
   const DspSettings before = settings;
   presets.OnRecallButton(4);
@@ -78,6 +81,9 @@ TEST_F(DevicePresetsTest, RecallTimesOutAndALateImageIsTakenAsOnConnecting) {
   clock.AdvanceTo(sent + 10s);
   ASSERT_EQ(ui.messages, std::vector<std::string>{std::string(kOvertime)});
   EXPECT_EQ(ui.messageTimes.back(), sent + 10s);
+  EXPECT_EQ(log.Bodies().back(),
+            "time-out Timer2 (10000 ms) ended the preset recall: no settings image");
+  link.log().SetSink(nullptr);
   EXPECT_FALSE(ui.progressBoxShown);
   EXPECT_TRUE(ui.AllPanelsEnabled());
   EXPECT_EQ(settings, before);

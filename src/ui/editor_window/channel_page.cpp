@@ -13,6 +13,7 @@
 #include "eq/graph/graph_colours.h"
 #include "model/value_lists.h"
 #include "ui/editor_window/editor_page_layout.h"
+#include "ui/kit/file_drops.h"
 #include "ui/kit/list_refresh.h"
 #include "ui/kit/numeric_field_events.h"
 #include "ui/kit/spin_buttons.h"
@@ -97,6 +98,40 @@ constexpr QRect kResetButton{192, 216, 65, 23};
 
 constexpr QSize kSpinButtons{16, 21};
 
+// The filter import right of the "EQ" group; the measurement drawn under
+// the channel's curve in the free lower part of the "XOver" group, with the
+// name of its file below. In the "Reset" button's look.
+struct FileButton {
+  std::string_view name;  // after the channel's compact name: "Out2ImportButton"
+  bool inCrossoverGroup;
+  QRect rect;
+  const char* caption;  // UTF-8
+  const char* toolTip;
+  std::string_view accessibleName;  // after the channel's name
+};
+constexpr std::array<FileButton, 3> kFileButtons = {{
+    {"ImportButton",
+     false,
+     {607, 14, 70, 23},
+     "Import\u2026",
+     "Read a filter file into this channel's bands, crossover and gain (Ctrl+I)",
+     "import filters"},
+    {"MeasurementButton",
+     true,
+     {10, 206, 96, 23},
+     "Measurement\u2026",
+     "Draw a measurement of this channel under its curve (Ctrl+M)",
+     "load measurement"},
+    {"ClearMeasurementButton",
+     true,
+     {110, 206, 44, 23},
+     "Clear",
+     "Remove the measurement from the graph",
+     "clear measurement"},
+}};
+constexpr QRect kMeasurementFileLabel{10, 235, 144, 17};
+enum FileButtonIndex { kImportButton, kMeasurementButton, kClearButton };
+
 constexpr std::array<NumericField, 3> kBandKinds = {NumericField::BandFrequency,
                                                     NumericField::BandGain, NumericField::BandQ};
 
@@ -132,6 +167,16 @@ ChannelPage::ChannelPage(int channel, EditingSession& session, FieldEditor& edit
   setObjectName(QString::fromStdString(CompactChannelName(channel) + "Page"));
   CreateCrossoverGroup(fieldEvents);
   CreateEqGroup(fieldEvents);
+  CreateFileButtons();
+  // A file dropped anywhere on the page, a field too (which takes dropped
+  // text as typed), is the page's.
+  QList<QWidget*> targets = {this};
+  for (QLineEdit* field : findChildren<QLineEdit*>()) targets.append(field);
+  for (QWidget* target : targets) {
+    AcceptFileDrops(
+        *target, [this] { return onFileDropped != nullptr; },
+        [this](const std::string& path) { onFileDropped(path); });
+  }
   ShowDefaultBands();
   RefreshCrossoverTypes();
   RefreshCrossoverFrequencies();
@@ -163,6 +208,7 @@ void ChannelPage::CreateCrossoverGroup(NumericFieldEvents& fieldEvents) {
   QWidget& group = *CreateControl(
       *this, {{}, ControlKind::GroupBox, kCrossoverGroup, "XOver", ControlStyle::PageGroup});
   group.setObjectName(QString::fromStdString(CompactChannelName(channel_) + "XOver"));
+  crossoverGroup_ = &group;
   for (const CrossoverRow& row : kCrossoverCaptions) {
     CreateControl(group, {{},
                           ControlKind::Label,
@@ -232,6 +278,50 @@ void ChannelPage::CreateEqGroup(NumericFieldEvents& fieldEvents) {
   connect(reset, &QPushButton::clicked, this, [this] {
     if (onReset) onReset();
   });
+}
+
+void ChannelPage::CreateFileButtons() {
+  const std::array<std::function<void()>*, 3> handlers = {&onImport, &onMeasurement,
+                                                          &onClearMeasurement};
+  for (std::size_t i = 0; i < kFileButtons.size(); ++i) {
+    const FileButton& spec = kFileButtons[i];
+    const std::string name = CompactChannelName(channel_) + std::string(spec.name);
+    QWidget& parent = spec.inCrossoverGroup ? *crossoverGroup_ : *this;
+    auto* button = static_cast<QPushButton*>(
+        CreateControl(parent, {name, ControlKind::Button, spec.rect, {}, ControlStyle::Field}));
+    button->setText(QString::fromUtf8(spec.caption));
+    button->setToolTip(QString::fromUtf8(spec.toolTip));
+    button->setAccessibleName(AccessibleName(channel_, spec.accessibleName));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [handler = handlers[i]] {
+      if (*handler) (*handler)();
+    });
+    if (i == kClearButton) {
+      // The look's colours hold in every state; a disabled "Clear" greys.
+      button->setStyleSheet(QStringLiteral("QPushButton:disabled { color: rgb(128, 128, 128); }"));
+      clearMeasurement_ = button;
+    }
+  }
+  measurementFile_ = static_cast<QLabel*>(
+      CreateControl(*crossoverGroup_, {CompactChannelName(channel_) + "MeasurementFile",
+                                       ControlKind::Label,
+                                       kMeasurementFileLabel,
+                                       {},
+                                       ControlStyle::PageCaption,
+                                       "measurement file"}));
+  ShowMeasurementFile({});
+}
+
+void ChannelPage::ShowMeasurementFile(const std::string& fileName) {
+  const QString name = QString::fromStdString(fileName);
+  measurementFile_->setText(measurementFile_->fontMetrics().elidedText(
+      name, Qt::ElideMiddle, kMeasurementFileLabel.width()));
+  measurementFile_->setToolTip(name);
+  clearMeasurement_->setEnabled(!fileName.empty());
+  clearMeasurement_->setToolTip(fileName.empty()
+                                    ? QString::fromUtf8(kFileButtons[kClearButton].toolTip)
+                                    : QStringLiteral("Remove the measurement %1 from the graph")
+                                          .arg(QString::fromStdString(fileName)));
 }
 
 ChannelPage::FieldControls& ChannelPage::Controls(FieldId field) {

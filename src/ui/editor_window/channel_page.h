@@ -3,11 +3,13 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <string>
 
 #include "editing/editing_session.h"
 #include "editing/numeric_field.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -39,8 +41,18 @@ class ChannelPage : public QWidget {
   // A point dragged on the plot: the band's frequency and gain fields.
   void ShowDraggedBand(const DraggedBand& dragged);
 
+  // The name of the channel's measurement file, empty for none: "Clear"
+  // is enabled with one and names it.
+  void ShowMeasurementFile(const std::string& fileName);
+
   // "Reset" was clicked.
   std::function<void()> onReset;
+  // "Import…" and "Measurement…" were clicked, "Clear", a file was dropped
+  // on the page.
+  std::function<void()> onImport;
+  std::function<void()> onMeasurement;
+  std::function<void()> onClearMeasurement;
+  std::function<void(const std::string& path)> onFileDropped;
 
  private:
   static constexpr int kNumericKinds = 5;
@@ -51,6 +63,7 @@ class ChannelPage : public QWidget {
 
   void CreateCrossoverGroup(NumericFieldEvents& fieldEvents);
   void CreateEqGroup(NumericFieldEvents& fieldEvents);
+  void CreateFileButtons();
   void AddNumericField(QWidget& parent, int editNumber, FieldId field, QRect edit, QPoint spin,
                        NumericFieldEvents& fieldEvents);
   FieldControls& Controls(FieldId field);
@@ -64,6 +77,9 @@ class ChannelPage : public QWidget {
   std::array<FieldControls, 2> crossoverFields_{};
   std::array<QComboBox*, kBandsPerChannel> bandTypes_{};
   std::array<QComboBox*, 2> crossoverTypes_{};
+  QWidget* crossoverGroup_ = nullptr;
+  QPushButton* clearMeasurement_ = nullptr;
+  QLabel* measurementFile_ = nullptr;
 };
 
 }  // namespace korvel

@@ -1,10 +1,12 @@
 #include "ui/editor_window/editor_window.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -22,6 +24,7 @@
 #include "ui/graph/graph_drag.h"
 #include "ui/kit/control_styles.h"
 #include "ui/kit/dialogs.h"
+#include "ui/kit/file_drops.h"
 #include "ui/kit/form_layout.h"
 #include "ui/kit/latin1_text.h"
 #include "ui/kit/numeric_field_events.h"
@@ -81,7 +84,8 @@ EditorWindow::EditorWindow(EditingSession& session, Clock& clock, Dialogs& dialo
       pointDrag_(session),
       filterReset_(session, clock,
                    {[this](bool running) { SetResetRunning(running); },
-                    [this](int percent) { progressBar_->setValue(percent); }}) {
+                    [this](int percent) { progressBar_->setValue(percent); }}),
+      fileActions_(session, dialogs) {
   setObjectName("TForm5");
   setWindowTitle("Korvel PC Controller");
   // A dialog frame with a close button only; modeless.
@@ -98,6 +102,14 @@ EditorWindow::EditorWindow(EditingSession& session, Clock& clock, Dialogs& dialo
                     .arg(CssColour(kPageColour)));
   fieldEvents_ = new NumericFieldEvents(fieldEditor_, this);
   CreatePages();
+  // The file actions of the channel page shown.
+  for (const auto& [key, action] :
+       {std::pair{QKeySequence(Qt::CTRL | Qt::Key_I), &ChannelPage::onImport},
+        std::pair{QKeySequence(Qt::CTRL | Qt::Key_M), &ChannelPage::onMeasurement}}) {
+    connect(new QShortcut(key, this), &QShortcut::activated, this, [this, action] {
+      if (const auto channel = ShownChannel()) (channelPages_[*channel]->*action)();
+    });
+  }
   CreateProgressBox();
   KeepOuterGeometry(*this, kOuterGeometry);
   HintFixedWindow(*this, false);
@@ -132,6 +144,19 @@ void EditorWindow::CreatePages() {
   for (int channel = 0; channel < kChannelCount; ++channel) {
     auto* page = new ChannelPage(channel, session_, fieldEditor_, *fieldEvents_, stack);
     page->onReset = [this, channel] { AskToResetFilters(channel); };
+    page->onImport = [this, channel] { fileActions_.ChooseFilters(channel); };
+    page->onMeasurement = [this, channel] {
+      fileActions_.ChooseMeasurement(channel);
+      ShowMeasurementFile(channel);
+    };
+    page->onClearMeasurement = [this, channel] {
+      fileActions_.ClearMeasurement(channel);
+      ShowMeasurementFile(channel);
+    };
+    page->onFileDropped = [this, channel](const std::string& path) {
+      fileActions_.TakeDroppedFile(channel, path);
+      ShowMeasurementFile(channel);
+    };
     channelPages_[channel] = page;
     pages_->addTab(page, Latin1Text(ChannelNames[channel]));
   }
@@ -251,6 +276,29 @@ void EditorWindow::AttachGraph(GraphWidget& graph) {
   });
   graph.SetMouseHandler(graphDrag_.get());
   graph_ = &graph;
+  // While this window shows a channel's page, the graph shows that channel.
+  AcceptFileDrops(
+      graph, [this] { return isVisible() && ShownChannel().has_value(); },
+      [this](const std::string& path) { channelPages_[*ShownChannel()]->onFileDropped(path); });
+}
+
+std::optional<int> EditorWindow::ShownChannel() const {
+  const int index = pages_->currentIndex();
+  if (index < kFirstChannelPage) return std::nullopt;
+  return index - kFirstChannelPage;
+}
+
+void EditorWindow::ShowMeasurementFile(int channel) {
+  const std::string& path = session_.MeasurementFile(channel);
+  channelPages_[channel]->ShowMeasurementFile(
+      path.empty() ? std::string()
+                   : QFileInfo(QString::fromStdString(path)).fileName().toStdString());
+}
+
+Result<> EditorWindow::LoadMeasurementFile(int channel, const std::string& path) {
+  auto loaded = fileActions_.LoadMeasurementFile(channel, path);
+  ShowMeasurementFile(channel);
+  return loaded;
 }
 
 }  // namespace korvel

@@ -5,12 +5,16 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "editing/field_editor.h"
 #include "editing/filter_reset.h"
 #include "editing/point_drag.h"
 #include "model/dsp_settings.h"
+#include "model/result.h"
+#include "ui/editor_window/channel_file_actions.h"
 
 class QGroupBox;
 class QProgressBar;
@@ -57,8 +61,15 @@ class EditorWindow : public QDialog {
   // filter reset disables (set by the main window).
   std::function<void(bool enabled)> setMainAreasEnabled;
 
-  // Points of the displayed channel can be dragged on this plot.
+  // Points of the displayed channel can be dragged on this plot, and a file
+  // dropped on it goes to the channel whose page is shown.
   void AttachGraph(GraphWidget& graph);
+
+  // Where the channel pages read filter files and measurements.
+  void AttachFiles(FileStore& files) { fileActions_.AttachFiles(files); }
+  // The measurement file as the channel's, without a word; what went wrong
+  // is returned (a file remembered from an earlier run may be gone).
+  Result<> LoadMeasurementFile(int channel, const std::string& path);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -72,6 +83,10 @@ class EditorWindow : public QDialog {
   void SelectPage(int index);
   void PageChanged(int index);
   void AskToResetFilters(int channel);
+  // The channel whose page is current, if a channel page is.
+  std::optional<int> ShownChannel() const;
+  // After a file action on the channel: its page names the measurement.
+  void ShowMeasurementFile(int channel);
   void SetResetRunning(bool running);
 
   EditingSession& session_;
@@ -79,6 +94,7 @@ class EditorWindow : public QDialog {
   FieldEditor fieldEditor_;
   PointDrag pointDrag_;
   FilterReset filterReset_;
+  ChannelFileActions fileActions_;
   NumericFieldEvents* fieldEvents_ = nullptr;
   QTabWidget* pages_ = nullptr;
   MixerPage* mixerPage_ = nullptr;

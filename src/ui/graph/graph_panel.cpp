@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "eq/graph/graph_widget.h"
+#include "ui/graph/measurement_key.h"
 #include "ui/kit/form_layout.h"
 #include "ui/kit/latin1_text.h"
 
@@ -27,7 +28,8 @@ QFrame& CreatePanel(QWidget& window) {
 GraphPanel::GraphPanel(QWidget& window, int pixelRatio)
     : panel_(CreatePanel(window)),
       renderer_(std::make_unique<GraphRenderer>(kGraphGeometry, pixelRatio)),
-      plot_(new GraphWidget(*renderer_, &panel_)) {
+      plot_(new GraphWidget(*renderer_, &panel_)),
+      key_(new MeasurementKey(panel_)) {
   plot_->move(kPlotAt);
   plot_->setAccessibleName(QStringLiteral("Response graph"));
   CreateControl(panel_, kCaption);
@@ -37,11 +39,13 @@ GraphPanel::~GraphPanel() = default;
 
 void GraphPanel::RedrawChannel(int channel, const GraphScene& scene) {
   renderer_->RedrawChannel(channel, scene);
+  key_->setVisible(renderer_->DrewMeasurement());
   plot_->update();
 }
 
 void GraphPanel::RedrawShowAll(const GraphScene& scene) {
   renderer_->RedrawShowAll(scene);
+  key_->setVisible(renderer_->DrewMeasurement());
   plot_->update();
 }
 

@@ -9,6 +9,7 @@
 namespace korvel {
 
 class GraphWidget;
+class MeasurementKey;
 
 // Panel25: the black panel with the response plot Image10 and the caption
 // AALabel56 over it.
@@ -30,6 +31,7 @@ class GraphPanel {
   QFrame& panel_;
   std::unique_ptr<GraphRenderer> renderer_;
   GraphWidget* plot_;
+  MeasurementKey* key_;
 };
 
 }  // namespace korvel

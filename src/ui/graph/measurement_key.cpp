@@ -1,0 +1,50 @@
+#include "ui/graph/measurement_key.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "eq/graph/graph_colours.h"
+#include "eq/graph/graph_renderer.h"
+
+namespace korvel {
+
+namespace {
+
+// In the graph panel, right of the caption and above the plot.
+constexpr QRect kKeyPlace{716, 5, 236, 16};
+constexpr int kSampleLength = 22;
+constexpr int kGap = 14;
+
+QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
+
+}  // namespace
+
+MeasurementKey::MeasurementKey(QWidget& panel) : QWidget(&panel) {
+  setObjectName("MeasurementKey");
+  setGeometry(kKeyPlace);
+  setFont(GraphRenderer::ScaleFont());
+  setAccessibleName(QStringLiteral("Key: dotted, measured; dashed, measured + EQ"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+void MeasurementKey::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), ToQColor(kPlotBackground));
+  const QFontMetrics metrics(font());
+  const int middle = height() / 2;
+  const int baseline = (height() + metrics.ascent() - metrics.descent()) / 2;
+  int x = 0;
+  for (const auto& [line, colour, text] :
+       {std::tuple{GraphRenderer::MeasurementLine::Measured, kMeasuredCurve, "measured"},
+        std::tuple{GraphRenderer::MeasurementLine::Corrected, kCorrectedCurve, "measured + EQ"}}) {
+    GraphRenderer::DrawMeasurementSample(painter, line, {x, middle}, kSampleLength,
+                                         ToQColor(colour));
+    x += kSampleLength + 4;
+    painter.setPen(ToQColor(kScaleText));
+    painter.drawText(x, baseline, QString::fromLatin1(text));
+    x += metrics.horizontalAdvance(QString::fromLatin1(text)) + kGap;
+  }
+}
+
+}  // namespace korvel

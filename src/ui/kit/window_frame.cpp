@@ -82,9 +82,12 @@ constexpr std::uint32_t kMotifBorder = 2, kMotifTitle = 8, kMotifMenu = 16,
 
 void WriteMotifHints(QWidget& window, bool minimizable) {
 #ifdef KORVEL_X11_HINTS
+  // Only the xcb platform talks to a window manager (offscreen may offer the
+  // interface without a connection).
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr) return;
   constexpr char kName[] = "_MOTIF_WM_HINTS";
   xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
       connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);

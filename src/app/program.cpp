@@ -1,7 +1,11 @@
 #include "app/program.h"
 
+#include <cstdio>
+
 #include "app/close_ends_program.h"
 #include "app/first_paint_report.h"
+#include "files/data_folder.h"
+#include "ui/kit/dialogs.h"
 
 namespace korvel {
 
@@ -11,7 +15,8 @@ Program::Program(Dialogs& dialogs)
       session_(
           settings_, view_, [this](int slot) { core_->link().controller().BuildAndRaise(slot); },
           &clock_),
-      ui_(windows_, dialogs) {
+      ui_(windows_, dialogs),
+      dialogs_(dialogs) {
   windows_.MakeMainWindow(session_);
   EndProgramWhenClosed(windows_.main());
 }
@@ -19,9 +24,24 @@ Program::Program(Dialogs& dialogs)
 bool Program::Start() {
   if (!ShowUntilFirstPaint(windows_.main())) return false;
   core_.emplace(settings_, clock_, ui_);
+  const std::string data = ProgramDataFolder();
+  snapshots_.emplace(core_->files(), data + "/snapshots");
+  connectHistory_.emplace(core_->files(), data + "/history");
+  keeper_.emplace(session_, *snapshots_, *connectHistory_, clock_,
+                  [this](const std::string& message) {
+                    std::fprintf(stderr, "korvel-controller: %s\n", message.c_str());
+                    dialogs_.ShowMessage(message);
+                  });
+  sender_.emplace(settings_, core_->link().controller(), ui_);
+  session_.sendChanges = [this](const std::vector<int>& changed) { sender_->Send(changed); };
+  ui_.onSettingsReplaced = [this](const SettingsReplacement& replacement) {
+    keeper_->OnSettingsReplaced(replacement);
+  };
+  snapshots_->Load();
   windows_.MakeEditor(clock_);
   windows_.AttachLink(core_->link().controller());
   windows_.AttachPresets(core_->presets());
+  windows_.AttachHistory(*snapshots_, *keeper_);
   windows_.AttachFiles(core_->files());
   core_->link().Start();
   return true;

@@ -6,6 +6,10 @@
 #include "clock/qt_clock.h"
 #include "editing/editing_session.h"
 #include "model/dsp_settings.h"
+#include "snapshots/connect_history.h"
+#include "snapshots/settings_keeper.h"
+#include "snapshots/settings_sender.h"
+#include "snapshots/snapshot_book.h"
 #include "ui/program_windows.h"
 #include "ui/qt_ui.h"
 #include "ui/windows_view.h"
@@ -43,7 +47,14 @@ class Program {
   WindowsView view_;
   EditingSession session_;
   QtUi ui_;
+  Dialogs& dialogs_;
   std::optional<ProgramCore> core_;  // made once the main window is on screen
+  // The edit history's files and what sends an undo or a restore, made
+  // with the core.
+  std::optional<SnapshotBook> snapshots_;
+  std::optional<ConnectHistory> connectHistory_;
+  std::optional<SettingsKeeper> keeper_;
+  std::optional<SettingsSender> sender_;
 };
 
 }  // namespace korvel

@@ -13,6 +13,7 @@
 #include "cli/device_commands/device_commands.h"
 #include "cli/device_commands/ports_command.h"
 #include "cli/file_commands/diff_command.h"
+#include "cli/file_commands/history_command.h"
 #include "cli/file_commands/import_command.h"
 #include "cli/file_commands/plot_command.h"
 #include "cli/file_commands/response_command.h"
@@ -79,6 +80,10 @@ const std::vector<CommandEntry>& Commands() {
       {"encode", "encode JSONFILE        the preset line of JSON settings", Encode},
       {"default", "default                the preset line of the default settings", Default},
       {"diff", "diff [--json] A B      the settings that differ between two preset files", Diff, 2},
+      {"history",
+       "history [--json]       the processor's settings kept at each connect, newest\n"
+       "                         first, each with what differs from the one before",
+       History},
       {"response",
        "response [--json] FILE [--measurement M --channel NAME]\n"
        "                         the level of every channel at each plot column;\n"

@@ -21,7 +21,7 @@ inline constexpr char kCopyQuestionTitle[] = "Controller";
 inline constexpr char kCopyQuestion[] = "Do you want to copy it?";
 
 // "OK" of one copy row, source and destination as list positions (In A/In B,
-// or Out 1..Out 3): nothing without a link, nothing unless the user says yes,
+// or Out 1..Out 4): nothing without a link, nothing unless the user says yes,
 // nothing for the same channel, nothing if the link dropped meanwhile;
 // else the processor is told by the copy message alone and the model is
 // copied the way the processor copies. The views follow when the processor

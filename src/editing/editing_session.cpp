@@ -78,6 +78,14 @@ void EditingSession::SetCurveVisible(int channel, bool visible) {
   RedrawShowAll();
 }
 
+void EditingSession::ShowOut4(bool shown) {
+  constexpr int kOut4 = kChannelCount - 1;
+  out4Shown_ = shown;
+  graph_.visible[kOut4] = shown;
+  view_.RedrawRoutingDiagram();
+  if (graph_.mode == GraphMode::ShowAll) RedrawShowAll();
+}
+
 void EditingSession::EditorShown() {
   view_.SetLegendEnabled(false);
   graph_.mode = GraphMode::Channel;

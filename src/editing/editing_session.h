@@ -68,6 +68,12 @@ class EditingSession {
   // A legend check box; ignored while the editor window is shown.
   void SetCurveVisible(int channel, bool visible);
 
+  // The "Out 4" box: while Out 4 is shown its curve is drawn in show-all (as
+  // if its legend box were checked) and its routing line in the diagram;
+  // hidden, neither. Both are drawn again. Nothing is sent.
+  void ShowOut4(bool shown);
+  bool out4Shown() const { return out4Shown_; }
+
   // The editor window becomes visible or hidden, by any route.
   void EditorShown();
   void EditorHidden();
@@ -123,8 +129,6 @@ class EditingSession {
   void BeginStep(std::string name = {}, std::string mergeKey = {});
   void EndStep();
   bool stepOpen() const { return openSteps_ > 0; }
-  // The time that joins steps, when it comes after the session.
-  void UseClock(const Clock& clock) { clock_ = &clock; }
 
   // Nothing while a step is open. True when a step was undone or redone.
   bool Undo();
@@ -171,6 +175,7 @@ class EditingSession {
   GraphState graph_;
   ResponseCurves curves_;
   int graphFocus_ = kGraphFocusNone;
+  bool out4Shown_ = false;
   std::array<std::string, kChannelCount> measurementFiles_;
 
   const Clock* clock_;

@@ -25,7 +25,8 @@ inline constexpr int kRoutingPenWidth = 2;
 
 // The lines of Out 1 .. Out 3 in that order, each in its channel colour: a
 // mixSource of 0 or 1 joins the output to In 1, 2 to In 2, 3 to both, any
-// other value draws nothing. Out 4 is never drawn.
-std::vector<RoutingLine> RoutingLines(const DspSettings& settings);
+// other value draws nothing. Then, while Out 4 is shown, Out 4's the same
+// way, except that its 0 is "OFF" and draws nothing.
+std::vector<RoutingLine> RoutingLines(const DspSettings& settings, bool out4Shown = false);
 
 }  // namespace korvel

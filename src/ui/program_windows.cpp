@@ -7,8 +7,11 @@
 #include "editing/channel_copy.h"
 #include "editing/editing_session.h"
 #include "preset_exchanges/preset_exchanges.h"
+#include "snapshots/settings_keeper.h"
+#include "snapshots/snapshot_book.h"
 #include "ui/graph/graph_panel.h"
 #include "ui/kit/dialogs.h"
+#include "ui/kit/undo_keys.h"
 #include "ui/main_window/connection_bar.h"
 #include "ui/main_window/lower_groups.h"
 
@@ -21,6 +24,14 @@ void ProgramWindows::MakeMainWindow(EditingSession& session) {
   main_->strip().onOpenEditor = [this](StripFunction function, int channel) {
     OpenEditor(function, channel);
   };
+  main_->connectionBar().onShowOut4 = [this](bool shown) { ShowOut4(shown); };
+}
+
+void ProgramWindows::ShowOut4(bool shown) {
+  session().ShowOut4(shown);
+  main_->ShowOut4(shown);
+  // Made later, the editor window takes the choice from the session.
+  if (editor_) editor_->ShowOut4(shown);
 }
 
 void ProgramWindows::MakeEditor(Clock& clock) {
@@ -51,6 +62,46 @@ void ProgramWindows::AttachPresets(PresetExchanges& presets) {
   groups.onStoreFile = [&presets] { presets.OnSingleStoreButton(); };
   groups.onLoadGroupFile = [&presets] { presets.OnGroupLoadButton(); };
   groups.onSaveGroupFile = [&presets] { presets.OnGroupSaveButton(); };
+}
+
+void ProgramWindows::AttachHistory(SnapshotBook& snapshots, SettingsKeeper& keeper) {
+  HistoryBar& bar = main_->connectionBar().history();
+  const auto undo = [this] {
+    if (HistoryUsable()) session().Undo();
+  };
+  const auto redo = [this] {
+    if (HistoryUsable()) session().Redo();
+  };
+  bar.onUndo = undo;
+  bar.onRedo = redo;
+  AddUndoKeys(*main_, undo, redo);
+  AddUndoKeys(*editor_, undo, redo);
+  session().onHistoryChanged = [this, &bar] {
+    bar.ShowSteps(session().history().undoName(), session().history().redoName());
+  };
+
+  const auto chosen = [this, &snapshots]() -> const Snapshot* {
+    const int index = main_->connectionBar().history().chosenSnapshot();
+    const auto& all = snapshots.newestFirst();
+    return index >= 0 && index < static_cast<int>(all.size()) ? &all[index] : nullptr;
+  };
+  bar.onSnapshot = [&keeper] { keeper.TakeSnapshot(); };
+  bar.onSnapshotChosen = [this, chosen](int) {
+    const Snapshot* snapshot = chosen();
+    main_->SetComparison(snapshot != nullptr ? &snapshot->settings : nullptr);
+  };
+  bar.onRestore = [this, chosen] {
+    const Snapshot* snapshot = chosen();
+    if (snapshot == nullptr || !HistoryUsable()) return;
+    session().ApplySettings(snapshot->settings,
+                            "Restore " + SnapshotListText(*snapshot, LocalTimeNow()));
+  };
+  snapshots.onChanged = [&bar, &snapshots] { bar.SetSnapshotItems(snapshots.ListItems()); };
+  bar.SetSnapshotItems(snapshots.ListItems());
+}
+
+bool ProgramWindows::HistoryUsable() {
+  return main_->connectionBar().panel().isEnabled() && !session().stepOpen();
 }
 
 void ProgramWindows::AttachFiles(FileStore& files) { editor_->AttachFiles(files); }

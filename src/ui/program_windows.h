@@ -14,6 +14,8 @@ class FileStore;
 class EditingSession;
 class LinkController;
 class PresetExchanges;
+class SettingsKeeper;
+class SnapshotBook;
 
 // The program's two windows over one editing session, made in their order:
 // the main window, then, once it is on screen, the editor window, hidden.
@@ -34,8 +36,13 @@ class ProgramWindows {
   void AttachLink(LinkController& link);
   // The exchanges behind the Device and PC groups' buttons.
   void AttachPresets(PresetExchanges& presets);
+  // Undo and Redo (buttons and keys, in both windows) and the snapshots.
+  void AttachHistory(SnapshotBook& snapshots, SettingsKeeper& keeper);
   // Where the channel pages read filter files and measurements.
   void AttachFiles(FileStore& files);
+
+  // The "Out 4" box: Out 4 shown in both windows, or hidden.
+  void ShowOut4(bool shown);
 
   MainWindow& main() { return *main_; }
   EditorWindow& editor() { return *editor_; }
@@ -43,6 +50,8 @@ class ProgramWindows {
 
  private:
   void OpenEditor(StripFunction function, int channel);
+  // Not while an exchange or a filter reset holds the windows.
+  bool HistoryUsable();
 
   Dialogs& dialogs_;
   std::optional<MainWindow> main_;

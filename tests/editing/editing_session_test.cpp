@@ -32,6 +32,21 @@ TEST_F(EditingSessionTest, RoutingStoresItemPlusOneExceptOnOut4) {
   EXPECT_EQ(view.calls, (std::vector<std::string>{"routing", "routing"}));
 }
 
+// The "Out 4" box redraws what Out 4 joins; its curve is drawn only in
+// show-all, and sends nothing.
+TEST_F(EditingSessionTest, ShowingOut4MakesItsCurveVisibleAndRedraws) {
+  session.ShowOut4(true);
+  EXPECT_TRUE(session.out4Shown());
+  EXPECT_TRUE(session.graph().visible[5]);
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"routing", "show all"}));
+  session.EditorShown();
+  view.calls.clear();
+  session.ShowOut4(false);
+  EXPECT_FALSE(session.graph().visible[5]);
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"routing"})) << "the editor's plot stays";
+  EXPECT_TRUE(raised.empty());
+}
+
 TEST_F(EditingSessionTest, LimiterRaisesTheOutputsLimiterSlot) {
   session.SetLimiter(0, LimiterField::Attack, 9);
   EXPECT_EQ(settings.limiterAttack[0], 9);

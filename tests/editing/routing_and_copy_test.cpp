@@ -12,20 +12,44 @@ constexpr Rgb kOut1Blue{46, 121, 255};
 constexpr Rgb kOut2Aqua{0, 255, 255};
 constexpr Rgb kOut3Magenta{255, 0, 255};
 constexpr RoutingEnd kIn1{20, 24}, kIn2{20, 104};
-constexpr RoutingEnd kOut1{118, 24}, kOut2{118, 63}, kOut3{118, 104};
+constexpr RoutingEnd kOut1{118, 24}, kOut2{118, 63}, kOut3{118, 104}, kOut4{118, 144};
+constexpr Rgb kOut4Red{255, 0, 0};
 
 TEST(RoutingLinesTest, EachOutputJoinsTheInputsItsSourceNames) {
   DspSettings settings;
   EXPECT_EQ(RoutingLines(settings),
             (std::vector<RoutingLine>{
                 {kOut1, kIn1, kOut1Blue}, {kOut2, kIn1, kOut2Aqua}, {kOut3, kIn1, kOut3Magenta}}));
-  settings.mixSource = {0, 3, 2, 3};  // OFF draws like In 1; Out 4 is never drawn
+  settings.mixSource = {0, 3, 2, 3};  // OFF draws like In 1; Out 4 hidden draws nothing
   EXPECT_EQ(RoutingLines(settings), (std::vector<RoutingLine>{{kOut1, kIn1, kOut1Blue},
                                                               {kOut2, kIn1, kOut2Aqua},
                                                               {kOut2, kIn2, kOut2Aqua},
                                                               {kOut3, kIn2, kOut3Magenta}}));
   settings.mixSource = {4, 255, -1, 1};  // beyond the list: no line
   EXPECT_TRUE(RoutingLines(settings).empty());
+}
+
+// Shown, Out 4 comes last; its 0 is "OFF".
+TEST(RoutingLinesTest, Out4ShownJoinsItsInputsBelowOut3) {
+  DspSettings settings;
+  settings.mixSource = {4, 4, 4, 0};
+  const struct {
+    int mixSource;
+    std::vector<RoutingLine> lines;
+  } cases[] = {
+      {0, {}},
+      {1, {{kOut4, kIn1, kOut4Red}}},
+      {2, {{kOut4, kIn2, kOut4Red}}},
+      {3, {{kOut4, kIn1, kOut4Red}, {kOut4, kIn2, kOut4Red}}},
+      {4, {}},
+  };
+  for (const auto& c : cases) {
+    settings.mixSource[3] = c.mixSource;
+    EXPECT_EQ(RoutingLines(settings, true), c.lines) << c.mixSource;
+  }
+  settings.mixSource = {1, 2, 3, 3};
+  EXPECT_EQ(RoutingLines(settings, true).back(), (RoutingLine{kOut4, kIn2, kOut4Red}));
+  EXPECT_EQ(RoutingLines(settings, true).size(), RoutingLines(settings).size() + 2);
 }
 
 // The routing lists are written after "OFF" became "In 1", which Out 1 ..

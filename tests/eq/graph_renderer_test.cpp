@@ -100,12 +100,15 @@ TEST_F(GraphRendererTest, ShowAllDrawsTheVisibleChannelsInOrder) {
   for (int x : {42, 300, 800}) EXPECT_EQ(PixelAt(renderer.Plot(), x, 86), kChannelColours[4]);
 
   settings.gainIndex[0] = 170;  // In 1 at +5.0 dB: row 62
-  state.visible[5] = true;      // Out 4 has no box and is still never drawn
-  settings.gainIndex[5] = 220;  // +10.0 dB: row 39
+  settings.gainIndex[5] = 220;  // Out 4 at +10.0 dB: row 39, drawn only while visible
   Apply();
   renderer.RedrawShowAll(Scene());
   const QImage withIn1 = renderer.Plot();
   EXPECT_EQ(PixelAt(withIn1, 300, 62), kChannelColours[0]);
+  EXPECT_NE(PixelAt(withIn1, 300, 39), kChannelColours[5]);
+  state.visible[5] = true;
+  renderer.RedrawShowAll(Scene());
+  EXPECT_EQ(PixelAt(renderer.Plot(), 300, 39), kChannelColours[5]);
   state.visible[5] = false;
   renderer.RedrawShowAll(Scene());
   EXPECT_EQ(renderer.Plot(), withIn1);

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "model/settings_diff.h"
+#include "cli/file_commands/changes_json.h"
 #include "cli/kit/preset_input.h"
 #include "cli/kit/standard_output.h"
+#include "model/settings_diff.h"
 
 namespace korvel {
 
@@ -45,10 +46,7 @@ int Diff(const Arguments& args) {
     differ = differ || !changes.empty();
     const std::string preset = group ? "Preset " + std::to_string(k + 1) + ", " : "";
     for (const std::string& change : DescribeChanges(changes)) text += preset + change + "\n";
-    for (const SettingChange& c : changes) {
-      nlohmann::json entry = {{"channel", c.channel}, {"field", c.field}, {"index", c.index},
-                              {"from", c.from},       {"to", c.to},       {"fromText", c.fromText},
-                              {"toText", c.toText}};
+    for (nlohmann::json& entry : ChangesJson(changes)) {
       if (group) entry["preset"] = k + 1;
       json.push_back(std::move(entry));
     }

@@ -21,8 +21,8 @@ inline constexpr Rgb kStartupLine = {255, 0, 255};
 inline constexpr Rgb kMeasuredCurve = {170, 170, 170};
 inline constexpr Rgb kCorrectedCurve = {255, 255, 255};
 
-// The show-all colour of each channel, also on the legend swatches. Out 4's
-// is used only where its channel is named.
+// The show-all colour of each channel, also on the legend swatches and the
+// routing lines.
 inline constexpr std::array<Rgb, kChannelCount> kChannelColours = {
     {{255, 255, 0}, {0, 0, 255}, {46, 121, 255}, {0, 255, 255}, {255, 0, 255}, {255, 0, 0}}};
 

@@ -224,11 +224,35 @@ void GraphRenderer::DrawMeasurement(QPainter& painter, int channel, const QColor
   painter.restore();
 }
 
+void GraphRenderer::DrawComparison(QPainter& painter, int channel, const QColor& liveColour,
+                                   const GraphScene& scene) {
+  if (scene.comparison == nullptr) return;
+  // Dashes of six columns in every ten, at half the live curve's colour.
+  constexpr int kDashPeriod = 10;
+  constexpr int kDashLength = 6;
+  dashes_.clear();
+  int previous = 0;
+  for (int t = geometry_.FirstColumn(), i = 0; t <= geometry_.LastColumn(); ++t, ++i) {
+    const double level =
+        scene.comparison->curves.ChannelLevelAt(channel, t, scene.comparison->settings);
+    const int row = LevelRow(geometry_, level);
+    if (i > 0 && (i - 1) % kDashPeriod < kDashLength) dashes_.append({t - 1, previous, t, row});
+    previous = row;
+  }
+  painter.save();
+  painter.setPen(QPen(QColor(liveColour.red() / 2, liveColour.green() / 2, liveColour.blue() / 2),
+                      scene.state.PenWidth()));
+  painter.translate(PixelCentreOffset(painter));
+  painter.drawLines(dashes_);
+  painter.restore();
+}
+
 void GraphRenderer::RedrawChannel(int channel, const GraphScene& scene) {
   QPainter painter(&plot_);
   CopyBackground(painter);
   drewMeasurement_ = false;
   ComputeCurve(channel, scene);
+  DrawComparison(painter, channel, ToColor(kChannelModeCurve), scene);
   DrawMeasurement(painter, channel, ToColor(kMeasuredCurve), ToColor(kCorrectedCurve), scene);
   DrawCurve(painter, channel, ToColor(kChannelModeCurve), scene);
   DrawPoints(painter, channel, scene.state);
@@ -238,15 +262,15 @@ void GraphRenderer::RedrawShowAll(const GraphScene& scene) {
   QPainter painter(&plot_);
   CopyBackground(painter);
   drewMeasurement_ = false;
-  constexpr int kShownChannels = 5;  // In 1 .. Out 3
-  for (int channel = 0; channel < kShownChannels; ++channel) {
+  for (int channel = 0; channel < kChannelCount; ++channel) {
     if (scene.state.visible[channel]) {
       const QColor colour = ToColor(kChannelColours[channel]);
       ComputeCurve(channel, scene);
+      DrawComparison(painter, channel, colour, scene);
       DrawMeasurement(painter, channel, colour, colour, scene);
     }
   }
-  for (int channel = 0; channel < kShownChannels; ++channel) {
+  for (int channel = 0; channel < kChannelCount; ++channel) {
     if (scene.state.visible[channel]) {
       DrawCurve(painter, channel, ToColor(kChannelColours[channel]), scene);
     }

@@ -17,11 +17,19 @@ class QPainter;
 
 namespace korvel {
 
+// Settings drawn beneath the live ones to compare with (a snapshot's), with
+// their curves.
+struct GraphComparison {
+  const DspSettings& settings;
+  const ResponseCurves& curves;
+};
+
 // Everything a picture of the plot is drawn from.
 struct GraphScene {
   const DspSettings& settings;
   const ResponseCurves& curves;
   const GraphState& state;
+  const GraphComparison* comparison = nullptr;
 };
 
 // The plot's pictures. Every redraw starts from a copy of the background
@@ -41,8 +49,7 @@ class GraphRenderer {
   // The channel's total in red and its eight numbered points.
   void RedrawChannel(int channel, const GraphScene& scene);
 
-  // In 1 .. Out 3 in their colours, each if its visibility flag is set; Out 4
-  // never.
+  // In 1 .. Out 4 in their colours, each if its visibility flag is set.
   void RedrawShowAll(const GraphScene& scene);
 
   // Whether the last redraw drew a measurement.
@@ -65,6 +72,9 @@ class GraphRenderer {
   void ComputeCurve(int channel, const GraphScene& scene);
   void DrawCurve(QPainter& painter, int channel, const QColor& colour, const GraphScene& scene);
   void DrawPoints(QPainter& painter, int channel, const GraphState& state);
+  // The comparison's curve of the channel, dimmed and dashed.
+  void DrawComparison(QPainter& painter, int channel, const QColor& liveColour,
+                      const GraphScene& scene);
   void DrawMeasurement(QPainter& painter, int channel, const QColor& measuredColour,
                        const QColor& correctedColour, const GraphScene& scene);
 

@@ -18,8 +18,8 @@ enum class GraphMode { ShowAll, Channel };
 // windows change it, the renderer only reads it.
 struct GraphState {
   GraphPoints points = StartupGraphPoints();
-  // In 1 .. Out 3 start visible; Out 4 has no legend box and is never drawn
-  // in show-all mode.
+  // In 1 .. Out 3 start visible; Out 4 is visible only while it is shown
+  // (EditingSession::ShowOut4) and its legend box is checked.
   std::array<bool, kChannelCount> visible = {true, true, true, true, true, false};
   GraphMode mode = GraphMode::ShowAll;
   int selectedBand = 0;

@@ -43,6 +43,9 @@ enum Page { kMixerPage, kGainPage, kDelayPage, kLimitersPage, kFirstChannelPage 
 constexpr std::array<std::string_view, kFirstChannelPage> kFunctionTabs = {"Mixer", "Gain",
                                                                            " Delay ", "Limiters"};
 constexpr int kOut4 = kChannelCount - 1;
+// Out 4's columns of the function pages, shown with its tab.
+constexpr std::array<std::string_view, 4> kOut4Columns = {"MixerOut4", "GainPageOut4",
+                                                          "DelayPageOut4", "LimiterOut4"};
 
 constexpr std::string_view kResetQuestion = "Do you want to reset all filters?";
 constexpr std::string_view kResetTitle = "Tesbor";
@@ -160,15 +163,25 @@ void EditorWindow::CreatePages() {
     channelPages_[channel] = page;
     pages_->addTab(page, Latin1Text(ChannelNames[channel]));
   }
-  // Hidden, and disabled too: Ctrl+Tab and the wheel on the tabs skip only
-  // disabled tabs.
-  pages_->setTabVisible(kFirstChannelPage + kOut4, false);
-  pages_->setTabEnabled(kFirstChannelPage + kOut4, false);
+  ShowOut4(session_.out4Shown());
   for (int page = 0; page < pages_->count(); ++page) {
     pages_->widget(page)->setAttribute(Qt::WA_StyledBackground);
   }
   pages_->setCurrentIndex(kDelayPage);
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) { PageChanged(index); });
+}
+
+void EditorWindow::ShowOut4(bool shown) {
+  const int out4Page = kFirstChannelPage + kOut4;
+  // The plot follows the page that takes the place of Out 4's.
+  if (!shown && pages_->currentIndex() == out4Page) SelectPage(out4Page - 1);
+  // Hidden, also disabled: Ctrl+Tab and the wheel on the tabs skip only
+  // disabled tabs.
+  pages_->setTabVisible(out4Page, shown);
+  pages_->setTabEnabled(out4Page, shown);
+  for (std::string_view column : kOut4Columns) Control<QWidget>(*pages_, column).setVisible(shown);
+  // The refreshes while it was hidden left its Q rule out.
+  if (shown) channelPages_[kOut4]->RefreshBands(true);
 }
 
 void EditorWindow::CreateProgressBox() {
@@ -240,7 +253,10 @@ void EditorWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void EditorWindow::RefreshBandsAndCrossovers() {
-  for (ChannelPage* page : channelPages_) page->RefreshBands(page->channel() != kOut4);
+  // Out 4's Q rule is kept as it was while its page is hidden.
+  for (ChannelPage* page : channelPages_) {
+    page->RefreshBands(page->channel() != kOut4 || session_.out4Shown());
+  }
   for (ChannelPage* page : channelPages_) page->RefreshCrossoverTypes();
   for (ChannelPage* page : channelPages_) page->RefreshCrossoverFrequencies();
 }

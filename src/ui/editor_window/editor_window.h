@@ -57,6 +57,11 @@ class EditorWindow : public QDialog {
   void RefreshSliders();             // delay, then gain
   void RefreshLimitersAndRouting();  // limiter lists, routing lists
 
+  // Out 4's tab after "Out 3" and its columns of the "Mixer", "Gain",
+  // " Delay " and "Limiters" pages; hidden while its page is shown, the
+  // page of Out 3 takes its place.
+  void ShowOut4(bool shown);
+
   // The main window's graph panel, connection bar and routing panel, which a
   // filter reset disables (set by the main window).
   std::function<void(bool enabled)> setMainAreasEnabled;

@@ -12,7 +12,7 @@ namespace korvel {
 class EditingSession;
 
 // "Limiters": threshold, attack, release and ratio lists of every output
-// (the ratio lists and Out 4's group hidden). Each list sends the whole
+// (the ratio lists hidden, Out 4's group shown only with Out 4). Each list sends the whole
 // limiter.
 class LimitersPage : public QWidget {
  public:

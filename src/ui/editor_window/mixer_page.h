@@ -11,7 +11,7 @@ namespace korvel {
 
 class EditingSession;
 
-// "Mixer": the routing list of every output (Out 4's hidden).
+// "Mixer": the routing list of every output (Out 4's shown only with Out 4).
 class MixerPage : public QWidget {
  public:
   explicit MixerPage(EditingSession& session, QWidget* parent = nullptr);

@@ -24,7 +24,7 @@ struct SliderColumn {
 };
 
 // A page with one vertical slider per channel (In 1 .. Out 4, Out 4's
-// column hidden), each showing its position as text below it. The slider
+// column shown only with Out 4), each showing its position as text below it. The slider
 // is the editor: every position change it reports, by the user or by a
 // refresh, goes to `changed`.
 struct SliderPageLayout {

@@ -102,7 +102,8 @@ QString StyleRules(ControlStyle style, QColor background) {
       return QStringLiteral("%1 { ") + fill +
              QStringLiteral(
                  " color: black; border: 1px solid rgb(30, 45, 80); }"
-                 "%1:pressed { border-style: inset; }");
+                 "%1:pressed { border-style: inset; }"
+                 "%1:disabled { color: rgb(120, 130, 150); }");
     case ControlStyle::Field:
     case ControlStyle::SilverLabel:
       return QStringLiteral("%1 { ") + fill + QStringLiteral(" color: black; }");

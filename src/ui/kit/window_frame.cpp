@@ -32,12 +32,17 @@ QRect OnScreen(const QWidget& window, QRect outer) {
 
 class OuterGeometryKeeper : public QObject {
  public:
-  OuterGeometryKeeper(QWidget& window, QRect outer)
-      : QObject(&window), window_(window), outer_(OnScreen(window, outer)) {
-    window.move(outer_.topLeft());
-    Fit();
+  explicit OuterGeometryKeeper(QWidget& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
   }
+
+  void Keep(QRect outer) {
+    outer_ = OnScreen(window_, outer);
+    window_.move(outer_.topLeft());
+    Fit();
+  }
+
+  QRect outer() const { return outer_; }
 
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
@@ -65,9 +70,26 @@ class OuterGeometryKeeper : public QObject {
   QRect outer_;
 };
 
+OuterGeometryKeeper* KeeperOf(const QWidget& window) {
+  for (QObject* child : window.children()) {
+    if (auto* keeper = dynamic_cast<OuterGeometryKeeper*>(child)) return keeper;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-void KeepOuterGeometry(QWidget& window, QRect outer) { new OuterGeometryKeeper(window, outer); }
+void KeepOuterGeometry(QWidget& window, QRect outer) {
+  OuterGeometryKeeper* keeper = KeeperOf(window);
+  if (keeper == nullptr) keeper = new OuterGeometryKeeper(window);
+  keeper->Keep(outer);
+}
+
+QRect OuterGeometry(const QWidget& window) {
+  const OuterGeometryKeeper* keeper = KeeperOf(window);
+  if (window.isVisible() || keeper == nullptr) return window.frameGeometry();
+  return keeper->outer();
+}
 
 namespace {
 

@@ -13,6 +13,8 @@ namespace korvel {
 // window, so the client size is set to the whole rectangle first (right
 // where there is no window manager, or no frame) and made smaller by the
 // frame's extent as soon as the frame is known.
+// Called again, the window keeps the new rectangle instead (it grows, or
+// moves to where it was left in an earlier run).
 void KeepOuterGeometry(QWidget& window, QRect outer);
 
 // Tells the window manager that the window is never resized or maximized
@@ -21,6 +23,10 @@ void KeepOuterGeometry(QWidget& window, QRect outer);
 // written again once the window is shown. Window managers that draw their
 // buttons from these hints then offer only close (and minimize).
 void HintFixedWindow(QWidget& window, bool minimizable);
+
+// Where the window's outer rectangle is: on screen once shown, else where it
+// is kept.
+QRect OuterGeometry(const QWidget& window);
 
 // The rectangle moved onto the available part of a screen as far as it must;
 // where it is larger than the screen its top-left corner stays visible.

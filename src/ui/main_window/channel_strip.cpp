@@ -51,7 +51,7 @@ constexpr ControlSpec RowLabel(std::string_view name, int x, int y, std::string_
       name, ControlKind::Label, {QPoint(x, y), kLabelSize}, caption, ControlStyle::ChannelLabel};
 }
 
-// By ChannelIndex. Out 4 has only the two buttons the refresh writes.
+// By ChannelIndex. Out 4's row is shown only with Out 4.
 constexpr std::array<StripRow, kChannelCount> kRows = {{
     {21,
      RowLabel("StripLabelIn1", 30, 25, "------In 1------"),
@@ -73,7 +73,8 @@ constexpr std::array<StripRow, kChannelCount> kRows = {{
       "RzButton93", "RzButton94"}},
     {141,
      RowLabel("StripLabelOut4", 870, 145, "----Out 4------"),
-     {"", "RzButton96", "RzButton97", "", "", "", "", ""}},
+     {"RzButton95", "RzButton96", "RzButton97", "RzButton98", "RzButton99", "RzButton100",
+      "RzButton101", "RzButton102"}},
 }};
 constexpr int kOut4 = 5;
 
@@ -120,6 +121,12 @@ ChannelStrip::ChannelStrip(QWidget& routingPanel, EditingSession& session)
                        });
     }
   }
+}
+
+void ChannelStrip::ShowOut4(bool shown) {
+  const StripRow& row = kRows[kOut4];
+  Control<QWidget>(panel_, row.label.objectName).setVisible(shown);
+  for (std::string_view name : row.buttons) Control<QWidget>(panel_, name).setVisible(shown);
 }
 
 void ChannelStrip::ShowMuteAndPolarity(const DspSettings& settings) {

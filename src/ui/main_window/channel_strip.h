@@ -13,10 +13,12 @@ enum class StripFunction { Mixer, Mute, Polarity, Gain, Delay, Eq, XOver, Limite
 
 // The rows of buttons of the routing panel, one per channel: "Mute" and
 // "Pol+"/"Pol-" act at once, the others open the editor window. Out 4's row
-// lies below the visible part.
+// below Out 3's is shown only with Out 4.
 class ChannelStrip {
  public:
   ChannelStrip(QWidget& routingPanel, EditingSession& session);
+
+  void ShowOut4(bool shown);
 
   // Each "Mute" red while muted, each polarity button "Pol-" while inverted.
   void ShowMuteAndPolarity(const DspSettings& settings);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <array>
 #include <string>
@@ -47,6 +48,15 @@ constexpr QRect kLegendSwatch{58, 6, 15, 12};
 constexpr QRect kLegendCheckBox{73, 6, 12, 12};
 constexpr int kOut4 = 5;
 
+// Right of the edit history's controls: the legend's box, captioned in white
+// on the window colour.
+constexpr ControlSpec kOut4Box{"CheckBoxOut4",      ControlKind::CheckBox, {700, 14, 64, 22}, {},
+                               ControlStyle::Plain, "Show Out 4"};
+constexpr char kOut4BoxCaption[] = "Out 4";
+constexpr char kOut4BoxTip[] =
+    "Show Out 4 in both windows: its strip row, legend entry, curve, routing line, editor "
+    "page and columns";
+
 QFrame& CreatePanel(QWidget& window) { return *CreateControl<QFrame>(window, kPanel); }
 
 }  // namespace
@@ -82,6 +92,25 @@ ConnectionBar::ConnectionBar(QWidget& window, EditingSession& session)
       session.SetCurveVisible(channel, checked);
     });
   }
+  history_ = std::make_unique<HistoryBar>(panel_);
+
+  auto& out4 = *CreateControl<QCheckBox>(panel_, kOut4Box);
+  out4.setText(QString::fromLatin1(kOut4BoxCaption));
+  // By the palette: a style sheet's colour would paint the check mark white
+  // too.
+  QPalette palette = out4.palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  out4.setPalette(palette);
+  out4.setToolTip(QString::fromLatin1(kOut4BoxTip));
+  QObject::connect(&out4, &QCheckBox::clicked, &panel_, [this](bool checked) {
+    if (onShowOut4) onShowOut4(checked);
+  });
+}
+
+void ConnectionBar::ShowOut4(bool shown) {
+  Control<QCheckBox>(panel_, kOut4Box.objectName).setChecked(shown);
+  Control<QCheckBox>(panel_, kLegend[kOut4].checkBox).setChecked(shown);
+  Control<QWidget>(panel_, kLegend[kOut4].panel).setVisible(shown);
 }
 
 void ConnectionBar::SetLampColour(Rgb colour) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <span>
 #include <string_view>
 
 #include "model/preset_slots.h"
@@ -72,6 +73,10 @@ constexpr ControlSpec kControls[] = {
 };
 
 constexpr int kPresetNameLimit = 19;
+
+// With Out 4 shown the groups sit below its strip row.
+constexpr int kOut4RowHeight = 40;
+constexpr char kOut4Entry[] = "Out 4";
 
 // A click into the name edit selects its whole text, once the click itself
 // has placed the cursor. Enter is taken here and stores, whatever the edit
@@ -177,6 +182,22 @@ LowerGroups::LowerGroups(QWidget& routingPanel) : panel_(routingPanel) {
                      [this, kind = row.kind, &source, &destination] {
                        if (onCopy) onCopy(kind, source.currentIndex(), destination.currentIndex());
                      });
+  }
+}
+
+void LowerGroups::ShowOut4(bool shown) {
+  const QPoint shift(0, shown ? kOut4RowHeight : 0);
+  using Table = std::span<const ControlSpec>;
+  for (const Table table : {Table(kFrameLines), Table(kControls)}) {
+    for (const ControlSpec& control : table) {
+      Control<QWidget>(panel_, control.objectName).move(control.rect.topLeft() + shift);
+    }
+  }
+  for (std::string_view name : {"CopyOutputSource", "CopyOutputDestination"}) {
+    auto& list = Control<QComboBox>(panel_, name);
+    const int out4 = list.findText(QString::fromLatin1(kOut4Entry));
+    if (shown && out4 < 0) list.addItem(QString::fromLatin1(kOut4Entry));
+    if (!shown && out4 >= 0) list.removeItem(out4);
   }
 }
 

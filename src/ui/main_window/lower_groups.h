@@ -17,6 +17,10 @@ class LowerGroups {
  public:
   explicit LowerGroups(QWidget& routingPanel);
 
+  // Shown, the groups move down below Out 4's strip row and the output copy
+  // lists end with "Out 4"; hidden, both as laid out.
+  void ShowOut4(bool shown);
+
   // RzComboBox85: one "PreN:name" entry per slot, Latin-1, shown as plain
   // text; an index outside the list selects nothing.
   void SetPresetList(const std::vector<std::string>& entries);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "editing/editing_session.h"
+#include "eq/graph/graph_state.h"
 #include "ui/graph/graph_panel.h"
 #include "ui/kit/form_layout.h"
 #include "ui/kit/latin1_text.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr ControlSpec kRoutingPanel{
     "Panel29", ControlKind::Area, {0, 370, 969, 319}, {}, ControlStyle::Area};
+// Out 4's strip row adds its height.
+constexpr int kOut4RowHeight = 40;
 // The diagnostic list sits right of the visible part.
 constexpr QRect kHistoryRect{990, 8, 200, 600};
 // USB writes add two lines a second; the oldest go beyond this.
@@ -104,15 +107,54 @@ void MainWindow::AddToHistory(QString line) {
 
 void MainWindow::SetUsbHidCaption(QString caption) { usbHidCaption_->setText(caption); }
 
+struct MainWindow::Comparison {
+  DspSettings settings;
+  ResponseCurves curves;
+  GraphComparison scene{settings, curves};
+};
+
 void MainWindow::RedrawChannel(int channel) {
-  graphPanel_->RedrawChannel(channel, {session_.settings(), session_.curves(), session_.graph()});
+  graphPanel_->RedrawChannel(channel, {session_.settings(), session_.curves(), session_.graph(),
+                                       comparison_ ? &comparison_->scene : nullptr});
 }
 
 void MainWindow::RedrawShowAll() {
-  graphPanel_->RedrawShowAll({session_.settings(), session_.curves(), session_.graph()});
+  graphPanel_->RedrawShowAll({session_.settings(), session_.curves(), session_.graph(),
+                              comparison_ ? &comparison_->scene : nullptr});
 }
 
-void MainWindow::RedrawRoutingDiagram() { routingDiagram_->Redraw(session_.settings()); }
+void MainWindow::SetComparison(const DspSettings* settings) {
+  if (settings == nullptr) {
+    comparison_.reset();
+  } else {
+    comparison_ = std::make_unique<Comparison>();
+    comparison_->settings = *settings;
+    GraphState state;
+    RecomputeAfterImage(state, comparison_->curves, comparison_->settings);
+  }
+  RedrawShown();
+}
+
+void MainWindow::RedrawShown() {
+  const int focus = session_.graphFocus();
+  if (session_.graph().mode == GraphMode::Channel && focus >= 1 && focus <= kChannelCount) {
+    RedrawChannel(focus - 1);
+  } else {
+    RedrawShowAll();
+  }
+}
+
+void MainWindow::RedrawRoutingDiagram() {
+  routingDiagram_->Redraw(session_.settings(), session_.out4Shown());
+}
+
+void MainWindow::ShowOut4(bool shown) {
+  connectionBar_->ShowOut4(shown);
+  strip_->ShowOut4(shown);
+  lowerGroups_->ShowOut4(shown);
+  const QSize outer = kMainWindowOuterSize + QSize(0, shown ? kOut4RowHeight : 0);
+  KeepOuterGeometry(*this, QRect(OuterGeometry(*this).topLeft(), outer));
+}
 
 void MainWindow::SetGraphCaption(std::string_view caption) { graphPanel_->SetCaption(caption); }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "controller/ui.h"
+#include "model/dsp_settings.h"
 
 class QListWidget;
 class QLabel;
@@ -58,8 +59,18 @@ class MainWindow : public QWidget {
   void SetGraphCaption(std::string_view caption);
   void SetLegendEnabled(bool enabled);
   void ShowMuteAndPolarity();
+  // The "Out 4" box, Out 4's legend entry and strip row, the lower groups
+  // below it and the copy lists; the window grows by the row.
+  void ShowOut4(bool shown);
+  // Settings whose curves are drawn dimmed and dashed beneath the live ones
+  // (a snapshot's), or none; the plot is drawn again.
+  void SetComparison(const DspSettings* settings);
 
  private:
+  void RedrawShown();
+  struct Comparison;
+  std::unique_ptr<Comparison> comparison_;
+
   EditingSession& session_;
   std::unique_ptr<ConnectionBar> connectionBar_;
   std::unique_ptr<GraphPanel> graphPanel_;

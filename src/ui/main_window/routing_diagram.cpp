@@ -13,6 +13,8 @@ namespace korvel {
 namespace {
 
 constexpr QRect kDiagram{369, 8, 137, 121};
+// Down to Out 4's strip row, while it is shown.
+constexpr int kOut4RowHeight = 40;
 constexpr QSize kBackgroundSize{231, 249};
 
 QImage Picture(QSize size, int pixelRatio) {
@@ -26,7 +28,8 @@ QImage Picture(QSize size, int pixelRatio) {
 RoutingDiagram::RoutingDiagram(QWidget& routingPanel, int pixelRatio)
     : QWidget(&routingPanel),
       background_(Picture(kBackgroundSize, pixelRatio)),
-      picture_(Picture(kDiagram.size(), pixelRatio)) {
+      picture_(Picture(kDiagram.size(), pixelRatio)),
+      pixelRatio_(pixelRatio) {
   setObjectName(QStringLiteral("Image11"));
   setAccessibleName(QStringLiteral("Routing diagram"));
   setGeometry(kDiagram);
@@ -35,12 +38,17 @@ RoutingDiagram::RoutingDiagram(QWidget& routingPanel, int pixelRatio)
   background_.fill(kWindowColour);
 }
 
-void RoutingDiagram::Redraw(const DspSettings& settings) {
+void RoutingDiagram::Redraw(const DspSettings& settings, bool out4Shown) {
+  const QRect place = kDiagram.adjusted(0, 0, 0, out4Shown ? kOut4RowHeight : 0);
+  if (place.size() != size()) {
+    picture_ = Picture(place.size(), pixelRatio_);
+    setGeometry(place);
+  }
   QPainter painter(&picture_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(0, 0, background_);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  for (const RoutingLine& line : RoutingLines(settings)) {
+  for (const RoutingLine& line : RoutingLines(settings, out4Shown)) {
     painter.setPen(QPen(ToQColor(line.colour), kRoutingPenWidth));
     const QPointF offset = PixelCentreOffset(painter);
     painter.drawLine(QPointF(line.from.x, line.from.y) + offset,

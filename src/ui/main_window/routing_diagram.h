@@ -8,7 +8,8 @@
 namespace korvel {
 
 // Image11 between the strip's input and output buttons: which inputs feed
-// Out 1 .. Out 3, drawn on a copy of the routing background. It only shows;
+// Out 1 .. Out 3, and Out 4 while it is shown (the diagram then reaches down
+// to its row), drawn on a copy of the routing background. It only shows;
 // it does not react to the mouse.
 class RoutingDiagram : public QWidget {
  public:
@@ -16,7 +17,7 @@ class RoutingDiagram : public QWidget {
   RoutingDiagram(QWidget& routingPanel, int pixelRatio);
 
   // Starts from the background copy every time.
-  void Redraw(const DspSettings& settings);
+  void Redraw(const DspSettings& settings, bool out4Shown);
 
   const QImage& picture() const { return picture_; }
 
@@ -28,6 +29,7 @@ class RoutingDiagram : public QWidget {
   // run; its surplus beyond the diagram is cut off.
   QImage background_;
   QImage picture_;
+  int pixelRatio_;
 };
 
 }  // namespace korvel

@@ -196,6 +196,7 @@ bool EditingSession::Redo() {
 void EditingSession::Replay(const EditStep& step) {
   const std::vector<int> slots = SlotsOf(step);
   ShowModel(false);
+  RedrawEditedChannel();
   SendChanges(slots);
   HistoryChanged();
 }
@@ -212,7 +213,14 @@ void EditingSession::ApplySettings(const DspSettings& settings, std::string name
   const EditStepScope step(*this, std::move(name));
   settings_ = settings;
   ShowModel(false);
+  RedrawEditedChannel();
   SendChanges({slots.begin(), slots.end()});
+}
+
+void EditingSession::RedrawEditedChannel() {
+  if (graph_.mode == GraphMode::Channel && graphFocus_ >= 1 && graphFocus_ <= kChannelCount) {
+    view_.RedrawChannel(graphFocus_ - 1);
+  }
 }
 
 void EditingSession::SendChanges(const std::vector<int>& slots) {

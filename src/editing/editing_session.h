@@ -167,6 +167,9 @@ class EditingSession {
   void Edited(const std::string& mergeKey = {});
   void Replay(const EditStep& step);
   void SendChanges(const std::vector<int>& slots);
+  // A whole refresh draws every channel; with a channel's page open the
+  // plot shows that channel again.
+  void RedrawEditedChannel();
   void HistoryChanged();
 
   DspSettings& settings_;

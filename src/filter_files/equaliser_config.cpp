@@ -35,10 +35,10 @@ bool IsCommand(std::string_view line) {
 Result<FilterFile> ParseEqualiserConfig(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   FilterFile parsed;
-  const std::vector<std::string_view> lines = SplitLines(text);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = TrimmedLine(lines[i]);
-    const int lineNumber = static_cast<int>(i) + 1;
+  TextLines lines(text);
+  while (const auto next = lines.Next()) {
+    const std::string_view line = TrimmedLine(*next);
+    const int lineNumber = lines.number();
     if (line.empty() || line.starts_with('#')) continue;
     if (line.starts_with(kPreampWord)) {
       parsed.preamp = PreampValue(line.substr(kPreampWord.size()));

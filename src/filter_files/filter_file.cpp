@@ -13,8 +13,9 @@ Result<FilterFile> ParseFilterFile(std::string_view text) {
 }
 
 bool LooksLikeFilterFile(std::string_view text) {
-  for (std::string_view line : SplitLines(text)) {
-    line = TrimmedLine(line);
+  TextLines lines(text);
+  while (const auto next = lines.Next()) {
+    const std::string_view line = TrimmedLine(*next);
     if (line.starts_with("Preamp:") || ReadFilterLabel(line)) return true;
   }
   return false;

@@ -14,10 +14,10 @@ bool IsRoomEqFilterText(std::string_view text) { return text.starts_with(kTitle)
 
 Result<FilterFile> ParseRoomEqFilters(std::string_view text) {
   FilterFile parsed;
-  const std::vector<std::string_view> lines = SplitLines(text);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = lines[i];
-    const int lineNumber = static_cast<int>(i) + 1;
+  TextLines lines(text);
+  while (const auto next = lines.Next()) {
+    const std::string_view line = *next;
+    const int lineNumber = lines.number();
     if (line.starts_with(kEqualiserWord)) {
       const std::string_view name = TrimmedLine(line.substr(kEqualiserWord.size()));
       parsed.equaliser = std::string(name.substr(0, name.find_first_of(" \t")));  // "Generic"

@@ -61,8 +61,8 @@ std::optional<std::array<double, 2>> ReadPoint(std::string_view line) {
   return point;
 }
 
-Failure LineFailure(std::size_t index, const std::string& what) {
-  return Failure{0, "line " + std::to_string(index + 1) + ": " + what};
+Failure LineFailure(int line, const std::string& what) {
+  return Failure{0, "line " + std::to_string(line) + ": " + what};
 }
 
 }  // namespace
@@ -70,19 +70,20 @@ Failure LineFailure(std::size_t index, const std::string& what) {
 Result<Measurement> ParseMeasurement(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   Measurement measurement;
-  const std::vector<std::string_view> lines = SplitLines(text);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = TrimmedLine(lines[i]);
+  TextLines lines(text);
+  while (const auto next = lines.Next()) {
+    const std::string_view line = TrimmedLine(*next);
+    const int number = lines.number();
     if (line.empty() || line.starts_with('*')) continue;
     const auto point = ReadPoint(line);
     if (!point) {
-      return LineFailure(i, "not a comment and not frequency and level: \"" +
-                                PrintableText(line.substr(0, 80)) + "\"");
+      return LineFailure(number, "not a comment and not frequency and level: \"" +
+                                     PrintableText(line.substr(0, 80)) + "\"");
     }
     const auto [frequency, level] = *point;
-    if (!(frequency > 0)) return LineFailure(i, "the frequency is not above 0 Hz");
+    if (!(frequency > 0)) return LineFailure(number, "the frequency is not above 0 Hz");
     if (!measurement.frequencies.empty() && !(frequency > measurement.frequencies.back())) {
-      return LineFailure(i, "the frequency does not rise above the line before's");
+      return LineFailure(number, "the frequency does not rise above the line before's");
     }
     measurement.frequencies.push_back(frequency);
     measurement.levels.push_back(level);

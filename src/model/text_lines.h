@@ -1,14 +1,27 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
-#include <vector>
 
 namespace korvel {
 
-// The lines of a text file as written on any system: split at LF, with the
-// CR of a CR LF dropped; line n of a message is element n - 1. A last line
-// without its LF counts; the LF at the end of the text starts none.
-std::vector<std::string_view> SplitLines(std::string_view text);
+// The lines of a text file as written on any system, one at a time (a file
+// of empty lines costs no memory): split at LF, with the CR of a CR LF
+// dropped. A last line without its LF counts; the LF at the end of the text
+// starts none.
+class TextLines {
+ public:
+  explicit TextLines(std::string_view text) : rest_(text) {}
+
+  // The next line; nothing after the last.
+  std::optional<std::string_view> Next();
+  // The number of the line Next gave last, from 1.
+  int number() const { return number_; }
+
+ private:
+  std::string_view rest_;
+  int number_ = 0;
+};
 
 // A line without the blanks and tabs around it.
 std::string_view TrimmedLine(std::string_view line);

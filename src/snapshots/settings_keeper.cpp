@@ -27,10 +27,18 @@ SettingsKeeper::SettingsKeeper(EditingSession& session, SnapshotBook& snapshots,
       snapshots_(snapshots),
       history_(history),
       report_(std::move(report)),
-      historyWrite_(clock.CreateTimer("historyWrite", Milliseconds(0), [this] {
-        historyWrite_->stop();
-        KeepConnectImage();
-      })) {}
+      later_(clock.CreateTimer("keepLater", Milliseconds(0), [this] { Later(); })) {}
+
+void SettingsKeeper::Later() {
+  later_->stop();
+  if (!pendingImage_.empty()) KeepConnectImage();
+  if (pendingReports_.empty()) return;
+  std::string message;
+  for (const std::string& report : pendingReports_)
+    message += (message.empty() ? "" : "\n") + report;
+  pendingReports_.clear();
+  report_(message);
+}
 
 void SettingsKeeper::OnSettingsReplaced(const SettingsReplacement& replacement) {
   const DspSettings before = session_.StartNewHistory();
@@ -41,7 +49,7 @@ void SettingsKeeper::OnSettingsReplaced(const SettingsReplacement& replacement) 
   if (replacement.kind != Replacement::ConnectImage) return;
   SnapshotKept(snapshots_.TakeAutomatic(session_.settings(), "Connected"), true);
   pendingImage_ = replacement.image;
-  historyWrite_->start();
+  later_->start();
 }
 
 void SettingsKeeper::TakeSnapshot() { SnapshotKept(snapshots_.Take(session_.settings()), false); }
@@ -51,15 +59,16 @@ void SettingsKeeper::KeepConnectImage() {
   pendingImage_.clear();
   if (kept || historyFailureSaid_) return;
   historyFailureSaid_ = true;
-  report_("The processor's settings at this connect could not be kept in " + history_.folder() +
-          ": " + kept.failure().reason + ".");
+  pendingReports_.push_back("The processor's settings at this connect could not be kept in " +
+                            history_.folder() + ": " + kept.failure().reason + ".");
 }
 
 void SettingsKeeper::SnapshotKept(const Result<>& kept, bool automatic) {
   if (kept || (automatic && snapshotFailureSaid_)) return;
   if (automatic) snapshotFailureSaid_ = true;
-  report_("The snapshot is kept for this run only; it could not be written in " +
-          snapshots_.folder() + ": " + kept.failure().reason + ".");
+  later_->start();
+  pendingReports_.push_back("The snapshot is kept for this run only; it could not be written in " +
+                            snapshots_.folder() + ": " + kept.failure().reason + ".");
 }
 
 }  // namespace korvel

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "clock/clock.h"
 #include "controller/ui.h"
@@ -15,8 +16,9 @@ namespace korvel {
 // What is kept when the whole settings are replaced: the edit history
 // starts anew, the settings before become an automatic snapshot ("Before
 // recall Pre3"), and a connect's image goes into the connect history (and
-// is the "Connected" snapshot). The history file is written a moment
-// later, so the connect never waits for a disk.
+// is the "Connected" snapshot). The history file is written, and any
+// failure said, a moment later, once the reply being handled is done: the
+// connect never waits for a disk or for a message box.
 class SettingsKeeper {
  public:
   // report: a failure in words, for a message box and standard error.
@@ -31,6 +33,7 @@ class SettingsKeeper {
   void TakeSnapshot();
 
  private:
+  void Later();
   void KeepConnectImage();
   // The snapshot's file could not be written: said every time for the
   // user's, once a run for automatic ones.
@@ -40,8 +43,9 @@ class SettingsKeeper {
   SnapshotBook& snapshots_;
   ConnectHistory& history_;
   Report report_;
-  std::unique_ptr<Timer> historyWrite_;
+  std::unique_ptr<Timer> later_;
   std::string pendingImage_;
+  std::vector<std::string> pendingReports_;
   bool historyFailureSaid_ = false;
   bool snapshotFailureSaid_ = false;
 };

@@ -1,5 +1,6 @@
 #include "snapshots/settings_sender.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "controller/port_list.h"
@@ -12,8 +13,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// sendTimer's pick, Timer7's wait and Timer4's pause: one message each.
-constexpr Microseconds kSendChainPace = 10ms + 200ms + 300ms;
+// sendTimer's pick and Timer7's wait before each message, Timer4's pause
+// after it; a message is 20 bytes.
+constexpr Microseconds kBeforeMessage = 10ms + 200ms;
+constexpr Microseconds kAfterMessage = 300ms;
+constexpr int kMessageBytes = 20;
 constexpr Microseconds kPauseAfterImageHeader = 100ms;
 constexpr int kImageHeaderBytes = 10;
 // Ten bits a byte at 9600 baud.
@@ -30,16 +34,22 @@ Microseconds RemainderWireTime(bool overUsb) {
 
 }  // namespace
 
-Microseconds GroupsWireTime(int groups) { return kSendChainPace * groups; }
+Microseconds GroupsWireTime(int groups, bool overUsb) {
+  if (groups == 0) return {};
+  const Microseconds message = overUsb ? kReportTime : kSerialByteTime * kMessageBytes;
+  return (kBeforeMessage + message) * groups + kAfterMessage * (groups - 1);
+}
 
 Microseconds ImageWireTime(bool overUsb) {
+  // The pause runs from the header's write, while the header is on the line.
   const Microseconds header = overUsb ? kReportTime : kSerialByteTime * kImageHeaderBytes;
-  return header + kPauseAfterImageHeader + RemainderWireTime(overUsb);
+  return std::max(header, kPauseAfterImageHeader) + RemainderWireTime(overUsb);
 }
 
 SendRoute FasterRoute(int groups, bool overUsb) {
   if (groups == 0) return SendRoute::Nothing;
-  return GroupsWireTime(groups) <= ImageWireTime(overUsb) ? SendRoute::Groups : SendRoute::Image;
+  return GroupsWireTime(groups, overUsb) <= ImageWireTime(overUsb) ? SendRoute::Groups
+                                                                   : SendRoute::Image;
 }
 
 SettingsSender::SettingsSender(const DspSettings& settings, LinkController& link, Ui& ui)

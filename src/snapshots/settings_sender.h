@@ -14,9 +14,9 @@ namespace korvel {
 // written at once, header, pause and payload.
 enum class SendRoute { Nothing, Groups, Image };
 
-// The time each route needs on the wire, by the send chain's pace and the
-// line's: the fastest it can be.
-Microseconds GroupsWireTime(int groups);
+// From the start to the last byte on the processor's side, by the send
+// chain's pace and the line's: the fastest each route can be.
+Microseconds GroupsWireTime(int groups, bool overUsb);
 Microseconds ImageWireTime(bool overUsb);
 SendRoute FasterRoute(int groups, bool overUsb);
 

@@ -419,6 +419,7 @@ TEST_F(KorvelctlOnProcessor, ApplyRunsEveryLineOverOneConnection) {
       "set in1 band 3 freq 1000 gain -4   # after the recall, so it stays\n"
       "\n"
       "store 5 \"Live 1\"\r\n"
+      "store 6 'Live 2'\n"
       "status\n"
       "pull " +
       pulled + "\n");
@@ -427,9 +428,10 @@ TEST_F(KorvelctlOnProcessor, ApplyRunsEveryLineOverOneConnection) {
   EXPECT_TRUE(
       run.out.starts_with("2: Out 2: gain -3.5 dB\n2: Out 2: muted\n"
                           "4: In 1 band 3: 1000.0 Hz, -4.0 dB, Q 1.0, PEQ\n"
-                          "6: Successfully save.\n7: Active preset: 5\n"))
+                          "6: Successfully save.\n7: Successfully save.\n"
+                          "8: Active preset: 6\n"))
       << run.out;
-  EXPECT_NE(run.out.find("\n7: *  5  Live 1\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n8:    5  Live 1\n8: *  6  Live 2\n"), std::string::npos) << run.out;
   EXPECT_EQ(SimulatorLog().count("host opened the port"), 1) << "one connection";
 
   const ProcessorEngine processor = Processor();
@@ -438,6 +440,7 @@ TEST_F(KorvelctlOnProcessor, ApplyRunsEveryLineOverOneConnection) {
   expected.bandPeqGainIndex[2] = 100;
   EXPECT_EQ(processor.settings(), expected) << "the recall undid the Out 2 edits";
   EXPECT_EQ(processor.PresetSettings(5), expected);
+  EXPECT_EQ(sim::PresetNameText(processor.preset(6).name), "Live 2");
   DspSettings file;
   ASSERT_TRUE(DecodeSettingsImage(ReadFile(pulled).substr(0, 1128), file));
   EXPECT_EQ(file, expected);

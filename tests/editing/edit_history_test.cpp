@@ -141,7 +141,8 @@ TEST_F(EditHistoryTest, ADragIsOneStepFromPressToRelease) {
   session.Undo();
   EXPECT_EQ(settings, DspSettings{});
   EXPECT_EQ(raised, std::vector{BandSlot(band)});
-  EXPECT_FALSE(view.calls.empty()) << "the views show the model again";
+  ASSERT_FALSE(view.calls.empty());
+  EXPECT_EQ(view.calls.back(), "channel 2") << "the plot shows the edited channel again";
 }
 
 TEST_F(EditHistoryTest, AFilterResetIsOneStepAndItsUndoSendsEveryBand) {

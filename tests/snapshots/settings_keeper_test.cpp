@@ -66,21 +66,27 @@ TEST_F(SettingsKeeperTest, AFreshStartIsNoSnapshotAndARecallKeepsTheEditedSettin
   EXPECT_FALSE(session.Undo());
 }
 
-TEST_F(SettingsKeeperTest, AnUnwritableHistoryIsSaidOnceARun) {
+TEST_F(SettingsKeeperTest, AnUnwritableFolderIsSaidOnceARunAfterTheReplyIsHandled) {
   files.unwritable.insert(kHistory);
+  files.unwritable.insert(kSnapshots);
   Connect(30);
+  EXPECT_TRUE(reports.empty()) << "no message box in the middle of the connect";
   clock.AdvanceBy(1ms);
+  ASSERT_EQ(reports.size(), 1u) << "one box for both folders";
+  EXPECT_NE(reports[0].find(kHistory), std::string::npos) << reports[0];
+  EXPECT_NE(reports[0].find(kSnapshots), std::string::npos) << reports[0];
+  EXPECT_NE(reports[0].find("Permission denied"), std::string::npos) << reports[0];
   Connect(31);
   clock.AdvanceBy(1ms);
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_NE(reports[0].find(kHistory), std::string::npos) << reports[0];
-  EXPECT_NE(reports[0].find("Permission denied"), std::string::npos) << reports[0];
+  EXPECT_EQ(reports.size(), 1u);
 }
 
 TEST_F(SettingsKeeperTest, AUsersSnapshotThatCannotBeWrittenIsSaidEachTime) {
   files.unwritable.insert(kSnapshots);
   keeper.TakeSnapshot();
+  clock.AdvanceBy(1ms);
   keeper.TakeSnapshot();
+  clock.AdvanceBy(1ms);
   EXPECT_EQ(reports.size(), 2u);
   EXPECT_EQ(Labels(), (std::vector<std::string>{"Snapshot 2", "Snapshot 1"}));
 }

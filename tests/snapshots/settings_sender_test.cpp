@@ -11,13 +11,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(FasterRouteTest, OneGroupGoesAloneOverSerialAndEveryChangeOfTwoAsTheImage) {
+TEST(FasterRouteTest, OneGroupGoesAloneOverSerialAndElseTheImageIsSooner) {
   EXPECT_EQ(FasterRoute(0, false), SendRoute::Nothing);
   EXPECT_EQ(FasterRoute(1, false), SendRoute::Groups);
   EXPECT_EQ(FasterRoute(2, false), SendRoute::Image);
   EXPECT_EQ(FasterRoute(1, true), SendRoute::Image);
-  // 564 bytes at 9600 baud and the pause after the header.
-  EXPECT_EQ(std::chrono::duration_cast<Milliseconds>(ImageWireTime(false)), 687ms);
+  // The pause after the header, then 554 bytes at 9600 baud.
+  EXPECT_EQ(std::chrono::duration_cast<Milliseconds>(ImageWireTime(false)), 676ms);
+  // The pick and Timer7's wait, 20 bytes; Timer4's pause between two.
+  EXPECT_EQ(std::chrono::duration_cast<Milliseconds>(GroupsWireTime(2, false)), 761ms);
 }
 
 // A restore (ApplySettings) and its undo against the simulated processor:

@@ -210,9 +210,10 @@ DeviceCommand ParseStore(const Arguments& args) {
   const int slot = PresetSlotArgument("store", line.operands[0]);
   const std::string name = PresetNameArgument(line.operands[1]);
   return {options, {}, [slot, name](DeviceSession& session) {
+            const int before = session.storesConfirmed();
             session.Run([&] { session.presets().OnStoreButton(slot - 1, name); },
-                        [&] { return session.storeConfirmed(); }, kStoreAcknowledgementLimit,
-                        "The processor did not acknowledge the store.");
+                        [&] { return session.storesConfirmed() > before; },
+                        kStoreAcknowledgementLimit, "The processor did not acknowledge the store.");
             return std::string(kStoredMessage) + "\n";
           }};
 }

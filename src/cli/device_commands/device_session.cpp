@@ -192,7 +192,7 @@ void DeviceSession::TakeMessages() {
   while (messagesTaken_ < messages.size()) {
     const std::string& message = messages[messagesTaken_++];
     if (message == kStoredMessage) {
-      storeConfirmed_ = true;
+      ++storesConfirmed_;
       continue;
     }
     progress_.End();

@@ -81,8 +81,9 @@ class DeviceSession {
   // disconnects as the button does.
   void Finish();
 
-  // Whether the store acknowledgement's "Successfully save." has been shown.
-  bool storeConfirmed() const { return storeConfirmed_; }
+  // How often the store acknowledgement's "Successfully save." has been
+  // shown: a store is confirmed once the count grows.
+  int storesConfirmed() const { return storesConfirmed_; }
 
   DeviceConsole& console() { return console_; }
   DspSettings& settings() { return settings_; }
@@ -115,7 +116,7 @@ class DeviceSession {
   bool statusKnown_ = false;
   bool statusFresh_ = false;  // told by the connect, and no exchange since
   std::vector<int> raisedSlots_;
-  bool storeConfirmed_ = false;
+  int storesConfirmed_ = 0;
 };
 
 }  // namespace korvel

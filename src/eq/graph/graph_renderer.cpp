@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "eq/graph/graph_colours.h"
 #include "eq/graph/pixel_ratio.h"
@@ -190,29 +191,33 @@ void GraphRenderer::DrawMeasurement(QPainter& painter, int channel, const QColor
   drewMeasurement_ = true;
   // Dotted and dashed along the columns, with the plain one-pixel pen (a
   // dashed pen's stroker would cost more than all the curves): a dot at
-  // every other column, a dash from each column where the pattern is on to
-  // the next.
+  // every other column; a dash, one straight line, over the four columns
+  // where the pattern is on.
   dots_.clear();
   dashes_.clear();
   const std::vector<double>& levels = levels_[channel];
-  int previousCorrected = 0;
-  bool previousDrawn = false;
+  std::optional<QPoint> dashStart;
+  QPoint last;
+  const auto endDash = [&] {
+    if (dashStart && last != *dashStart) dashes_.append({*dashStart, last});
+    dashStart.reset();
+  };
   for (int t = geometry_.FirstColumn(), i = 0; t <= geometry_.LastColumn(); ++t, ++i) {
-    const bool drawn = !std::isnan(measured[i]);
-    if (!drawn) {
-      previousDrawn = false;
+    if (std::isnan(measured[i])) {
+      endDash();
       continue;
     }
     if (PatternOn(MeasurementLine::Measured, i)) {
       dots_.append(QPoint(t, LevelRow(geometry_, measured[i])));
     }
-    const int corrected = LevelRow(geometry_, measured[i] + levels[i]);
-    if (previousDrawn && PatternOn(MeasurementLine::Corrected, i - 1)) {
-      dashes_.append({t - 1, previousCorrected, t, corrected});
-    }
-    previousDrawn = true;
-    previousCorrected = corrected;
+    const bool on = PatternOn(MeasurementLine::Corrected, i);
+    const bool dashGoesOn = on || PatternOn(MeasurementLine::Corrected, i - 1);
+    if (!dashGoesOn) continue;
+    last = QPoint(t, LevelRow(geometry_, measured[i] + levels[i]));
+    if (!dashStart) dashStart = last;
+    if (!on) endDash();  // the dash's last column
   }
+  endDash();
   painter.save();
   // Inside the frame only: a measurement reaches far beyond the scale.
   painter.setClipRect(QRect(QPoint(42, 18), QPoint(geometry_.width - 7, geometry_.height - 25)));

@@ -119,10 +119,11 @@ EditorWindow::EditorWindow(EditingSession& session, Clock& clock, Dialogs& dialo
 }
 
 EditorWindow::~EditorWindow() {
-  // The fields' focus-out as they go, and the plot's mouse, must not reach
+  // The fields' focus-out as they go, and the plot's mouse and drops, must not reach
   // the editing parts already torn down.
   delete fieldEvents_;
   if (graph_) graph_->SetMouseHandler(nullptr);
+  delete graphDrops_;
 }
 
 void EditorWindow::CreatePages() {
@@ -293,7 +294,7 @@ void EditorWindow::AttachGraph(GraphWidget& graph) {
   graph.SetMouseHandler(graphDrag_.get());
   graph_ = &graph;
   // While this window shows a channel's page, the graph shows that channel.
-  AcceptFileDrops(
+  graphDrops_ = AcceptFileDrops(
       graph, [this] { return isVisible() && ShownChannel().has_value(); },
       [this](const std::string& path) { channelPages_[*ShownChannel()]->onFileDropped(path); });
 }

@@ -111,6 +111,7 @@ class EditorWindow : public QDialog {
   QProgressBar* progressBar_ = nullptr;
   std::unique_ptr<GraphMouseHandler> graphDrag_;
   QPointer<GraphWidget> graph_;
+  QPointer<QObject> graphDrops_;  // goes with the graph, or with this window
 };
 
 }  // namespace korvel

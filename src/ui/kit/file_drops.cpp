@@ -44,10 +44,12 @@ class FileDropFilter : public QObject {
 
 }  // namespace
 
-void AcceptFileDrops(QWidget& widget, std::function<bool()> accepting,
-                     std::function<void(const std::string& path)> dropped) {
+QObject* AcceptFileDrops(QWidget& widget, std::function<bool()> accepting,
+                         std::function<void(const std::string& path)> dropped) {
   widget.setAcceptDrops(true);
-  widget.installEventFilter(new FileDropFilter(widget, std::move(accepting), std::move(dropped)));
+  auto* filter = new FileDropFilter(widget, std::move(accepting), std::move(dropped));
+  widget.installEventFilter(filter);
+  return filter;
 }
 
 }  // namespace korvel

@@ -1,0 +1,169 @@
+// The edit history's figures, on simulated time against the in-process
+// simulated processor: how soon an undo's first frame is on the wire beside
+// an edit's, a restore's arrival beside the wire floor of the route it
+// took, and the history's memory after 10 000 steps. The times are the
+// virtual clock's (manual time), the same at every run.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "editing/editing_session.h"
+#include "editing/recording_view.h"
+#include "sim/processor_engine.h"
+#include "snapshots/settings_sender.h"
+#include "support/engine_peer.h"
+#include "support/recording_ui.h"
+#include "support/simulated_serial.h"
+
+namespace korvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Microseconds kSerialByteTime = 1'000'000us * 10 / 9600;
+
+// The program's link, session and sender over a simulated line.
+struct Rig {
+  VirtualClock clock;
+  DspSettings settings;
+  SimulatedSerial serial{clock};
+  sim::ProcessorEngine engine;
+  EnginePeer peer{engine};
+  RecordingUi ui{clock};
+  LinkController link{settings, clock, serial, ui};
+  RecordingView view;
+  EditingSession session{settings, view, [this](int slot) { link.BuildAndRaise(slot); }, &clock};
+  SettingsSender sender{settings, link, ui};
+
+  Rig() {
+    serial.peer = &peer;
+    session.sendChanges = [this](const std::vector<int>& changed) { sender.Send(changed); };
+    link.OnConnectButton();
+    clock.AdvanceUntil([&] { return ui.selections.size() == 2; }, 5s);
+    Idle();
+    session.StartNewHistory();
+  }
+
+  // Until nothing is queued and the poll has resumed.
+  void Idle() {
+    clock.AdvanceUntil([&] { return link.slotInFlight() == 0 && Queued() == 0; }, 60s);
+    clock.AdvanceBy(600ms);
+  }
+  int Queued() const {
+    int raised = 0;
+    for (int slot = 1; slot <= 64; ++slot) raised += link.sendQueue().IsRaised(slot) ? 1 : 0;
+    return raised;
+  }
+
+  // Time from `since` until the next parameter write (A1) is written.
+  Microseconds FirstParameterFrame(Microseconds since) {
+    const auto written = [&] {
+      return std::any_of(serial.sent.begin(), serial.sent.end(), [&](const auto& s) {
+        return s.time >= since && s.text.size() >= 10 && s.text.substr(8, 2) == "A1";
+      });
+    };
+    clock.AdvanceUntil(written, 5s);
+    for (const auto& s : serial.sent) {
+      if (s.time >= since && s.text.substr(8, 2) == "A1") return s.time - since;
+    }
+    return {};
+  }
+
+  // When the last byte of the writes since `since` reaches the processor,
+  // the line carrying one write after another at 9600 baud; the link's
+  // requests (the poll) count only as they hold up the line.
+  Microseconds LastByteArrives(Microseconds since) const {
+    Microseconds lineFree = since;
+    Microseconds lastWrite = since;
+    for (const auto& s : serial.sent) {
+      if (s.time < since) continue;
+      const bool request = s.text.starts_with("A5A5A500A2");
+      lineFree = std::max(lineFree, s.time) + kSerialByteTime * (s.text.size() / 2);
+      if (!request) lastWrite = lineFree;
+    }
+    return lastWrite - since;
+  }
+};
+
+double Seconds(Microseconds time) { return std::chrono::duration<double>(time).count(); }
+
+void EditToFirstFrame(benchmark::State& run) {
+  Rig rig;
+  for (auto _ : run) {
+    const Microseconds start = rig.clock.Now();
+    rig.session.ToggleMute(2);
+    run.SetIterationTime(Seconds(rig.FirstParameterFrame(start)));
+    rig.Idle();
+  }
+}
+BENCHMARK(EditToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void UndoToFirstFrame(benchmark::State& run) {
+  Rig rig;
+  for (auto _ : run) {
+    rig.session.ToggleMute(2);
+    rig.Idle();
+    const Microseconds start = rig.clock.Now();
+    rig.session.Undo();
+    run.SetIterationTime(Seconds(rig.FirstParameterFrame(start)));
+    rig.Idle();
+  }
+}
+BENCHMARK(UndoToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// groups: how many parameter groups the snapshot changes (1 goes through
+// the send chain, more as the whole image).
+void RestoreAgainstFloor(benchmark::State& run) {
+  const int groups = static_cast<int>(run.range(0));
+  Rig rig;
+  const DspSettings before = rig.settings;
+  DspSettings snapshot = before;
+  for (int band = 0; band < groups; ++band) snapshot.bandQIndex[band] += 3;
+  const bool overUsb = false;
+  const Microseconds floor = FasterRoute(groups, overUsb) == SendRoute::Image
+                                 ? ImageWireTime(overUsb)
+                                 : GroupsWireTime(groups, overUsb);
+  double ratio = 0;
+  for (auto _ : run) {
+    const Microseconds start = rig.clock.Now();
+    rig.session.ApplySettings(snapshot, "Restore");
+    rig.Idle();
+    const Microseconds arrived = rig.LastByteArrives(start);
+    run.SetIterationTime(Seconds(arrived));
+    ratio = Seconds(arrived) / Seconds(floor);
+    rig.session.ApplySettings(before, "Restore back");
+    rig.Idle();
+  }
+  run.counters["floor_ms"] = Seconds(floor) * 1000;
+  run.counters["against_floor"] = ratio;
+}
+BENCHMARK(RestoreAgainstFloor)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(48)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// 10 000 single edits on five channels, as a long session would make them:
+// the real time per step and the heap the history holds afterwards.
+void MemoryAfter10000Steps(benchmark::State& run) {
+  for (auto _ : run) {
+    DspSettings settings;
+    RecordingView view;
+    VirtualClock clock;
+    EditingSession session(
+        settings, view, [](int) {}, &clock);
+    for (int step = 0; step < 10'000; ++step) {
+      session.SetGain(step % 5, step % 200);
+      clock.AdvanceBy(2s);  // no two join
+    }
+    run.counters["steps"] = static_cast<double>(session.history().size());
+    run.counters["history_KiB"] = static_cast<double>(session.history().bytes()) / 1024;
+  }
+}
+BENCHMARK(MemoryAfter10000Steps)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvel

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -256,6 +257,25 @@ TEST_F(QtFileStoreTest, EachReadAndWriteIsLoggedWithItsOutcome) {
                 "file read " + (dir / "missing").string() + " failed: No such file or directory",
                 "file write /dev/full failed: " + refused.failure().reason,
             }));
+}
+
+// The folders the program keeps its own files in: made with those above,
+// listed (plain files only, none for a folder not there), and emptied.
+TEST_F(QtFileStoreTest, MakesListsAndEmptiesAFolder) {
+  const fs::path folder = dir / "data" / "korvel-controller" / "history";
+  EXPECT_TRUE(store.List(folder.string())->empty());
+  ASSERT_TRUE(store.MakeFolder(folder.string()));
+  ASSERT_TRUE(store.MakeFolder(folder.string())) << "made already";
+  Put(folder / "2026-12-25_14-02-11.txt", "a");
+  Put(folder / ".hidden", "b");
+  fs::create_directory(folder / "sub");
+  std::vector<std::string> names = *store.List(folder.string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".hidden", "2026-12-25_14-02-11.txt"}));
+  ASSERT_TRUE(store.Remove((folder / ".hidden").string()));
+  EXPECT_FALSE(store.Remove((folder / ".hidden").string())) << "gone already";
+  Put(dir / "file", "x");
+  EXPECT_FALSE(store.MakeFolder((dir / "file" / "below").string()));
 }
 
 }  // namespace

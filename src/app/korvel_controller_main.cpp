@@ -13,6 +13,7 @@
 #include "app/file_size_limit.h"
 #include "app/program.h"
 #include "app/qt_log_sink.h"
+#include "app/remembered_places.h"
 #include "app/screen_scale.h"
 #include "model/printable_text.h"
 #include "model/program_version.h"
@@ -126,8 +127,10 @@ void ShowHeldMessages() {
 int Run(QApplication& app) {
   QApplication::setDesktopFileName(QString::fromLatin1(kProgram));
 
+  RememberedPlaces places;
   QtDialogs dialogs;
-  Program program(dialogs);
+  dialogs.UseFolders(places);
+  Program program(dialogs, &places);
   // Closed before it was ever painted: the user has already ended the program.
   if (!program.Start()) return 0;
   return app.exec();

@@ -4,21 +4,29 @@
 
 #include "app/close_ends_program.h"
 #include "app/first_paint_report.h"
+#include "app/remembered_places.h"
 #include "files/data_folder.h"
 #include "ui/kit/dialogs.h"
 
 namespace korvel {
 
-Program::Program(Dialogs& dialogs)
+Program::Program(Dialogs& dialogs, RememberedPlaces* places)
     : windows_(dialogs),
       view_(windows_),
       session_(
           settings_, view_, [this](int slot) { core_->link().controller().BuildAndRaise(slot); },
           &clock_),
       ui_(windows_, dialogs),
-      dialogs_(dialogs) {
+      dialogs_(dialogs),
+      places_(places) {
   windows_.MakeMainWindow(session_);
+  if (places_ != nullptr) places_->RestoreMainWindow(windows_);
   EndProgramWhenClosed(windows_.main());
+}
+
+Program::~Program() {
+  // Not started, the editor window was never made.
+  if (places_ != nullptr && core_) places_->Keep(windows_);
 }
 
 bool Program::Start() {
@@ -43,6 +51,7 @@ bool Program::Start() {
   windows_.AttachPresets(core_->presets());
   windows_.AttachHistory(*snapshots_, *keeper_);
   windows_.AttachFiles(core_->files());
+  if (places_ != nullptr) places_->RestoreEditorWindow(windows_);
   core_->link().Start();
   return true;
 }

@@ -17,6 +17,7 @@
 namespace korvel {
 
 class Dialogs;
+class RememberedPlaces;
 
 // korvel-controller as a whole, made and wired in this one place: the one
 // clock, the model, the editing session, what the session and the link ask
@@ -25,7 +26,11 @@ class Dialogs;
 // QApplication exists.
 class Program {
  public:
-  explicit Program(Dialogs& dialogs);
+  // places: what the windows take from the last run and keep for the next;
+  // without it they start as on first use and keep nothing.
+  explicit Program(Dialogs& dialogs, RememberedPlaces* places = nullptr);
+  // Keeps the places for the next run, once the program was started.
+  ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -48,6 +53,7 @@ class Program {
   EditingSession session_;
   QtUi ui_;
   Dialogs& dialogs_;
+  RememberedPlaces* places_;
   std::optional<ProgramCore> core_;  // made once the main window is on screen
   // The edit history's files and what sends an undo or a restore, made
   // with the core.

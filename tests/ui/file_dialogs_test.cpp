@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <map>
 
 #include "preset_exchanges/group_preset_file.h"
 #include "preset_exchanges/single_preset_file.h"
@@ -53,6 +55,52 @@ TEST(QtFileDialogsTest, ShowTheirLabelAloneAndProposeTheirName) {
     dialog.reject();
   });
   EXPECT_EQ(dialogs.AskOpenFileName(kSingleOpenDialog), std::nullopt) << "cancelled";
+}
+
+// Each kind of dialog opens in the folder last chosen in it.
+TEST(QtFileDialogsTest, OpenWhereTheirKindLastChoseAFile) {
+  struct Folders : DialogFolders {
+    std::map<std::string, std::string, std::less<>> byLabel;
+    std::string Folder(std::string_view label) override {
+      const auto found = byLabel.find(label);
+      return found == byLabel.end() ? std::string() : found->second;
+    }
+    void Remember(std::string_view label, const std::string& folder) override {
+      byLabel[std::string(label)] = folder;
+    }
+  } folders;
+  QtDialogs dialogs;
+  dialogs.UseFolders(folders);
+  QTemporaryDir dir;
+  const QString presets = dir.filePath("presets");
+  ASSERT_TRUE(QDir().mkpath(presets));
+  folders.byLabel["Cur_data"] = presets.toStdString();
+  folders.byLabel["All Group Data"] = dir.filePath("removed since").toStdString();
+
+  QString opened;
+  WhileOpen([&](QFileDialog& dialog) {
+    opened = dialog.directory().absolutePath();
+    dialog.reject();
+  });
+  dialogs.AskOpenFileName(kGroupOpenDialog);
+  EXPECT_NE(opened, dir.filePath("removed since")) << "a folder gone leaves the toolkit's choice";
+
+  WhileOpen([&](QFileDialog& dialog) {
+    opened = dialog.directory().absolutePath();
+    dialog.setDirectory(dir.path());
+    dialog.selectFile("preset");
+    QMetaObject::invokeMethod(&dialog, "accept");
+  });
+  EXPECT_EQ(dialogs.AskSaveFileName(kSingleSaveDialog), dir.filePath("preset").toStdString());
+  EXPECT_EQ(folders.byLabel["Current Data"], dir.path().toStdString());
+
+  WhileOpen([&](QFileDialog& dialog) {
+    opened = dialog.directory().absolutePath();
+    dialog.reject();
+  });
+  dialogs.AskOpenFileName(kSingleOpenDialog);
+  EXPECT_EQ(opened, presets);
+  EXPECT_EQ(folders.byLabel["Cur_data"], presets.toStdString()) << "cancelled: kept";
 }
 
 }  // namespace

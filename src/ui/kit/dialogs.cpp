@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QWindow>
 
@@ -61,22 +62,6 @@ int ExecOverAskingWindow(QDialog& dialog) {
   return dialog.exec();
 }
 
-// A standard dialog whose filter shows its label alone and lists every
-// file; the name it proposes is selected, ready to be typed over.
-std::optional<std::string> AskFileName(const FileDialog& request, QFileDialog::AcceptMode mode) {
-  QFileDialog dialog;
-  dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
-                                                     : QFileDialog::ExistingFile);
-  dialog.setNameFilter(Latin1Text(request.filterLabel) + QStringLiteral(" (*)"));
-  dialog.setOption(QFileDialog::HideNameFilterDetails);
-  if (!request.defaultName.empty()) dialog.selectFile(Latin1Text(request.defaultName));
-  if (ExecOverAskingWindow(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-    return {};
-  }
-  return dialog.selectedFiles().constFirst().toStdString();
-}
-
 }  // namespace
 
 void QtDialogs::ShowMessage(std::string_view text) {
@@ -95,12 +80,36 @@ bool QtDialogs::AskYesNo(std::string_view title, std::string_view question) {
   return ExecOverAskingWindow(box) == QMessageBox::Yes;
 }
 
+// A standard dialog whose filter shows its label alone and lists every
+// file; the name it proposes is selected, ready to be typed over.
+std::optional<std::string> QtDialogs::AskFileName(const FileDialog& request, bool save) {
+  QFileDialog dialog;
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilter(Latin1Text(request.filterLabel) + QStringLiteral(" (*)"));
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  if (folders_ != nullptr) {
+    // A folder since removed leaves the toolkit's choice.
+    const QString folder = QString::fromStdString(folders_->Folder(request.filterLabel));
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog.setDirectory(folder);
+  }
+  if (!request.defaultName.empty()) dialog.selectFile(Latin1Text(request.defaultName));
+  if (ExecOverAskingWindow(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return {};
+  }
+  const QString chosen = dialog.selectedFiles().constFirst();
+  if (folders_ != nullptr) {
+    folders_->Remember(request.filterLabel, QFileInfo(chosen).absolutePath().toStdString());
+  }
+  return chosen.toStdString();
+}
+
 std::optional<std::string> QtDialogs::AskSaveFileName(const FileDialog& dialog) {
-  return AskFileName(dialog, QFileDialog::AcceptSave);
+  return AskFileName(dialog, true);
 }
 
 std::optional<std::string> QtDialogs::AskOpenFileName(const FileDialog& dialog) {
-  return AskFileName(dialog, QFileDialog::AcceptOpen);
+  return AskFileName(dialog, false);
 }
 
 }  // namespace korvel

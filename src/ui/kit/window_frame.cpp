@@ -25,8 +25,12 @@ QRect PlaceOnScreen(QRect outer, QRect available) {
 
 namespace {
 
+// On the screen the rectangle's middle is on (a place kept from an earlier
+// run may be on a second screen), else on the window's.
 QRect OnScreen(const QWidget& window, QRect outer) {
-  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  const QScreen* screen = QGuiApplication::screenAt(outer.center());
+  if (screen == nullptr)
+    screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   return screen ? PlaceOnScreen(outer, screen->availableGeometry()) : outer;
 }
 
@@ -46,8 +50,12 @@ class OuterGeometryKeeper : public QObject {
 
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
-      case QEvent::Show:
       case QEvent::Move:
+        // Where the user puts it is where it is kept (OuterGeometry).
+        if (window_.isVisible()) outer_.moveTopLeft(window_.frameGeometry().topLeft());
+        Fit();
+        break;
+      case QEvent::Show:
       case QEvent::Resize:
         Fit();
         break;
@@ -87,8 +95,7 @@ void KeepOuterGeometry(QWidget& window, QRect outer) {
 
 QRect OuterGeometry(const QWidget& window) {
   const OuterGeometryKeeper* keeper = KeeperOf(window);
-  if (window.isVisible() || keeper == nullptr) return window.frameGeometry();
-  return keeper->outer();
+  return keeper != nullptr ? keeper->outer() : window.frameGeometry();
 }
 
 namespace {

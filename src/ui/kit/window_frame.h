@@ -24,8 +24,8 @@ void KeepOuterGeometry(QWidget& window, QRect outer);
 // buttons from these hints then offer only close (and minimize).
 void HintFixedWindow(QWidget& window, bool minimizable);
 
-// Where the window's outer rectangle is: on screen once shown, else where it
-// is kept.
+// The window's outer rectangle as kept: where it was placed, or where the
+// user last moved it while it was shown.
 QRect OuterGeometry(const QWidget& window);
 
 // The rectangle moved onto the available part of a screen as far as it must;

@@ -1,0 +1,104 @@
+#include "app/remembered_places.h"
+
+#include <QPoint>
+#include <QSettings>
+#include <QWidget>
+
+#include "editing/editing_session.h"
+#include "ui/editor_window/editor_page_layout.h"
+#include "ui/kit/window_frame.h"
+#include "ui/program_windows.h"
+
+namespace korvel {
+
+namespace {
+
+const QString kMainWindowPlace = QStringLiteral("windows/main");
+const QString kEditorWindowPlace = QStringLiteral("windows/editor");
+const QString kOut4Shown = QStringLiteral("view/out4");
+
+QString MeasurementKey(int channel) {
+  return QStringLiteral("measurements/") + QString::fromStdString(CompactChannelName(channel));
+}
+
+// A label of any characters as one key below "folders".
+QString FolderKey(std::string_view label) {
+  return QStringLiteral("folders/") +
+         QString::fromLatin1(
+             QByteArray(label.data(), static_cast<qsizetype>(label.size())).toPercentEncoding());
+}
+
+void PlaceAt(QWidget& window, const QVariant& place) {
+  if (!place.isValid()) return;  // the place it was made at
+  KeepOuterGeometry(window, QRect(place.toPoint(), OuterGeometry(window).size()));
+}
+
+}  // namespace
+
+RememberedPlaces::RememberedPlaces()
+    : RememberedPlaces(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                   QStringLiteral("korvel"),
+                                                   QStringLiteral("korvel-controller"))) {}
+
+RememberedPlaces::RememberedPlaces(const QString& file)
+    : RememberedPlaces(std::make_unique<QSettings>(file, QSettings::IniFormat)) {}
+
+RememberedPlaces::RememberedPlaces(std::unique_ptr<QSettings> settings)
+    : settings_(std::move(settings)) {
+  // What a damaged file yielded is not trusted, and it is written afresh.
+  if (settings_->status() == QSettings::FormatError) settings_->clear();
+}
+
+RememberedPlaces::~RememberedPlaces() = default;
+
+QVariant RememberedPlaces::Value(const QString& key, int type) const {
+  QVariant value = settings_->value(key);
+  if (value.typeId() == type) return value;
+  // INI keeps a true or false as text.
+  if (type == QMetaType::Bool && value.typeId() == QMetaType::QString) {
+    const QString text = value.toString();
+    if (text == u"true" || text == u"false") return text == u"true";
+  }
+  return {};
+}
+
+void RememberedPlaces::RestoreMainWindow(ProgramWindows& windows) {
+  PlaceAt(windows.main(), Value(kMainWindowPlace, QMetaType::QPoint));
+  if (const QVariant shown = Value(kOut4Shown, QMetaType::Bool); shown.toBool()) {
+    windows.ShowOut4(true);
+  }
+}
+
+void RememberedPlaces::RestoreEditorWindow(ProgramWindows& windows) {
+  PlaceAt(windows.editor(), Value(kEditorWindowPlace, QMetaType::QPoint));
+  for (int channel = 0; channel < kChannelCount; ++channel) {
+    const QString file = Value(MeasurementKey(channel), QMetaType::QString).toString();
+    if (!file.isEmpty()) (void)windows.editor().LoadMeasurementFile(channel, file.toStdString());
+  }
+}
+
+void RememberedPlaces::Keep(ProgramWindows& windows) {
+  settings_->setValue(kMainWindowPlace, OuterGeometry(windows.main()).topLeft());
+  settings_->setValue(kEditorWindowPlace, OuterGeometry(windows.editor()).topLeft());
+  settings_->setValue(kOut4Shown, windows.session().out4Shown());
+  for (int channel = 0; channel < kChannelCount; ++channel) {
+    const std::string& file = windows.session().MeasurementFile(channel);
+    if (file.empty()) {
+      settings_->remove(MeasurementKey(channel));
+    } else {
+      settings_->setValue(MeasurementKey(channel), QString::fromStdString(file));
+    }
+  }
+  settings_->sync();
+}
+
+std::string RememberedPlaces::Folder(std::string_view filterLabel) {
+  return Value(FolderKey(filterLabel), QMetaType::QString).toString().toStdString();
+}
+
+void RememberedPlaces::Remember(std::string_view filterLabel, const std::string& folder) {
+  settings_->setValue(FolderKey(filterLabel), QString::fromStdString(folder));
+  settings_->sync();
+}
+
+}  // namespace korvel

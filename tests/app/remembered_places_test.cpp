@@ -1,0 +1,139 @@
+// What the windowed program keeps between runs, in a settings file of the
+// test's own (never the user's).
+
+#include "app/remembered_places.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/program.h"
+#include "ui/kit/window_frame.h"
+#include "ui/scripted_dialogs.h"
+
+namespace korvel {
+namespace {
+
+constexpr char kMeasurement[] = "* a measurement\n100 -3.0\n1000 0.0\n10000 -6.0\n";
+
+class RememberedPlacesTest : public ::testing::Test {
+ protected:
+  // One run of the program over the places file, from its start.
+  struct Run {
+    explicit Run(const QString& file) : places(file), program(dialogs, &places) {}
+    bool Start() { return program.Start(); }
+    QWidget& main() { return program.windows().main(); }
+    EditorWindow& editor() { return program.windows().editor(); }
+    EditingSession& session() { return program.windows().session(); }
+
+    ScriptedDialogs dialogs;
+    RememberedPlaces places;
+    Program program;
+  };
+
+  std::unique_ptr<Run> Started() {
+    auto run = std::make_unique<Run>(file);
+    EXPECT_TRUE(run->Start());
+    return run;
+  }
+
+  void Write(const QString& path, const QByteArray& content) {
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(content);
+  }
+
+  QTemporaryDir dir;
+  QString file = dir.filePath("places.ini");
+  QString measurement = dir.filePath("room.txt");
+};
+
+TEST_F(RememberedPlacesTest, TheWindowsOut4AndMeasurementsComeBackInTheNextRun) {
+  Write(measurement, kMeasurement);
+  QPoint editorPlace;
+  {
+    auto run = Started();
+    EXPECT_FALSE(run->session().out4Shown()) << "off on first use";
+    run->editor().OpenGainPage();
+    editorPlace = OuterGeometry(run->editor()).topLeft() + QPoint(-30, -20);
+    run->editor().move(editorPlace);  // as the user drags it
+    run->editor().close();
+    QTest::mouseClick(run->main().findChild<QCheckBox*>("CheckBoxOut4"), Qt::LeftButton);
+    ASSERT_TRUE(run->editor().LoadMeasurementFile(2, measurement.toStdString()));
+    run->places.Remember("Cur_data", dir.path().toStdString());
+  }
+  {
+    Run run(file);
+    EXPECT_TRUE(run.session().out4Shown()) << "before the main window is shown";
+    EXPECT_TRUE(run.main().findChild<QCheckBox*>("CheckBoxOut4")->isChecked());
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(OuterGeometry(run.editor()).topLeft(), editorPlace);
+    EXPECT_EQ(run.session().MeasurementFile(2), measurement.toStdString());
+    EXPECT_FALSE(run.session().graph().measured[2].empty());
+    EXPECT_EQ(run.places.Folder("Cur_data"), dir.path().toStdString());
+    EXPECT_EQ(run.places.Folder("All Group Data"), "");
+  }
+  // A measurement file since removed is dropped without a word.
+  ASSERT_TRUE(QFile::remove(measurement));
+  {
+    auto run = Started();
+    EXPECT_EQ(run->session().MeasurementFile(2), "");
+    EXPECT_TRUE(run->dialogs.messages.empty());
+  }
+  auto run = Started();
+  EXPECT_EQ(run->session().MeasurementFile(2), "") << "and forgotten";
+}
+
+// Whatever the file holds, the program starts as on first use where it
+// cannot take it, and the file is written afresh.
+TEST_F(RememberedPlacesTest, ADamagedFileIsIgnored) {
+  QRect firstUse;
+  {
+    ScriptedDialogs dialogs;
+    Program program(dialogs);
+    ASSERT_TRUE(program.Start());
+    firstUse = OuterGeometry(program.windows().editor());
+  }
+  const QByteArray damaged[] = {
+      "[[[\n=\n\x01\xff\xfe garbage\n[windows]\neditor=@Point(10 20)\n",
+      "[windows]\neditor=@Point(banana)\nmain=12\n[view]\nout4=2\n"
+      "[measurements]\nOut1=@Point(1 2)\nIn1=" +
+          QFile::encodeName(dir.path()) + "\n",
+      QByteArray(100000, '\0'),
+  };
+  for (const QByteArray& content : damaged) {
+    Write(file, content);
+    {
+      auto run = Started();
+      EXPECT_EQ(OuterGeometry(run->editor()), firstUse);
+      EXPECT_FALSE(run->session().out4Shown());
+      for (int channel = 0; channel < kChannelCount; ++channel) {
+        EXPECT_EQ(run->session().MeasurementFile(channel), "");
+      }
+      EXPECT_TRUE(run->dialogs.messages.empty());
+    }
+    QSettings written(file, QSettings::IniFormat);
+    EXPECT_EQ(written.status(), QSettings::NoError);
+    EXPECT_EQ(written.value("view/out4").toString(), "false");
+  }
+}
+
+// A place on a screen no longer there comes back onto the screen.
+TEST_F(RememberedPlacesTest, APlaceOffTheScreenIsMovedOntoIt) {
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    settings.setValue("windows/editor", QPoint(-5000, 9000));
+  }
+  auto run = Started();
+  const QRect editor = OuterGeometry(run->editor());
+  const QRect screen = run->editor().screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(editor.topLeft())) << editor.x() << "," << editor.y();
+}
+
+}  // namespace
+}  // namespace korvel

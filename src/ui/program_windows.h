@@ -32,7 +32,8 @@ class ProgramWindows {
   // window takes most of the start-up. Its filter reset runs on the clock.
   void MakeEditor(Clock& clock);
 
-  // What the windows drive; each must outlive them.
+  // What the windows drive, each only on the user's input: it must last for
+  // as long as the windows take input (the event loop runs).
   void AttachLink(LinkController& link);
   // The exchanges behind the Device and PC groups' buttons.
   void AttachPresets(PresetExchanges& presets);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "ui/editor_window/editor_window.h"
 #include "ui/main_window/channel_strip.h"
@@ -55,6 +56,7 @@ class ProgramWindows {
   bool HistoryUsable();
 
   Dialogs& dialogs_;
+  std::string chosenSnapshotFile_;  // whose curves the plot shows beneath the live ones
   std::optional<MainWindow> main_;
   std::optional<EditorWindow> editor_;
 };

@@ -1,6 +1,7 @@
 #include "ui/program_windows.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
 
 #include "controller/link_controller.h"
@@ -88,6 +89,7 @@ void ProgramWindows::AttachHistory(SnapshotBook& snapshots, SettingsKeeper& keep
   bar.onSnapshot = [&keeper] { keeper.TakeSnapshot(); };
   bar.onSnapshotChosen = [this, chosen](int) {
     const Snapshot* snapshot = chosen();
+    chosenSnapshotFile_ = snapshot != nullptr ? snapshot->file : std::string();
     main_->SetComparison(snapshot != nullptr ? &snapshot->settings : nullptr);
   };
   bar.onRestore = [this, chosen] {
@@ -96,8 +98,21 @@ void ProgramWindows::AttachHistory(SnapshotBook& snapshots, SettingsKeeper& keep
     session().ApplySettings(snapshot->settings,
                             "Restore " + SnapshotListText(*snapshot, LocalTimeNow()));
   };
-  snapshots.onChanged = [&bar, &snapshots] { bar.SetSnapshotItems(snapshots.ListItems()); };
-  bar.SetSnapshotItems(snapshots.ListItems());
+  // The chosen snapshot stays chosen as others come and go; gone, its
+  // curves go too.
+  snapshots.onChanged = [this, &bar, &snapshots] {
+    const auto& all = snapshots.newestFirst();
+    const auto kept = std::find_if(
+        all.begin(), all.end(), [&](const Snapshot& s) { return s.file == chosenSnapshotFile_; });
+    const bool stays = !chosenSnapshotFile_.empty() && kept != all.end();
+    bar.SetSnapshotItems(snapshots.ListItems(),
+                         stays ? 1 + static_cast<int>(kept - all.begin()) : 0);
+    if (!stays && !chosenSnapshotFile_.empty()) {
+      chosenSnapshotFile_.clear();
+      main_->SetComparison(nullptr);
+    }
+  };
+  snapshots.onChanged();
 }
 
 bool ProgramWindows::HistoryUsable() {

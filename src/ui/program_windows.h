@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "ui/editor_window/editor_window.h"
 #include "ui/main_window/channel_strip.h"
@@ -32,7 +33,8 @@ class ProgramWindows {
   // window takes most of the start-up. Its filter reset runs on the clock.
   void MakeEditor(Clock& clock);
 
-  // What the windows drive; each must outlive them.
+  // What the windows drive, each only on the user's input: it must last for
+  // as long as the windows take input (the event loop runs).
   void AttachLink(LinkController& link);
   // The exchanges behind the Device and PC groups' buttons.
   void AttachPresets(PresetExchanges& presets);
@@ -54,6 +56,7 @@ class ProgramWindows {
   bool HistoryUsable();
 
   Dialogs& dialogs_;
+  std::string chosenSnapshotFile_;  // whose curves the plot shows beneath the live ones
   std::optional<MainWindow> main_;
   std::optional<EditorWindow> editor_;
 };

@@ -160,6 +160,16 @@ TEST_F(ChannelFilesThroughTheWindows, AFileDroppedOnThePageOrTheGraphGoesToTheSh
   EXPECT_EQ(settings.gainIndex[kOut2], 75) << "a filter file is imported";
   EXPECT_EQ(dialogs.messages.size(), 1u);
 
+  // While a filter reset runs, neither the keys nor the graph take a file.
+  dialogs.answerYes = true;
+  Click("RzButton17");
+  const std::size_t asked = dialogs.fileDialogs.size();
+  QTest::keyClick(&windows.editor(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.fileDialogs.size(), asked);
+  clock.AdvanceBy(7s);
+  QTest::keyClick(&windows.editor(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.fileDialogs.size(), asked + 1) << "after the reset";
+
   // With the editor window closed the graph shows every channel and takes
   // no file.
   windows.editor().hide();

@@ -103,6 +103,10 @@ TEST_F(HistoryBarTest, ASnapshotIsDrawnBeneathTheLiveCurvesAndRestoredAsOneStep)
   EXPECT_NE(live, compared) << "the snapshot's curves are drawn";
   EXPECT_EQ(settings.gainIndex[0], 120) << "choosing changes nothing";
   EXPECT_TRUE(Button("RestoreButton").isEnabled());
+  Click("SnapshotButton");  // a newer one comes first; the choice stays
+  EXPECT_TRUE(List().currentText().startsWith("Snapshot 1, "))
+      << List().currentText().toStdString();
+  EXPECT_EQ(windows.main().graphPanel().renderer().Plot(), compared);
 
   Click("RestoreButton");
   EXPECT_EQ(settings, kept);

@@ -316,7 +316,9 @@ void ChannelPage::ShowMeasurementFile(const std::string& fileName) {
   const QString name = QString::fromStdString(fileName);
   measurementFile_->setText(measurementFile_->fontMetrics().elidedText(
       name, Qt::ElideMiddle, kMeasurementFileLabel.width()));
-  measurementFile_->setToolTip(name);
+  measurementFile_->setToolTip(name.isEmpty()
+                                   ? QStringLiteral("No measurement is drawn")
+                                   : QStringLiteral("The measurement drawn: %1").arg(name));
   clearMeasurement_->setEnabled(!fileName.empty());
   clearMeasurement_->setToolTip(fileName.empty()
                                     ? QString::fromUtf8(kFileButtons[kClearButton].toolTip)

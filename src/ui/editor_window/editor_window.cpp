@@ -299,6 +299,8 @@ void EditorWindow::AttachGraph(GraphWidget& graph) {
 }
 
 std::optional<int> EditorWindow::ShownChannel() const {
+  // While a filter reset runs the pages take nothing.
+  if (!pages_->isEnabled()) return std::nullopt;
   const int index = pages_->currentIndex();
   if (index < kFirstChannelPage) return std::nullopt;
   return index - kFirstChannelPage;

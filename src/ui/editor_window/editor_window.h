@@ -88,7 +88,7 @@ class EditorWindow : public QDialog {
   void SelectPage(int index);
   void PageChanged(int index);
   void AskToResetFilters(int channel);
-  // The channel whose page is current, if a channel page is.
+  // The channel whose page is current and takes input, if a channel page is.
   std::optional<int> ShownChannel() const;
   // After a file action on the channel: its page names the measurement.
   void ShowMeasurementFile(int channel);

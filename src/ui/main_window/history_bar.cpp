@@ -60,7 +60,7 @@ HistoryBar::HistoryBar(QFrame& panel) : panel_(panel) {
     previous = next;
   }
   ShowSteps({}, {});
-  SetSnapshotItems({"(none)"});
+  SetSnapshotItems({"(none)"}, 0);
 }
 
 void HistoryBar::ShowSteps(const std::string& undoName, const std::string& redoName) {
@@ -74,15 +74,12 @@ void HistoryBar::ShowSteps(const std::string& undoName, const std::string& redoN
                                    : "Redo " + Utf8(redoName) + " (Ctrl+Shift+Z)");
 }
 
-void HistoryBar::SetSnapshotItems(const std::vector<std::string>& items) {
+void HistoryBar::SetSnapshotItems(const std::vector<std::string>& items, int chosenItem) {
   auto& list = Control<QComboBox>(panel_, "SnapshotList");
-  const QString chosen = list.currentIndex() > 0 ? list.currentText() : QString();
   list.clear();
   for (const std::string& item : items) list.addItem(Utf8(item));
-  const int again = chosen.isEmpty() ? 0 : std::max(0, list.findText(chosen));
-  list.setCurrentIndex(again);
-  Control<QPushButton>(panel_, "RestoreButton").setEnabled(again > 0);
-  if (again == 0 && !chosen.isEmpty() && onSnapshotChosen) onSnapshotChosen(-1);
+  list.setCurrentIndex(chosenItem);
+  Control<QPushButton>(panel_, "RestoreButton").setEnabled(chosenItem > 0);
 }
 
 int HistoryBar::chosenSnapshot() const {

@@ -16,9 +16,8 @@ class HistoryBar {
 
   // Empty names disable their button.
   void ShowSteps(const std::string& undoName, const std::string& redoName);
-  // The list's items, "(none)" first; the choice goes back to "(none)"
-  // unless the chosen item is still there.
-  void SetSnapshotItems(const std::vector<std::string>& items);
+  // The list's items, "(none)" first, and the one chosen (0: "(none)").
+  void SetSnapshotItems(const std::vector<std::string>& items, int chosenItem);
   // The chosen snapshot, by its place newest first; -1 for "(none)".
   int chosenSnapshot() const;
 

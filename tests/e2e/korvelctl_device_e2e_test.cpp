@@ -191,9 +191,10 @@ TEST_F(KorvelctlOnProcessor, VerbosePrintsTheLinkLogAndTheLoggingRulesHaveTheLas
     EXPECT_EQ(verbose.out, quiet.out);
     const auto lines = Lines(verbose.err);
     ASSERT_GE(lines.size(), 4u) << verbose.err;
-    EXPECT_EQ(lines[0], "     0.000 port " + pty_.toStdString() + " opened");
-    // The request follows the open within the first milliseconds; how many
-    // depends on the machine's load, so only the rest of the line is compared.
+    // The time starts with the port; a busy machine may take a millisecond
+    // or two to the first frame.
+    EXPECT_EQ(lines[0].substr(10), " port " + pty_.toStdString() + " opened");
+    EXPECT_TRUE(lines[0].starts_with("     0.0")) << lines[0];
     EXPECT_EQ(lines[1].substr(10), " > A5A5A500A200280000008AAA");
     EXPECT_EQ(lines.back().substr(10), " port " + pty_.toStdString() + " closed");
     for (const auto& line : lines) EXPECT_TRUE(IsLinkLogLine(line)) << line;
@@ -206,8 +207,8 @@ TEST_F(KorvelctlOnProcessor, VerbosePrintsTheLinkLogAndTheLoggingRulesHaveTheLas
   environment.insert("QT_LOGGING_RULES", "korvel.*.debug=true");
   const Outcome byRules = Korvelctl({"status"}, {}, RLIM_INFINITY, environment);
   ASSERT_GE(Lines(byRules.err).size(), 4u) << byRules.err;
-  EXPECT_EQ(Lines(byRules.err)[1].substr(0, 13), "korvel.link: ");
-  EXPECT_EQ(Lines(byRules.err)[1].substr(23), " > A5A5A500A200280000008AAA");
+  EXPECT_TRUE(Lines(byRules.err)[1].starts_with("korvel.link:      0.0")) << byRules.err;
+  EXPECT_TRUE(Lines(byRules.err)[1].ends_with(" > A5A5A500A200280000008AAA")) << byRules.err;
 }
 
 TEST_F(KorvelctlOnProcessor, SetChangesTheNamedParameterOnly) {

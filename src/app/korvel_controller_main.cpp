@@ -14,10 +14,12 @@
 #include "app/program.h"
 #include "app/qt_log_sink.h"
 #include "app/remembered_places.h"
+#include "app/screen_scale.h"
 #include "model/printable_text.h"
 #include "model/program_version.h"
 #include "serial/port_choice.h"
 #include "ui/kit/dialogs.h"
+#include "ui/main_window/main_window.h"
 
 namespace korvel {
 namespace {
@@ -141,6 +143,7 @@ int main(int argc, char** argv) {
   korvel::FailWritesPastTheFileSizeLimit();
   if (const auto status = korvel::AnswerInformationalOption(argc, argv)) return *status;
   korvel::qtHandler = qInstallMessageHandler(korvel::HoldPlatformMessages);
+  korvel::FitScaleFactorToScreen(korvel::kProgram, argc, argv, korvel::kMainWindowOuterSize);
   QApplication app(argc, argv);
   korvel::ShowHeldMessages();
   app.setApplicationName(QString::fromLatin1(korvel::kProgram));

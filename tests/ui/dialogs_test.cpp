@@ -49,5 +49,27 @@ TEST(QtDialogsTest, QuestionIsAWarningWithNoTheDefault) {
   EXPECT_FALSE(dialogs.AskYesNo("Controller", "Do you want to copy it?"));
 }
 
+// Every question is centred on the window that asks, the second as the first.
+TEST(QtDialogsTest, QuestionsAreCentredOnTheWindowThatAsks) {
+  QtDialogs dialogs;
+  QWidget left;
+  QWidget right;
+  left.setGeometry(20, 40, 500, 300);
+  right.setGeometry(700, 400, 400, 500);
+  left.show();
+  right.show();
+  for (QWidget* asking : {&right, &left, &right}) {
+    QApplication::setActiveWindow(asking);
+    QPoint centre;
+    WhileOpen([&](QMessageBox& box) {
+      centre = box.frameGeometry().center();
+      box.reject();
+    });
+    dialogs.AskYesNo("Controller", "Reset the EQ of this channel to its defaults?");
+    EXPECT_LE((centre - asking->frameGeometry().center()).manhattanLength(), 4)
+        << centre.x() << "," << centre.y();
+  }
+}
+
 }  // namespace
 }  // namespace korvel

@@ -115,6 +115,7 @@ EditorWindow::EditorWindow(EditingSession& session, Clock& clock, Dialogs& dialo
   }
   CreateProgressBox();
   KeepOuterGeometry(*this, kOuterGeometry);
+  HintFixedWindow(*this, false);
 }
 
 EditorWindow::~EditorWindow() {

@@ -21,6 +21,8 @@ QColor DefaultBackground(ControlStyle style) {
       return kActionColour;
     case ControlStyle::Field:
     case ControlStyle::SilverLabel:
+    case ControlStyle::SpinButtons:
+    case ControlStyle::ProgressBar:
       return kFieldColour;
     case ControlStyle::GraphCaption:
       return Qt::black;
@@ -73,6 +75,10 @@ QString StyleName(ControlStyle style) {
       return QStringLiteral("pageGroup");
     case ControlStyle::PageCaption:
       return QStringLiteral("pageCaption");
+    case ControlStyle::SpinButtons:
+      return QStringLiteral("spinButtons");
+    case ControlStyle::ProgressBar:
+      return QStringLiteral("progressBar");
   }
   return {};
 }
@@ -115,6 +121,20 @@ QString StyleRules(ControlStyle style, QColor background) {
                  " color: white; border: 1px solid rgb(140, 140, 140);"
                  " margin-top: 7px; padding-top: 0px; }"
                  "%1::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }");
+    // A light top-left edge and a dark bottom-right one, swapped while pressed.
+    case ControlStyle::SpinButtons:
+      return QStringLiteral("%1 QToolButton { ") + fill +
+             QStringLiteral(
+                 " border: 1px solid; border-color: white rgb(96, 96, 96) rgb(96, 96, 96) white; }"
+                 "%1 QToolButton:pressed { border-color: rgb(96, 96, 96) white white rgb(96, 96, "
+                 "96); }");
+    // The trough shows the bar's whole extent before it fills.
+    case ControlStyle::ProgressBar:
+      return QStringLiteral("%1 { ") + fill +
+             QStringLiteral(
+                 " border: 1px solid; border-color: rgb(96, 96, 96) white white rgb(96, 96, 96); }"
+                 "%1::chunk { background-color: ") +
+             CssColour(kActionColour) + QStringLiteral("; }");
   }
   return {};
 }
@@ -123,7 +143,8 @@ constexpr std::array kStyles = {
     ControlStyle::Area,         ControlStyle::StripButton,  ControlStyle::ChannelLabel,
     ControlStyle::ActionButton, ControlStyle::Field,        ControlStyle::Caption,
     ControlStyle::SilverLabel,  ControlStyle::GraphCaption, ControlStyle::WaitBox,
-    ControlStyle::PageGroup,    ControlStyle::PageCaption};
+    ControlStyle::PageGroup,    ControlStyle::PageCaption,  ControlStyle::SpinButtons,
+    ControlStyle::ProgressBar};
 
 ControlStyle StyleOf(const QWidget& widget) {
   const QString name = widget.property(kStyleProperty).toString();

@@ -22,6 +22,8 @@ enum class ControlStyle {
   WaitBox,       // group box in the window colour with a sunken inner border
   PageGroup,     // the editor window's group boxes: white caption on the page colour
   PageCaption,   // white Arial 12 px text on an editor page
+  SpinButtons,   // every spin pair: raised (192, 192, 192) faces, sunken while pressed
+  ProgressBar,   // a sunken (192, 192, 192) trough filled in the action colour
 };
 
 inline constexpr QColor kWindowColour{105, 139, 176};

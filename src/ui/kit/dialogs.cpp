@@ -1,6 +1,7 @@
 #include "ui/kit/dialogs.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -17,17 +18,46 @@ QString Utf8Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Runs a dialog over the active window. It has no parent widget, so the
+// The window a question comes from: the active one, or, where the window
+// manager has not yet given the focus back after an earlier box, the one
+// holding the keyboard focus.
+QWidget* AskingWindow() {
+  if (QWidget* window = QApplication::activeWindow()) return window;
+  if (QWidget* focus = QApplication::focusWidget()) return focus->window();
+  return nullptr;
+}
+
+// Centres the dialog on the window once it is shown: only then has a
+// message box laid out its text and taken its final size, and a position
+// set then is not overruled by the window manager's own placement.
+class CentredOnShow : public QObject {
+ public:
+  CentredOnShow(QDialog& dialog, QWidget& window) : QObject(&dialog), window_(window) {
+    dialog.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      auto& dialog = static_cast<QWidget&>(*watched);
+      dialog.move(window_.frameGeometry().center() - dialog.rect().center());
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+// Runs a dialog over the window that asks. It has no parent widget, so the
 // windows' style sheets, which style every widget below them, do not reach
 // it; it is tied to the window as its transient child and centred on it.
-int ExecOverActiveWindow(QDialog& dialog) {
-  if (QWidget* window = QApplication::activeWindow()) {
+int ExecOverAskingWindow(QDialog& dialog) {
+  if (QWidget* window = AskingWindow()) {
     dialog.winId();  // the native window, to be tied
     if (dialog.windowHandle() != nullptr && window->windowHandle() != nullptr) {
       dialog.windowHandle()->setTransientParent(window->windowHandle());
     }
-    dialog.adjustSize();
-    dialog.move(window->frameGeometry().center() - dialog.rect().center());
+    new CentredOnShow(dialog, *window);
   }
   return dialog.exec();
 }
@@ -38,7 +68,7 @@ void QtDialogs::ShowMessage(std::string_view text) {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel PC Controller"), Utf8Text(text),
                   QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
-  ExecOverActiveWindow(box);
+  ExecOverAskingWindow(box);
 }
 
 bool QtDialogs::AskYesNo(std::string_view title, std::string_view question) {
@@ -47,7 +77,7 @@ bool QtDialogs::AskYesNo(std::string_view title, std::string_view question) {
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
-  return ExecOverActiveWindow(box) == QMessageBox::Yes;
+  return ExecOverAskingWindow(box) == QMessageBox::Yes;
 }
 
 // A standard dialog whose filter shows its label alone and lists every
@@ -64,7 +94,7 @@ std::optional<std::string> QtDialogs::AskFileName(const FileDialog& request, boo
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog.setDirectory(folder);
   }
   if (!request.defaultName.empty()) dialog.selectFile(Latin1Text(request.defaultName));
-  if (ExecOverActiveWindow(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+  if (ExecOverAskingWindow(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return {};
   }
   const QString chosen = dialog.selectedFiles().constFirst();

@@ -32,7 +32,7 @@ class DialogFolders {
   virtual void Remember(std::string_view filterLabel, const std::string& folder) = 0;
 };
 
-// Modal QMessageBoxes and QFileDialogs over the active window.
+// Modal QMessageBoxes and QFileDialogs centred over the window that asks.
 class QtDialogs : public Dialogs {
  public:
   // The file dialogs open where the folders say and tell them what was

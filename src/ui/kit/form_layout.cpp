@@ -65,7 +65,11 @@ QWidget* detail::CreateWidget(QWidget& parent, const ControlSpec& control) {
   QWidget* widget = NewWidget(parent, control);
   widget->setObjectName(Latin1Text(control.objectName));
   widget->setGeometry(control.rect);
-  ApplyStyle(*widget, control.style);
+  // Every spin pair and every progress bar has the one look of its kind.
+  const ControlStyle style = control.kind == ControlKind::SpinButtons   ? ControlStyle::SpinButtons
+                             : control.kind == ControlKind::ProgressBar ? ControlStyle::ProgressBar
+                                                                        : control.style;
+  ApplyStyle(*widget, style);
   if (!control.accessibleName.empty())
     widget->setAccessibleName(Latin1Text(control.accessibleName));
   return widget;

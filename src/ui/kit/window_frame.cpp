@@ -5,6 +5,13 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#ifdef KORVEL_X11_HINTS
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 namespace korvel {
 
@@ -89,6 +96,67 @@ void KeepOuterGeometry(QWidget& window, QRect outer) {
 QRect OuterGeometry(const QWidget& window) {
   const OuterGeometryKeeper* keeper = KeeperOf(window);
   return keeper != nullptr ? keeper->outer() : window.frameGeometry();
+}
+
+namespace {
+
+// The Motif window manager hints as X11 window managers read them.
+struct MotifHints {
+  std::uint32_t flags, functions, decorations, inputMode, status;
+};
+constexpr std::uint32_t kMotifFunctions = 1, kMotifDecorations = 2;
+constexpr std::uint32_t kMotifMove = 4, kMotifMinimize = 8, kMotifClose = 32;
+constexpr std::uint32_t kMotifBorder = 2, kMotifTitle = 8, kMotifMenu = 16,
+                        kMotifMinimizeButton = 32;
+
+void WriteMotifHints(QWidget& window, bool minimizable) {
+#ifdef KORVEL_X11_HINTS
+  // Only the xcb platform talks to a window manager (offscreen may offer the
+  // interface without a connection).
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr) return;
+  constexpr char kName[] = "_MOTIF_WM_HINTS";
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+  if (atom == nullptr) return;
+  const MotifHints hints{
+      kMotifFunctions | kMotifDecorations,
+      kMotifMove | kMotifClose | (minimizable ? kMotifMinimize : 0),
+      kMotifBorder | kMotifTitle | kMotifMenu | (minimizable ? kMotifMinimizeButton : 0), 0, 0};
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                      atom->atom, atom->atom, 32, 5, &hints);
+  xcb_flush(connection);
+  std::free(atom);
+#else
+  Q_UNUSED(window);
+  Q_UNUSED(minimizable);
+#endif
+}
+
+class FixedWindowHints : public QObject {
+ public:
+  FixedWindowHints(QWidget& window, bool minimizable)
+      : QObject(&window), window_(window), minimizable_(minimizable) {
+    window.installEventFilter(this);
+  }
+
+  // Qt writes its own hints as it maps the window, so ours follow each show.
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) WriteMotifHints(window_, minimizable_);
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  bool minimizable_;
+};
+
+}  // namespace
+
+void HintFixedWindow(QWidget& window, bool minimizable) {
+  new FixedWindowHints(window, minimizable);
 }
 
 }  // namespace korvel

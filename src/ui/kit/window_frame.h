@@ -17,6 +17,13 @@ namespace korvel {
 // moves to where it was left in an earlier run).
 void KeepOuterGeometry(QWidget& window, QRect outer);
 
+// Tells the window manager that the window is never resized or maximized
+// and, unless `minimizable`, never minimized: on X11 the _MOTIF_WM_HINTS
+// that Qt writes from the window flags always allow resizing, so they are
+// written again once the window is shown. Window managers that draw their
+// buttons from these hints then offer only close (and minimize).
+void HintFixedWindow(QWidget& window, bool minimizable);
+
 // The window's outer rectangle as kept: where it was placed, or where the
 // user last moved it while it was shown.
 QRect OuterGeometry(const QWidget& window);

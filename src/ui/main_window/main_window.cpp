@@ -24,8 +24,7 @@ namespace {
 
 constexpr ControlSpec kRoutingPanel{
     "Panel29", ControlKind::Area, {0, 370, 969, 319}, {}, ControlStyle::Area};
-// The window's outer size, frame included; Out 4's strip row adds its height.
-constexpr QSize kOuterSize{985, 640};
+// Out 4's strip row adds its height.
 constexpr int kOut4RowHeight = 40;
 // The diagnostic list sits right of the visible part.
 constexpr QRect kHistoryRect{990, 8, 200, 600};
@@ -68,7 +67,7 @@ MainWindow::MainWindow(EditingSession& session, int pixelRatio)
   // A picture under the strip's buttons, which overlap its edges.
   routingDiagram_->lower();
   RedrawRoutingDiagram();
-  QRect outer(QPoint(), kOuterSize);
+  QRect outer(QPoint(), kMainWindowOuterSize);
   if (const QScreen* desktop = QGuiApplication::primaryScreen()) {
     // Centred; on a desktop too small for it, the title bar stays reachable.
     const QRect available = desktop->availableGeometry();
@@ -77,6 +76,7 @@ MainWindow::MainWindow(EditingSession& session, int pixelRatio)
         {std::max(outer.left(), available.left()), std::max(outer.top(), available.top())});
   }
   KeepOuterGeometry(*this, outer);
+  HintFixedWindow(*this, true);
 }
 
 MainWindow::~MainWindow() = default;
@@ -152,7 +152,7 @@ void MainWindow::ShowOut4(bool shown) {
   connectionBar_->ShowOut4(shown);
   strip_->ShowOut4(shown);
   lowerGroups_->ShowOut4(shown);
-  const QSize outer = kOuterSize + QSize(0, shown ? kOut4RowHeight : 0);
+  const QSize outer = kMainWindowOuterSize + QSize(0, shown ? kOut4RowHeight : 0);
   KeepOuterGeometry(*this, QRect(OuterGeometry(*this).topLeft(), outer));
 }
 

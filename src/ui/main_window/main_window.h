@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 #include <memory>
 
@@ -20,6 +21,8 @@ class LowerGroups;
 class WaitBoxes;
 
 inline constexpr char kMainWindowCaption[] = "Korvel PC Controller V4.3.1_D";
+// The window's outer size in logical pixels, frame included.
+inline constexpr QSize kMainWindowOuterSize{985, 640};
 
 // TForm1, the window the program is: the connection bar, the response
 // graph, and the routing panel with the strip, the routing diagram and the

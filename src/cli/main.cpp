@@ -146,9 +146,10 @@ std::string Help() {
   for (const auto& command : Commands()) text += "  " + command.usage + "\n";
   text +=
       "\n"
-      "A FILE of \"-\" reads standard input. Preset lines are written as a\n"
-      "single-preset file: 1128 hexadecimal characters and CR LF. Every word\n"
-      "after \"--\" is an operand, such as a NAME that starts with '-'.\n"
+      "A FILE of \"-\" reads standard input, and \"-o -\" writes standard output.\n"
+      "Preset lines are written as a single-preset file: 1128 hexadecimal\n"
+      "characters and CR LF. Every word after \"--\" is an operand, such as a\n"
+      "NAME that starts with '-'.\n"
       "\n"
       "status, pull, push, recall, store, set and apply work on the processor,\n"
       "as the program does: over USB while its device is plugged in, else over\n"

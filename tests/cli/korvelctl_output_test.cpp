@@ -99,6 +99,33 @@ TEST_F(KorvelctlOutput, TheInputIsNeverTheOutput) {
   EXPECT_EQ(ReadFile(preset), before);
 }
 
+// "-o -" writes the same bytes to standard output as -o writes to a file,
+// so commands chain through pipes; a full standard output still fails.
+TEST_F(KorvelctlOutput, DashAsOutputIsStandardOutput) {
+  const std::string preset = Preset();
+  const std::string filters = std::string(KORVEL_SAMPLES) + "/room-eq-filters.txt";
+  const std::string file = (dir / "file").string();
+  for (const std::string& args :
+       {"plot " + preset + " --channel out2", "import " + filters + " --channel in1"}) {
+    ASSERT_EQ(Run(args + " -o " + file).exitCode, 0) << args;
+    const Outcome piped = Run(args + " -o -");
+    EXPECT_EQ(piped.exitCode, 0) << args << ": " << piped.err;
+    EXPECT_EQ(piped.out, ReadFile(file)) << args;
+    EXPECT_FALSE(fs::exists(dir / "-")) << args << ": no file named -";
+    const Outcome full = RunShell(std::string(KORVELCTL) + " " + args + " -o -", "", "/dev/full");
+    EXPECT_EQ(full.exitCode, 1) << args;
+    EXPECT_TRUE(full.err.starts_with("korvelctl: cannot write standard output: ")) << full.err;
+  }
+  // The input from a pipe, the output to one: the preset of an import shows.
+  const Outcome chained = RunShell("bash -c '" + std::string(KORVELCTL) + " import " + filters +
+                                   " --channel in1 -o - 2>/dev/null | " + KORVELCTL + " show -'");
+  EXPECT_EQ(chained.exitCode, 0) << chained.err;
+  EXPECT_NE(chained.out.find("In 1"), std::string::npos) << chained.out;
+  const Outcome plotted = Run("plot - -o -", ReadFile(preset));
+  EXPECT_EQ(plotted.exitCode, 0) << plotted.err;
+  EXPECT_TRUE(plotted.out.starts_with("\x89PNG")) << "standard input is no output file";
+}
+
 TEST_F(KorvelctlOutput, PlotPrintsNoneOfTheToolkitsMessages) {
   const Outcome r = RunShell("env -u XDG_RUNTIME_DIR " + std::string(KORVELCTL) + " plot " +
                              Preset() + " -o " + (dir / "g.png").string());

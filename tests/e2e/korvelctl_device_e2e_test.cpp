@@ -280,6 +280,12 @@ TEST_F(KorvelctlOnProcessor, PullWritesTheCurrentSettingsAndPushWritesAFileBack)
   const Outcome pushed = Korvelctl({"push", QString::fromStdString(Path("other.txt"))});
   ASSERT_EQ(pushed.exitCode, 0) << pushed.err;
   EXPECT_EQ(Processor().settings(), Numbered(2));
+
+  // "push -" takes the preset from a pipe ("korvelctl import ... -o - | korvelctl push -").
+  const std::string piped = FormatPresetFile({EncodeSettingsImage(Numbered(3))});
+  const Outcome fromPipe = Korvelctl({"push", "-"}, QByteArray::fromStdString(piped));
+  ASSERT_EQ(fromPipe.exitCode, 0) << fromPipe.err;
+  EXPECT_EQ(Processor().settings(), Numbered(3));
 }
 
 TEST_F(KorvelctlOnProcessor, PullGroupWritesTheTwentySlotsInOrder) {

@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "cli/device_commands/device_session.h"
 #include "cli/device_commands/parameter_setting.h"
+#include "cli/kit/preset_input.h"
 #include "cli/kit/standard_output.h"
 #include "files/regular_file.h"
 #include "model/decimal_text.h"
@@ -101,11 +104,24 @@ Arguments TakeDeviceOptions(const Arguments& words, DeviceOptions& options) {
   return rest;
 }
 
-// The FILE of pull and push, which the exchanges read or replace whole.
+// The FILE of pull, which the exchange replaces whole.
 std::string PresetFileArgument(const std::string& command, const CommandLine& line) {
   const std::string& path = line.operands[0];
   if (path == "-") throw UsageError(command + ": FILE must name a file");
   return path;
+}
+
+// Standard input kept as a file, which the program's open dialog can
+// answer with (and read twice: checked, then loaded).
+std::string StandardInputAsFile(QTemporaryFile& file) {
+  const std::string content = ValueOrThrow(ReadInput("-"));
+  if (!file.open() ||
+      file.write(content.data(), static_cast<qint64>(content.size())) !=
+          static_cast<qint64>(content.size()) ||
+      !file.flush()) {
+    throw std::runtime_error("cannot keep standard input: " + file.errorString().toStdString());
+  }
+  return file.fileName().toStdString();
 }
 
 // Presses a preset exchange's button and waits until the exchange is over.
@@ -179,10 +195,18 @@ DeviceCommand ParsePull(const Arguments& args) {
 
 DeviceCommand ParsePush(const Arguments& args) {
   const auto [line, options] = ParseDeviceWords("push", args, {"FILE"}, {"--group"});
-  const std::string path = PresetFileArgument("push", line);
+  const std::string path = line.operands[0];
   const bool group = line.Flag("--group");
-  const auto check = [path, group](DeviceSession& session) {
-    session.CheckPresetFile(path, group ? PresetFileKind::Group : PresetFileKind::Single);
+  const auto kept = std::make_shared<QTemporaryFile>();
+  const auto check = [path, group, kept](DeviceSession& session) {
+    std::string source = path;
+    try {
+      if (path == "-") source = StandardInputAsFile(*kept);
+    } catch (const std::runtime_error& failure) {
+      throw DeviceFailure(failure.what(), kExitFailed);
+    }
+    session.CheckPresetFile(source, group ? PresetFileKind::Group : PresetFileKind::Single,
+                            InputName(path));
   };
   return {options, check, [group](DeviceSession& session) {
             session.console().LabelProgress(group ? "push --group" : "push");

@@ -82,7 +82,8 @@ DeviceSession::DeviceSession(const DeviceOptions& options)
 
 DeviceSession::~DeviceSession() { progress_.End(); }
 
-void DeviceSession::CheckPresetFile(const std::string& path, PresetFileKind kind) {
+void DeviceSession::CheckPresetFile(const std::string& path, PresetFileKind kind,
+                                    const std::string& name) {
   console_.AnswerFileDialogs(path);
   const PresetFileText file = ChoosePresetFile(console_, core_->files(), kSingleOpenDialog, kind);
   if (file.text) return;
@@ -91,8 +92,8 @@ void DeviceSession::CheckPresetFile(const std::string& path, PresetFileKind kind
       kind == PresetFileKind::Single ? PresetFileKind::Group : PresetFileKind::Single;
   if (ChoosePresetFile(console_, core_->files(), kSingleOpenDialog, other).text) {
     message += other == PresetFileKind::Group
-                   ? "\n" + PrintableText(path) + " holds 20 presets: push --group writes them."
-                   : "\n" + PrintableText(path) + " holds one preset: push without --group.";
+                   ? "\n" + PrintableText(name) + " holds 20 presets: push --group writes them."
+                   : "\n" + PrintableText(name) + " holds one preset: push without --group.";
   }
   throw DeviceFailure(message, kExitFailed);
 }

@@ -46,8 +46,9 @@ class DeviceSession {
 
   // The open dialog of a preset file as the program offers it, before any
   // processor is reached: DeviceFailure "File damaged." (or why the file
-  // cannot be read) unless the file is a preset file of the kind.
-  void CheckPresetFile(const std::string& path, PresetFileKind kind);
+  // cannot be read) unless the file is a preset file of the kind. `name`
+  // is how the messages call it.
+  void CheckPresetFile(const std::string& path, PresetFileKind kind, const std::string& name);
 
   // Connects as the connect button does, and returns once the settings and
   // the preset names have been read and the status reply (the active

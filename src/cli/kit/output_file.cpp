@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "cli/kit/standard_output.h"
 #include "model/printable_text.h"
 
 namespace korvel {
@@ -41,6 +42,7 @@ void WriteWhole(QFileDevice& file, const std::string& path, const QByteArray& by
 }  // namespace
 
 void RefuseInputAsOutput(const std::string& output, const std::vector<std::string>& inputs) {
+  if (output == kStandardOutputName) return;
   for (const std::string& input : inputs) {
     std::error_code error;
     const std::string path = input == "-" ? kStandardInputPath : input;
@@ -51,6 +53,11 @@ void RefuseInputAsOutput(const std::string& output, const std::vector<std::strin
 }
 
 void SaveOutputFile(const std::string& path, const QByteArray& bytes) {
+  if (path == kStandardOutputName) {
+    WriteStandardOutput(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return;
+  }
   const QString name = QString::fromStdString(path);
   std::error_code error;
   const fs::file_status status = fs::status(path, error);

@@ -6,6 +6,10 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace korvel {
 
@@ -19,6 +23,10 @@ namespace {
 }  // namespace
 
 void WriteStandardOutput(std::string_view text) {
+#ifdef _WIN32
+  // Preset lines end in CR LF already and a PNG is bytes: no translation.
+  [[maybe_unused]] static const bool binary = _setmode(_fileno(stdout), _O_BINARY) != -1;
+#endif
   errno = 0;
   const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
   if (!written || std::fflush(stdout) != 0) Fail();

@@ -54,6 +54,8 @@ void SnapshotBook::Load() {
   if (!names) return;
   std::sort(names->begin(), names->end(), std::greater<>());
   for (const std::string& name : *names) {
+    // A folder filled from elsewhere is read no further than the newest.
+    if (snapshots_.size() == kLimit) break;
     const auto taken = ParseFileStamp(name);
     if (!taken || !name.ends_with(kExtension) || name.size() <= kFileStampLength + 1 ||
         name[kFileStampLength] != ' ') {

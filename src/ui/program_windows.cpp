@@ -12,6 +12,7 @@
 #include "snapshots/snapshot_book.h"
 #include "ui/graph/graph_panel.h"
 #include "ui/kit/dialogs.h"
+#include "ui/kit/tooltips.h"
 #include "ui/kit/undo_keys.h"
 #include "ui/main_window/connection_bar.h"
 #include "ui/main_window/lower_groups.h"
@@ -26,6 +27,7 @@ void ProgramWindows::MakeMainWindow(EditingSession& session) {
     OpenEditor(function, channel);
   };
   main_->connectionBar().onShowOut4 = [this](bool shown) { ShowOut4(shown); };
+  GiveTooltips(*main_);
 }
 
 void ProgramWindows::ShowOut4(bool shown) {
@@ -39,6 +41,7 @@ void ProgramWindows::MakeEditor(Clock& clock) {
   editor_.emplace(session(), clock, dialogs_, &*main_);
   editor_->AttachGraph(main_->graphPanel().plot());
   editor_->setMainAreasEnabled = [this](bool enabled) { main_->SetAreasEnabled(enabled); };
+  GiveTooltips(*editor_);
 }
 
 void ProgramWindows::AttachLink(LinkController& link) {

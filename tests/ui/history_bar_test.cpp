@@ -2,6 +2,7 @@
 // processor.
 
 #include <QLineEdit>
+#include <QSlider>
 #include <QToolTip>
 
 #include "snapshots/settings_keeper.h"
@@ -60,6 +61,21 @@ TEST_F(HistoryBarTest, TheButtonsNameTheStepAndUndoReachesTheProcessor) {
   Click("RedoButton");
   ASSERT_TRUE(Drained());
   EXPECT_EQ(engine.settings().mute[0], 1);
+}
+
+TEST_F(HistoryBarTest, ASliderHeldWithTheMouseIsOneStepHoweverSlowly) {
+  auto& slider = Find<QSlider>("RzTrackBar1");  // In 1's gain
+  slider.setSliderDown(true);
+  for (int position = 130; position <= 160; position += 10) {
+    slider.setValue(position);
+    clock.AdvanceBy(2s);
+  }
+  slider.setSliderDown(false);
+  EXPECT_EQ(Button("UndoButton").toolTip(), "Undo In 1: gain 0.0 dB → gain 4.0 dB (Ctrl+Z)");
+  Click("UndoButton");
+  EXPECT_EQ(settings.gainIndex[0], 120);
+  EXPECT_EQ(slider.value(), 120);
+  EXPECT_FALSE(Button("UndoButton").isEnabled());
 }
 
 TEST_F(HistoryBarTest, TheKeysWorkInBothWindowsAndAFieldKeepsThemOnlyWhileTyped) {

@@ -1,3 +1,4 @@
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -93,6 +94,31 @@ TEST_F(MainWindowTest, EveryStripControlHasASpokenName) {
                         !widget->objectName().startsWith("RzButton2"));
     EXPECT_TRUE(named) << widget->objectName().toStdString();
   }
+}
+
+// A pointer resting on any control that acts says what it does, in both
+// windows; the lamp says whether the processor is linked.
+TEST_F(MainWindowTest, EveryControlThatActsHasATooltip) {
+  EXPECT_EQ(Find("RzButton31").toolTip(), "Out 1: open the EQ page");
+  EXPECT_EQ(Find("RzButton20").toolTip(), "In 1: mute");
+  EXPECT_EQ(Find("AALabel43").toolTip(), "Not linked");
+  for (QWidget* window :
+       {static_cast<QWidget*>(&windows.main()), static_cast<QWidget*>(&windows.editor())}) {
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+      const bool acts = qobject_cast<QAbstractButton*>(widget) != nullptr ||
+                        qobject_cast<QComboBox*>(widget) != nullptr ||
+                        qobject_cast<QLineEdit*>(widget) != nullptr ||
+                        qobject_cast<QAbstractSlider*>(widget) != nullptr;
+      if (!acts || widget->objectName().isEmpty()) continue;  // parts of a control
+      // A spin pair's two arrows share the pair's tooltip.
+      QWidget* named = widget->objectName() == "up" || widget->objectName() == "down"
+                           ? widget->parentWidget()
+                           : widget;
+      EXPECT_FALSE(named->toolTip().isEmpty()) << named->objectName().toStdString();
+    }
+  }
+  ASSERT_TRUE(ConnectToProcessor());
+  EXPECT_EQ(Find("AALabel43").toolTip(), "Linked");
 }
 
 TEST_F(MainWindowTest, ConnectingShowsTheBusyOverlayAndDisablesTheAreas) {

@@ -33,7 +33,8 @@ const SliderPageLayout kDelayPage = {
 SliderPage* CreateDelayPage(EditingSession& session, QWidget* parent) {
   return new SliderPage(
       kDelayPage, [&session](int channel) { return session.settings().delaySteps[channel]; },
-      [&session](int channel, int position) { session.SetDelay(channel, position); }, parent);
+      [&session](int channel, int position) { session.SetDelay(channel, position); },
+      OneStepWhileHeld(session), parent);
 }
 
 }  // namespace korvel

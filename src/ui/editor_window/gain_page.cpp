@@ -30,7 +30,8 @@ const SliderPageLayout kGainPage = {
 SliderPage* CreateGainPage(EditingSession& session, QWidget* parent) {
   return new SliderPage(
       kGainPage, [&session](int channel) { return session.settings().gainIndex[channel]; },
-      [&session](int channel, int position) { session.SetGain(channel, position); }, parent);
+      [&session](int channel, int position) { session.SetGain(channel, position); },
+      OneStepWhileHeld(session), parent);
 }
 
 }  // namespace korvel

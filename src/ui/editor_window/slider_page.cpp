@@ -4,6 +4,7 @@
 #include <QSlider>
 #include <algorithm>
 
+#include "editing/editing_session.h"
 #include "ui/editor_window/editor_page_layout.h"
 
 namespace korvel {
@@ -26,9 +27,23 @@ void AddScaleText(QWidget& group, QRect place, std::string_view text) {
 }
 }  // namespace
 
-SliderPage::SliderPage(const SliderPageLayout& layout, ModelValue model, Changed changed,
+SliderPage::Held OneStepWhileHeld(EditingSession& session) {
+  return [&session](bool held) {
+    if (held) {
+      session.BeginStep();
+    } else {
+      session.EndStep();
+    }
+  };
+}
+
+SliderPage::SliderPage(const SliderPageLayout& layout, ModelValue model, Changed changed, Held held,
                        QWidget* parent)
-    : QWidget(parent), layout_(layout), model_(std::move(model)), changed_(std::move(changed)) {
+    : QWidget(parent),
+      layout_(layout),
+      model_(std::move(model)),
+      changed_(std::move(changed)),
+      held_(std::move(held)) {
   setObjectName(QString::fromLatin1(layout.pageName.data(), layout.pageName.size()));
   for (int channel = 0; channel < kChannelCount; ++channel) {
     const SliderColumn& column = layout.columns[channel];
@@ -55,6 +70,8 @@ SliderPage::SliderPage(const SliderPageLayout& layout, ModelValue model, Changed
     }
     connect(slider, &QSlider::valueChanged, this,
             [this, channel](int position) { OnMoved(channel, position); });
+    connect(slider, &QSlider::sliderPressed, this, [this] { held_(true); });
+    connect(slider, &QSlider::sliderReleased, this, [this] { held_(false); });
   }
 }
 

@@ -36,12 +36,17 @@ struct SliderPageLayout {
   std::string (*labelText)(int position);
 };
 
+class EditingSession;
+
 class SliderPage : public QWidget {
  public:
   using Changed = std::function<void(int channel, int position)>;
   using ModelValue = std::function<int(int channel)>;
 
-  SliderPage(const SliderPageLayout& layout, ModelValue model, Changed changed,
+  // held: a slider was pressed (true) or released (false) with the mouse.
+  using Held = std::function<void(bool held)>;
+
+  SliderPage(const SliderPageLayout& layout, ModelValue model, Changed changed, Held held,
              QWidget* parent = nullptr);
 
   // Each slider takes the model's value (limited to its range, which runs
@@ -55,8 +60,12 @@ class SliderPage : public QWidget {
   const SliderPageLayout& layout_;
   ModelValue model_;
   Changed changed_;
+  Held held_;
   std::array<QSlider*, kChannelCount> sliders_{};
   std::array<QLabel*, kChannelCount> labels_{};
 };
+
+// A slider from press to release is one step of the session's edit history.
+SliderPage::Held OneStepWhileHeld(EditingSession& session);
 
 }  // namespace korvel

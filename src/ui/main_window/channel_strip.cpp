@@ -80,6 +80,12 @@ constexpr int kOut4 = 5;
 
 constexpr std::array<std::string_view, kFunctionCount> kSpokenFunctions = {
     "Mixer", "Mute", "Polarity", "Gain", "Delay", "EQ", "Crossover", "Limiter"};
+// What a button does, after its channel's name: "Out 1: open the EQ page".
+constexpr std::array<std::string_view, kFunctionCount> kFunctionTips = {
+    "open the Mixer page", "mute",
+    "invert the polarity", "open the Gain page",
+    "open the Delay page", "open the EQ page",
+    "open the crossover",  "open the Limiters page"};
 
 QPushButton& Button(QWidget& panel, int channel, StripFunction function) {
   return Control<QPushButton>(panel, kRows[channel].buttons[static_cast<int>(function)]);
@@ -108,6 +114,9 @@ ChannelStrip::ChannelStrip(QWidget& routingPanel, EditingSession& session)
       button.setAccessibleName(QStringLiteral("%1 %2").arg(
           Latin1Text(ChannelNames[channel]),
           Latin1Text(kSpokenFunctions[static_cast<int>(place.function)])));
+      button.setToolTip(QStringLiteral("%1: %2").arg(
+          Latin1Text(ChannelNames[channel]),
+          Latin1Text(kFunctionTips[static_cast<int>(place.function)])));
       button.setVisible(channel != kOut4);
       QObject::connect(&button, &QPushButton::clicked, &panel_,
                        [this, channel, function = place.function] {

@@ -114,7 +114,10 @@ void ConnectionBar::ShowOut4(bool shown) {
 }
 
 void ConnectionBar::SetLampColour(Rgb colour) {
-  SetBackgroundColour(Control<QLabel>(panel_, "AALabel43"), ToQColor(colour));
+  auto& lamp = Control<QLabel>(panel_, "AALabel43");
+  SetBackgroundColour(lamp, ToQColor(colour));
+  // Red is the one colour of no link.
+  lamp.setToolTip(colour == kLampRed ? QStringLiteral("Not linked") : QStringLiteral("Linked"));
 }
 
 void ConnectionBar::SetConnectCaption(std::string_view caption) {

@@ -55,6 +55,17 @@ void RedrawShowAll(benchmark::State& run) {
 }
 BENCHMARK(RedrawShowAll)->Unit(benchmark::kMicrosecond);
 
+// With "Out 4" checked: six curves.
+void RedrawShowAllWithOut4(benchmark::State& run) {
+  Plot plot;
+  plot.state.visible[5] = true;
+  for (auto _ : run) {
+    plot.renderer.RedrawShowAll(plot.Scene());
+    benchmark::DoNotOptimize(plot.renderer.Plot().constBits());
+  }
+}
+BENCHMARK(RedrawShowAllWithOut4)->Unit(benchmark::kMicrosecond);
+
 // The whole graph part of taking an image: every curve, then the picture.
 void ImageToPicture(benchmark::State& run) {
   Plot plot;

@@ -177,7 +177,7 @@ std::string Help() {
 
 // Wrong usage, as GNU programs report it.
 int UsageFailure(const std::string& reason) {
-  if (!reason.empty()) std::cerr << "korvelctl: " << reason << "\n";
+  if (!reason.empty()) PrintError(reason);
   std::cerr << "Try 'korvelctl --help' for more information.\n";
   return 2;
 }
@@ -190,7 +190,7 @@ int Finish(const std::function<int()>& run, int troubleExit) {
   } catch (const UsageError& error) {
     return UsageFailure(error.what());
   } catch (const std::exception& error) {
-    std::cerr << error.what() << "\n";
+    PrintError(error.what());
     return troubleExit;
   }
 }

@@ -82,7 +82,7 @@ std::optional<FileFilter> ReadFilterSettings(std::string_view rest) {
 
 Failure LineFailure(int line, std::string_view what, std::string_view text) {
   return Failure{0, "line " + std::to_string(line) + ": " + std::string(what) + " \"" +
-                        PrintableText(text) + "\""};
+                        PrintableText(text.substr(0, 80)) + "\""};
 }
 
 }  // namespace korvel

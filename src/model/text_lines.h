@@ -6,9 +6,9 @@
 namespace korvel {
 
 // The lines of a text file as written on any system, one at a time (a file
-// of empty lines costs no memory): split at LF, with the CR of a CR LF
-// dropped. A last line without its LF counts; the LF at the end of the text
-// starts none.
+// of empty lines costs no memory): split at LF, CR LF or a lone CR (old Mac
+// files). A last line without its line end counts; the line end at the end
+// of the text starts none.
 class TextLines {
  public:
   explicit TextLines(std::string_view text) : rest_(text) {}

@@ -97,9 +97,10 @@ TEST_F(KorvelctlDiff, TroubleExitsWithTwo) {
     std::string message;
   } cases[] = {
       {"diff " + single + " " + group,
-       single + " holds one preset, " + group + " holds 20 presets\n"},
-      {"diff " + single + " " + damaged, damaged + ": File damaged.\n"},
-      {"diff " + single + " /no/such", "cannot read /no/such: No such file or directory\n"},
+       "korvelctl: " + single + " holds one preset, " + group + " holds 20 presets\n"},
+      {"diff " + single + " " + damaged, "korvelctl: " + damaged + ": File damaged.\n"},
+      {"diff " + single + " /no/such",
+       "korvelctl: cannot read /no/such: No such file or directory\n"},
       {"diff " + single, "korvelctl: diff: B missing\n"},
       {"diff - -", "korvelctl: diff: only one of A and B can be \"-\"\n"},
   };

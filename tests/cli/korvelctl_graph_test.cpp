@@ -74,7 +74,7 @@ TEST_F(KorvelctlGraph, RefusesWhatTheProgramWouldNotLoad) {
   for (const char* command : {"response -", "plot - -o x.png"}) {
     const Outcome damaged = Run(command, "A5A5");
     EXPECT_EQ(damaged.exitCode, 1) << command;
-    EXPECT_EQ(damaged.err, "File damaged.\n");
+    EXPECT_EQ(damaged.err, "korvelctl: File damaged.\n");
     const Outcome grouped = Run(command, group);
     EXPECT_EQ(grouped.exitCode, 1) << command;
     EXPECT_NE(grouped.err.find("group file"), std::string::npos) << grouped.err;
@@ -163,7 +163,8 @@ TEST_F(KorvelctlMeasured, ResponseAddsTheMeasuredAndCorrectedColumns) {
       Run("response " + Quiet() + " --measurement - --channel in1", "20 1\n30 2\nthirty 3\n");
   EXPECT_EQ(damaged.exitCode, 1);
   EXPECT_EQ(damaged.err,
-            "standard input: line 3: not a comment and not frequency and level: \"thirty 3\"\n");
+            "korvelctl: standard input: line 3: not a comment and not frequency and level: "
+            "\"thirty 3\"\n");
 }
 
 TEST_F(KorvelctlMeasured, PlotDrawsTheMeasurementUnderTheChannel) {

@@ -29,7 +29,7 @@ TEST_F(KorvelctlOutput, AFullStandardOutputIsAFailure) {
                                 "response " + Preset(), "encode " + json}) {
     const Outcome r = RunShell(std::string(KORVELCTL) + " " + args, "", "/dev/full");
     EXPECT_EQ(r.exitCode, 1) << args;
-    EXPECT_EQ(r.err, "cannot write standard output: No space left on device\n") << args;
+    EXPECT_EQ(r.err, "korvelctl: cannot write standard output: No space left on device\n") << args;
   }
 }
 
@@ -42,13 +42,13 @@ TEST_F(KorvelctlOutput, AFailedPlotLeavesTheOldFileAsItWas) {
   const std::string old = Write("g.png", "old\n");
   const Outcome limited = RunShell("bash -c \"ulimit -f 2; " + plot + old + "\"");
   EXPECT_EQ(limited.exitCode, 1);
-  EXPECT_EQ(limited.err, "cannot write " + old + ": File too large\n");
+  EXPECT_EQ(limited.err, "korvelctl: cannot write " + old + ": File too large\n");
   EXPECT_EQ(ReadFile(old), "old\n");
   const Outcome report =
       RunShell("bash -c \"ulimit -f 1; " + std::string(KORVELCTL) + " show --json " + preset +
                " >" + (dir / "report").string() + "\"");
   EXPECT_EQ(report.exitCode, 1);
-  EXPECT_EQ(report.err, "cannot write standard output: File too large\n");
+  EXPECT_EQ(report.err, "korvelctl: cannot write standard output: File too large\n");
 
   const fs::path tiny = dir / "tiny";
   fs::create_directory(tiny);
@@ -58,7 +58,8 @@ TEST_F(KorvelctlOutput, AFailedPlotLeavesTheOldFileAsItWas) {
   std::ofstream(tiny / "g.png") << "old\n";
   const Outcome full = RunShell(plot + (tiny / "g.png").string());
   EXPECT_EQ(full.exitCode, 1);
-  EXPECT_EQ(full.err, "cannot write " + (tiny / "g.png").string() + ": No space left on device\n");
+  EXPECT_EQ(full.err,
+            "korvelctl: cannot write " + (tiny / "g.png").string() + ": No space left on device\n");
   EXPECT_EQ(ReadFile(tiny / "g.png"), "old\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(tiny), fs::directory_iterator{}), 1)
       << "no temporary file left behind";
@@ -69,7 +70,7 @@ TEST_F(KorvelctlOutput, AnOutputThatCannotBeMadeSaysWhy) {
   const std::string preset = Preset();
   const Outcome r = Run("plot " + preset + " -o " + preset + "/g.png");
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "cannot write " + preset + "/g.png: Not a directory\n");
+  EXPECT_EQ(r.err, "korvelctl: cannot write " + preset + "/g.png: Not a directory\n");
 }
 
 TEST_F(KorvelctlOutput, TheInputIsNeverTheOutput) {

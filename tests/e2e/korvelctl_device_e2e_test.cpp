@@ -320,7 +320,7 @@ TEST_F(KorvelctlOnProcessor, FailuresAreToldInTheProgramsWords) {
   StartSimulator();
   Outcome run = Korvelctl({"pull", "/dev/full"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "The file was not saved: /dev/full is a device, not a file.\n");
+  EXPECT_EQ(run.err, "korvelctl: The file was not saved: /dev/full is a device, not a file.\n");
 
   // A file size limit fails the write as a full disk would.
   WriteFile(Path("group.txt"), "old");
@@ -331,21 +331,21 @@ TEST_F(KorvelctlOnProcessor, FailuresAreToldInTheProgramsWords) {
 
   run = Korvelctl({"status", "--usb"});
   EXPECT_EQ(run.exitCode, 3) << "no USB device here";
-  EXPECT_EQ(
-      run.err,
-      "No port or in use.\ntried USB: the processor's device (0483:5750) is not plugged in\n");
+  EXPECT_EQ(run.err,
+            "korvelctl: No port or in use.\ntried USB: the processor's device (0483:5750) is not "
+            "plugged in\n");
 
   const QString pty = pty_;
   pty_ = QString::fromStdString(Path("no-such-port"));
   run = Korvelctl({"status"});
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_EQ(run.err, "No port or in use.\ntried " + pty_.toStdString() + "\n");
+  EXPECT_EQ(run.err, "korvelctl: No port or in use.\ntried " + pty_.toStdString() + "\n");
 
   pty_ = pty;
   TellSimulator("silent", "silent");
   run = Korvelctl({"set", "in1", "gain", "3"});
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_EQ(run.err, "overtime,please try again.\n");
+  EXPECT_EQ(run.err, "korvelctl: overtime,please try again.\n");
   EXPECT_EQ(run.out, "");
 }
 
@@ -354,12 +354,12 @@ TEST_F(KorvelctlOnProcessor, AStoreOrRecallLeftUnansweredFails) {
   TellSimulator("only poll current names status", "answering only the kinds named");
   Outcome run = Korvelctl({"store", "4", "Gig"});
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_EQ(run.err, "The processor did not acknowledge the store.\n");
+  EXPECT_EQ(run.err, "korvelctl: The processor did not acknowledge the store.\n");
   EXPECT_EQ(run.out, "");
 
   run = Korvelctl({"recall", "2"});
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_TRUE(run.err.ends_with("\novertime\xEF\xBC\x8Ctry again.\n")) << run.err;
+  EXPECT_TRUE(run.err.ends_with("\nkorvelctl: overtime\xEF\xBC\x8Ctry again.\n")) << run.err;
 }
 
 TEST_F(KorvelctlOnProcessor, APortThatVanishesEndsAnExchangeAtOnce) {
@@ -379,7 +379,7 @@ TEST_F(KorvelctlOnProcessor, APortThatVanishesEndsAnExchangeAtOnce) {
   ASSERT_TRUE(korvelctl.waitForFinished(30000));
   err += korvelctl.readAllStandardError();
   EXPECT_EQ(korvelctl.exitCode(), 3);
-  EXPECT_TRUE(err.endsWith("\ninterrupt.\n")) << err.toStdString();
+  EXPECT_TRUE(err.endsWith("\nkorvelctl: interrupt.\n")) << err.toStdString();
   EXPECT_FALSE(err.contains("100 %")) << "the slots left were not written: " << err.toStdString();
 }
 
@@ -407,7 +407,7 @@ TEST_F(KorvelctlOnProcessor, ADamagedFileSendsNothing) {
     if (c.group) args.insert(1, "--group");
     const Outcome run = Korvelctl(args);
     EXPECT_EQ(run.exitCode, 1) << c.why;
-    EXPECT_EQ(run.err.substr(0, 14), "File damaged.\n") << c.why << ": " << run.err;
+    EXPECT_EQ(run.err.substr(0, 25), "korvelctl: File damaged.\n") << c.why << ": " << run.err;
   }
   EXPECT_FALSE(SimulatorLog().contains(" rx ")) << "no frame reached the processor";
   EXPECT_EQ(Processor().settings(), Numbered(1));
@@ -477,14 +477,16 @@ TEST_F(KorvelctlOnProcessor, ApplyStopsAtTheFirstFailureUnlessToldToKeepGoing) {
   Outcome run = Korvelctl({"apply", script});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "1: Out 1: gain 2.0 dB\n");
-  EXPECT_EQ(run.err, "line 2: set: band 1 is a shelf, which has no Q; give type PEQ to set one\n");
+  EXPECT_EQ(
+      run.err,
+      "korvelctl: line 2: set: band 1 is a shelf, which has no Q; give type PEQ to set one\n");
   EXPECT_EQ(Processor().settings().gainIndex[2], 140);
 
   run = Korvelctl({"apply", "--keep-going", script});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "1: Out 1: gain 2.0 dB\n4: Out 1: gain 4.0 dB\n");
-  EXPECT_TRUE(run.err.starts_with("line 2: set: band 1 is a shelf")) << run.err;
-  EXPECT_NE(run.err.find("\nline 3: File damaged.\n"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.err.starts_with("korvelctl: line 2: set: band 1 is a shelf")) << run.err;
+  EXPECT_NE(run.err.find("\nkorvelctl: line 3: File damaged.\n"), std::string::npos) << run.err;
   EXPECT_EQ(Processor().settings().gainIndex[2], 160);
 }
 

@@ -159,7 +159,7 @@ TEST_F(NetworkPort, APortNothingListensOnIsNoPortAtOnce) {
   const Outcome run = Korvelctl({"status", "--port", nowhere});
   EXPECT_LT(timer.elapsed(), 3000);
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_EQ(run.err, "No port or in use.\ntried " + nowhere.toStdString() + "\n");
+  EXPECT_EQ(run.err, "korvelctl: No port or in use.\ntried " + nowhere.toStdString() + "\n");
 
   const Outcome malformed = Korvelctl({"status", "--port", "tcp://127.0.0.1"});
   EXPECT_EQ(malformed.exitCode, 2) << malformed.err;
@@ -179,7 +179,7 @@ TEST_F(NetworkPort, Ser2netKilledMidExchangeIsAPulledCable) {
   ASSERT_TRUE(korvelctl.waitForFinished(10000));
   err += korvelctl.readAllStandardError();
   EXPECT_EQ(korvelctl.exitCode(), 3);
-  EXPECT_TRUE(err.endsWith("\ninterrupt.\n")) << err.toStdString();
+  EXPECT_TRUE(err.endsWith("\nkorvelctl: interrupt.\n")) << err.toStdString();
   EXPECT_FALSE(QFile::exists(dir_.filePath("group.txt"))) << "no half group file";
 }
 

@@ -84,6 +84,9 @@ TEST(FilterFile, ADamagedFileNamesTheLine) {
       {"Filter 1: ON PK Fc 100 Hz Gain 1 dB Q 1 Q 2", "line 1: cannot read the filter"},
       {"Filter 1: ON PK Fc 100 Hz Gain 1 dB BW Oct 1", "line 1: cannot read the filter"},
       {"\x89PNG\r\n\x1a\n\0\0\0", "line 1: not a filter, preamp or comment: \"\\x89PNG\""},
+      {"Preamp: -3 dB\rFilter 1: ON PK Fc 100 Hz Gain 1 dB Q 1\rhello\r",
+       "line 3: not a filter, preamp or comment: \"hello\""},
+      {"Preamp: -3 dB\n" + std::string(100000, 'x'), "line 2: not a filter, preamp or comment"},
       {"# only a comment\n", "no \"Filter:\" or \"Preamp:\" lines"},
       {"", "no \"Filter:\" or \"Preamp:\" lines"},
       {"Filter Settings file\n\nFilter  2: ON  PK       Fc   7l.0 Hz",
@@ -95,6 +98,8 @@ TEST(FilterFile, ADamagedFileNamesTheLine) {
     ASSERT_FALSE(parsed) << c.text;
     EXPECT_NE(parsed.failure().reason.find(c.reason), std::string::npos) << c.text << "\n"
                                                                          << parsed.failure().reason;
+    // A message box shows it: a damaged line is quoted in part only.
+    EXPECT_LT(parsed.failure().reason.size(), 200u) << parsed.failure().reason.substr(0, 200);
   }
 }
 

@@ -32,13 +32,15 @@ TEST(MeasurementFile, BothSamplesRead) {
 }
 
 // The separators and decimal marks of the lines: each reads as 20 Hz at
-// -3.5 dB (a third column, the phase, is read past).
+// -3.5 dB (a third column, the phase, is read past); lines end in LF, CR LF
+// or a lone CR (old Mac files).
 TEST(MeasurementFile, EverySeparatorAndDecimalMark) {
   for (const char* line :
        {"20 -3.5", "20\t-3.5\t45", "  20   -3.5  ", "20,-3.5,45", "20;-3.5", "20,0;-3,5;45,1",
         "20,0\t-3,5", "20.0, -3.5, 45", "2e1 -35e-1", "+20 -3.5", "20.0 -3.5 45 0.9"}) {
-    for (const char* end : {"\n", "\r\n", ""}) {
-      const auto parsed = ParseMeasurement(std::string("* a comment\n") + line + end);
+    for (const std::string end : {"\n", "\r\n", "\r", ""}) {
+      const std::string lineEnd = end.empty() ? "\n" : end;
+      const auto parsed = ParseMeasurement("* a comment" + lineEnd + line + end);
       ASSERT_TRUE(parsed) << line << ": " << parsed.failure().reason;
       ASSERT_EQ(parsed->frequencies.size(), 1u) << line;
       EXPECT_DOUBLE_EQ(parsed->frequencies[0], 20.0) << line;

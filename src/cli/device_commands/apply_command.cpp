@@ -1,7 +1,6 @@
 #include "cli/device_commands/apply_command.h"
 
 #include <deque>
-#include <iostream>
 #include <optional>
 #include <utility>
 
@@ -45,8 +44,7 @@ std::vector<Step> ParseScript(const std::string& text) {
     }
   }
   if (errors.empty()) return steps;
-  for (std::size_t k = 0; k + 1 < errors.size(); ++k)
-    std::cerr << "korvelctl: " << errors[k] << "\n";
+  for (std::size_t k = 0; k + 1 < errors.size(); ++k) PrintError(errors[k]);
   throw UsageError(errors.back());
 }
 
@@ -135,7 +133,7 @@ class ScriptRun {
       // The messages of edits that did not go out are not tried again.
       if (failedEdit) edits_.clear();
       const int at = failedEdit.value_or(line);
-      std::cerr << "line " << at << ": " << failure.what() << "\n";
+      PrintError("line " + std::to_string(at) + ": " + failure.what());
       if (status_ == 0) status_ = failure.exitStatus;
       // Nothing more can be sent once the link is down.
       return keepGoing_ && session_.link().linkReady();
@@ -163,7 +161,7 @@ int Apply(const Arguments& args) {
     session.Connect();
     return ScriptRun(session, line.Flag("--keep-going")).Run(steps);
   } catch (const DeviceFailure& failure) {
-    std::cerr << failure.what() << "\n";
+    PrintError(failure.what());
     return failure.exitStatus;
   }
 }

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
-#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "cli/device_commands/device_session.h"
@@ -34,7 +33,7 @@ int OnProcessor(const std::function<void()>& command) {
     command();
     return 0;
   } catch (const DeviceFailure& failure) {
-    std::cerr << failure.what() << "\n";
+    PrintError(failure.what());
     return failure.exitStatus;
   }
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -28,5 +29,7 @@ void CloseStandardOutput() {
   // A standard output closed from the start is no failure of a command that wrote nothing.
   if (std::fclose(stdout) != 0 && errno != EBADF) Fail();
 }
+
+void PrintError(std::string_view message) { std::cerr << "korvelctl: " << message << "\n"; }
 
 }  // namespace korvel

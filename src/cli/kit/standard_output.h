@@ -13,4 +13,8 @@ void WriteStandardOutput(std::string_view text);
 // a failed write. Throws std::runtime_error as above.
 void CloseStandardOutput();
 
+// Prints an error on standard error as "korvelctl: MESSAGE"; the lines after
+// the first (the port tried) follow as they are.
+void PrintError(std::string_view message);
+
 }  // namespace korvel

@@ -1,9 +1,12 @@
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
+#include <set>
 
 #include "editing/recording_view.h"
 #include "eq/graph/graph_colours.h"
@@ -119,6 +122,35 @@ TEST_F(MainWindowTest, EveryControlThatActsHasATooltip) {
   }
   ASSERT_TRUE(ConnectToProcessor());
   EXPECT_EQ(Find("AALabel43").toolTip(), "Linked");
+}
+
+// Tab reaches every control that acts, and the one it reaches shows it.
+TEST_F(MainWindowTest, TabReachesEveryControlAndTheFocusShows) {
+  QWidget& main = windows.main();
+  QApplication::setActiveWindow(&main);
+  std::set<QWidget*> reached;
+  Find("RzButton1").setFocus(Qt::TabFocusReason);
+  for (int k = 0; k < 200 && reached.insert(QApplication::focusWidget()).second; ++k) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  for (QWidget* widget : main.findChildren<QWidget*>()) {
+    const bool acts = qobject_cast<QAbstractButton*>(widget) != nullptr ||
+                      qobject_cast<QComboBox*>(widget) != nullptr ||
+                      qobject_cast<QLineEdit*>(widget) != nullptr;
+    if (!acts || widget->objectName().isEmpty() || !widget->isVisibleTo(&main) ||
+        !widget->isEnabled() || widget->focusPolicy() == Qt::NoFocus) {
+      continue;
+    }
+    EXPECT_TRUE(reached.contains(widget)) << widget->objectName().toStdString();
+  }
+  for (const char* name : {"RzButton1", "RzButton20", "RzButton104", "RzComboBox84", "edt1",
+                           "CheckBox7", "CopyInputOk"}) {
+    QWidget& control = Find(name);
+    Find("RzButton108").setFocus(Qt::TabFocusReason);
+    const QImage unfocused = control.grab().toImage();
+    control.setFocus(Qt::TabFocusReason);
+    EXPECT_NE(control.grab().toImage(), unfocused) << name << ": no focus mark";
+  }
 }
 
 TEST_F(MainWindowTest, ConnectingShowsTheBusyOverlayAndDisablesTheAreas) {

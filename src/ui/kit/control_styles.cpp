@@ -97,14 +97,20 @@ QString StyleRules(ControlStyle style, QColor background) {
       return QStringLiteral("%1 { ") + fill +
              QStringLiteral(
                  " color: white; border: 1px solid rgb(60, 60, 60); }"
-                 "%1:pressed { border-style: inset; }");
+                 "%1:pressed { border-style: inset; }"
+                 "%1:focus { border-color: white; }");
     case ControlStyle::ActionButton:
       return QStringLiteral("%1 { ") + fill +
              QStringLiteral(
                  " color: black; border: 1px solid rgb(30, 45, 80); }"
                  "%1:pressed { border-style: inset; }"
+                 "%1:focus { border-color: white; }"
                  "%1:disabled { color: rgb(120, 130, 150); }");
+    // Where Tab has put the keyboard: a white edge on buttons, a blue one on fields.
     case ControlStyle::Field:
+      return QStringLiteral("%1 { ") + fill + QStringLiteral(" color: black; }") +
+             QStringLiteral("%1:focus { border: 1px solid ") + CssColour(kActionColour) +
+             QStringLiteral("; }");
     case ControlStyle::SilverLabel:
       return QStringLiteral("%1 { ") + fill + QStringLiteral(" color: black; }");
     case ControlStyle::Caption:

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "cli/file_commands/settings_json.h"
+#include "cli/kit/preset_input.h"
 #include "cli/korvelctl_runner.h"
+#include "editing/numeric_field.h"
 #include "model/program_version.h"
 #include "model/settings_image.h"
+#include "model/value_lists.h"
 #include "presets/preset_file.h"
 
 namespace korvel {
@@ -62,6 +65,56 @@ TEST_F(Korvelctl, JsonAndEncodeAreInverse) {
   EXPECT_EQ(encoded.out, line + "\r\n");
 }
 
+// The unit keys beside the index arrays: shown, and read instead of the
+// index (snapped as set snaps), or refused where they disagree with it.
+TEST_F(Korvelctl, JsonUnitsStandForTheirIndexes) {
+  DspSettings s;
+  s.bandType[BandIndexOf(3, 0)] = kLowShelfBand;
+  s.bandShelfGainIndex[BandIndexOf(3, 0)] = 150;  // +6.0 dB
+  const nlohmann::json shown =
+      nlohmann::json::parse(Run("show --json -", EncodeSettingsImage(s)).out);
+  EXPECT_EQ(shown["bandGainDb"][BandIndexOf(3, 0)], 6.0);
+  EXPECT_EQ(shown["bandTypeName"][BandIndexOf(3, 0)], "LS");
+  EXPECT_EQ(shown["hpfTypeName"][0], "12db-Bworth");
+  EXPECT_EQ(shown["delayMs"].size(), 6u);
+
+  nlohmann::json units = shown;
+  for (const char* key : {"gainIndex", "delaySteps", "bandFreqIndex", "bandQIndex", "hpfType",
+                          "bandType", "bandPeqGainIndex", "bandShelfGainIndex"})
+    units.erase(key);
+  units["gainDb"][3] = -3.46;  // as set snaps: -3.5 dB
+  units["delayMs"][2] = 1.0;   // 48 steps of 0.021 ms
+  units["bandFreqHz"][0] = 1000;
+  units["bandQ"][0] = 2.5;
+  units["hpfTypeName"][1] = "24db-lr";
+  const Outcome encoded = Run("encode -", units.dump());
+  ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
+  const DspSettings read = *SettingsFromSinglePresetFile(encoded.out);
+  EXPECT_EQ(read.gainIndex[3], 85);
+  EXPECT_EQ(read.delaySteps[2], 48);
+  EXPECT_EQ(read.bandFreqIndex[0], FieldIndexFromText(NumericField::BandFrequency, "1000"));
+  EXPECT_EQ(read.bandQIndex[0], FieldIndexFromText(NumericField::BandQ, "2.5"));
+  EXPECT_EQ(read.hpfType[1], kLinkwitzRiley24);
+  EXPECT_EQ(read.ActiveBandGain(BandIndexOf(3, 0)), 150) << "the shelf gain of the LS band";
+
+  struct Case {
+    const char* key;
+    nlohmann::json value;
+    std::string said;
+  } cases[] = {
+      {"bandFreqHz", 1000, "bandFreqHz[0]: 1000 disagrees with bandFreqIndex[0] (19.7); give one"},
+      {"hpfTypeName", "24db-XX", "hpfTypeName[0]: \"24db-XX\" is none of 12db-Bworth"},
+      {"gainDb", "loud", "gainDb[0]: \"loud\" is not a number"},
+  };
+  for (const auto& c : cases) {
+    nlohmann::json both = shown;
+    both[c.key][0] = c.value;
+    const Outcome r = Run("encode -", both.dump());
+    EXPECT_EQ(r.exitCode, 1) << c.key;
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+  }
+}
+
 TEST_F(Korvelctl, GroupFileShowsTwentyRecords) {
   std::string group;
   for (int k = 0; k < 20; ++k) {
@@ -78,7 +131,11 @@ TEST_F(Korvelctl, GroupFileShowsTwentyRecords) {
 }
 
 TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
+  // The index arrays alone, as the edits below change them.
   nlohmann::json good = SettingsToJson(DspSettings());
+  for (const char* unit : {"gainDb", "delayMs", "hpfFreqHz", "hpfTypeName", "lpfFreqHz",
+                           "lpfTypeName", "bandFreqHz", "bandTypeName", "bandGainDb", "bandQ"})
+    good.erase(unit);
   auto without = good;
   without.erase("bandQIndex");
   auto shortArray = good;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "cli/kit/unit_values.h"
 #include "editing/channel_editing.h"
 #include "editing/numeric_field.h"
 #include "model/decimal_text.h"
@@ -359,15 +360,12 @@ std::string ApplyOne(const ParameterSetting& setting, EditingSession& session,
   const std::string name(ChannelNames[c]);
   switch (setting.kind) {
     case Kind::Gain: {
-      const int index =
-          NearestTableIndex(ChannelGainTable, kLastChannelGain, *ParseDecimal(*setting.number));
+      const int index = ChannelGainIndexFromDb(*ParseDecimal(*setting.number));
       session.SetGain(c, index);
       return name + ": gain " + FormatGainDb(ChannelGainTable[index]);
     }
     case Kind::Delay: {
-      const int last = IsOutputChannel(c) ? kMaxOutputDelaySteps : kMaxInputDelaySteps;
-      const double steps = std::round(*ParseDecimal(*setting.number) / kDelayStepMs);
-      const int position = steps < 0 ? 0 : steps > last ? last : static_cast<int>(steps);
+      const int position = DelayStepsFromMs(c, *ParseDecimal(*setting.number));
       session.SetDelay(c, position);
       return name + ": delay " + FormatDelayMs(position);
     }

@@ -5,8 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "cli/kit/command.h"
+#include "cli/kit/unit_values.h"
+#include "editing/numeric_field.h"
+#include "model/decimal_text.h"
 #include "model/printable_text.h"
 #include "model/settings_fields.h"
+#include "model/value_lists.h"
+#include "model/value_tables.h"
 
 namespace korvel {
 
@@ -119,6 +125,157 @@ std::string LineAndColumn(std::string_view text, std::size_t position) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// A field in the units people use beside its index array: the value of
+// element i, and element i set from such a value (snapped as set snaps it;
+// throws std::runtime_error with the reason when it is no such value).
+struct UnitField {
+  std::string_view key;
+  std::vector<std::string_view> indexKeys;  // the index arrays it stands for
+  std::size_t count;
+  Json (*value)(const DspSettings&, int);
+  void (*set)(DspSettings&, int, const Json&);
+};
+
+double Number(const Json& value) {
+  if (!value.is_number()) throw std::runtime_error("is not a number");
+  return value.get<double>();
+}
+
+template <std::size_t N>
+int Named(const std::array<std::string_view, N>& names, const Json& value) {
+  if (value.is_string()) {
+    for (std::size_t k = 0; k < N; ++k) {
+      if (NameKey(names[k]) == NameKey(value.get<std::string>())) return static_cast<int>(k);
+    }
+  }
+  std::string known;
+  for (const auto name : names) known += (known.empty() ? "" : ", ") + std::string(name);
+  throw std::runtime_error("is none of " + known);
+}
+
+// Null for an index outside its table, which the image bytes can carry.
+template <NumericField kind>
+Json FieldValue(const DspSettings& settings, int i) {
+  const auto value = ParseDecimal(FieldText(settings, {kind, i}));
+  return value ? Json(*value) : Json();
+}
+
+template <class Table>
+Json Entry(const Table& table, int index) {
+  return index < static_cast<int>(table.size()) ? Json(table[index]) : Json();
+}
+
+template <NumericField kind>
+void SetField(DspSettings& settings, int i, const Json& value) {
+  SetFieldIndex(settings, {kind, i}, FieldIndexFromText(kind, std::to_string(Number(value))));
+}
+
+const std::vector<UnitField>& UnitFields() {
+  using enum NumericField;
+  static const std::vector<UnitField> fields = {
+      {"gainDb",
+       {"gainIndex"},
+       kChannelCount,
+       [](const DspSettings& s, int c) { return Entry(ChannelGainTable, s.gainIndex[c]); },
+       [](DspSettings& s, int c, const Json& v) {
+         s.gainIndex[c] = ChannelGainIndexFromDb(Number(v));
+       }},
+      {"delayMs",
+       {"delaySteps"},
+       kChannelCount,
+       [](const DspSettings& s, int c) { return Json(s.delaySteps[c] * 21 / 1000.0); },
+       [](DspSettings& s, int c, const Json& v) {
+         s.delaySteps[c] = DelayStepsFromMs(c, Number(v));
+       }},
+      {"hpfFreqHz",
+       {"hpfFreqIndex"},
+       kChannelCount,
+       FieldValue<HighPassFrequency>,
+       SetField<HighPassFrequency>},
+      {"hpfTypeName",
+       {"hpfType"},
+       kChannelCount,
+       [](const DspSettings& s, int c) { return Entry(CrossoverTypeNames, s.hpfType[c]); },
+       [](DspSettings& s, int c, const Json& v) { s.hpfType[c] = Named(CrossoverTypeNames, v); }},
+      {"lpfFreqHz",
+       {"lpfFreqIndex"},
+       kChannelCount,
+       FieldValue<LowPassFrequency>,
+       SetField<LowPassFrequency>},
+      {"lpfTypeName",
+       {"lpfType"},
+       kChannelCount,
+       [](const DspSettings& s, int c) { return Entry(CrossoverTypeNames, s.lpfType[c]); },
+       [](DspSettings& s, int c, const Json& v) { s.lpfType[c] = Named(CrossoverTypeNames, v); }},
+      {"bandFreqHz",
+       {"bandFreqIndex"},
+       kBandCount,
+       FieldValue<BandFrequency>,
+       SetField<BandFrequency>},
+      {"bandTypeName",
+       {"bandType"},
+       kBandCount,
+       [](const DspSettings& s, int b) { return Entry(BandTypeNames, s.bandType[b]); },
+       [](DspSettings& s, int b, const Json& v) { s.bandType[b] = Named(BandTypeNames, v); }},
+      // The gain of the band's type, as the editor shows it.
+      {"bandGainDb",
+       {"bandPeqGainIndex", "bandShelfGainIndex"},
+       kBandCount,
+       FieldValue<BandGain>,
+       SetField<BandGain>},
+      {"bandQ", {"bandQIndex"}, kBandCount, FieldValue<BandQ>, SetField<BandQ>},
+  };
+  return fields;
+}
+
+// True when `key` is an index array that a unit key of `object` stands for.
+bool GivenInUnits(const Json& object, std::string_view key) {
+  for (const UnitField& field : UnitFields()) {
+    const bool covers =
+        std::find(field.indexKeys.begin(), field.indexKeys.end(), key) != field.indexKeys.end();
+    if (covers && object.contains(std::string(field.key))) return true;
+  }
+  return false;
+}
+
+// The unit keys of `object` into the settings read from its index arrays.
+// A unit value and an index given for one element must agree (the index
+// the value snaps to): which of the two was meant cannot be told, so a
+// disagreement is refused rather than one of them dropped.
+void ReadUnits(const Json& object, DspSettings& settings) {
+  for (const UnitField& field : UnitFields()) {
+    const std::string key(field.key);
+    const auto found = object.find(key);
+    if (found == object.end()) continue;
+    if (!found->is_array() || found->size() != field.count) {
+      throw std::runtime_error("key \"" + key + "\" must be an array of " +
+                               std::to_string(field.count) + " values");
+    }
+    std::string indexKey;
+    for (const auto name : field.indexKeys) {
+      if (indexKey.empty() && object.contains(std::string(name))) indexKey = name;
+    }
+    for (std::size_t i = 0; i < field.count; ++i) {
+      const Json& item = (*found)[i];
+      const int at = static_cast<int>(i);
+      const std::string where = key + "[" + std::to_string(i) + "]: " + ValueText(item.dump());
+      if (item == field.value(settings, at)) continue;
+      DspSettings snapped = settings;
+      try {
+        field.set(snapped, at, item);
+      } catch (const std::runtime_error& wrong) {
+        throw std::runtime_error(where + " " + wrong.what());
+      }
+      if (!indexKey.empty() && !(snapped == settings)) {
+        throw std::runtime_error(where + " disagrees with " + indexKey + "[" + std::to_string(i) +
+                                 "] (" + ValueText(field.value(settings, at).dump()) +
+                                 "); give one of the two keys");
+      }
+      settings = snapped;
+    }
+  }
+}
+
 }  // namespace
 
 nlohmann::json SettingsToJson(const DspSettings& settings) {
@@ -126,6 +283,13 @@ nlohmann::json SettingsToJson(const DspSettings& settings) {
   ForEachSettingsField(settings, [&](std::string_view name, auto values, int) {
     object[std::string(name)] = std::vector<int>(values.begin(), values.end());
   });
+  for (const UnitField& field : UnitFields()) {
+    Json values = Json::array();
+    for (std::size_t i = 0; i < field.count; ++i) {
+      values.push_back(field.value(settings, static_cast<int>(i)));
+    }
+    object[std::string(field.key)] = values;
+  }
   return object;
 }
 
@@ -135,6 +299,7 @@ DspSettings SettingsFromJson(const nlohmann::json& object) {
   ForEachSettingsField(settings, [&](std::string_view name, auto values, int maximum) {
     const std::string key(name);
     const auto found = object.find(key);
+    if (found == object.end() && GivenInUnits(object, key)) return;
     if (found == object.end()) throw std::runtime_error("missing key \"" + key + "\"");
     if (!found->is_array() || found->size() != values.size()) {
       throw std::runtime_error("key \"" + key + "\" must be an array of " +
@@ -150,6 +315,7 @@ DspSettings SettingsFromJson(const nlohmann::json& object) {
       values[i] = item.get<int>();
     }
   });
+  ReadUnits(object, settings);
   return settings;
 }
 

@@ -284,14 +284,14 @@ void ChannelPage::CreateFileButtons() {
   const std::array<std::function<void()>*, 3> handlers = {&onImport, &onMeasurement,
                                                           &onClearMeasurement};
   for (std::size_t i = 0; i < kFileButtons.size(); ++i) {
-    const FileButton& spec = kFileButtons[i];
-    const std::string name = CompactChannelName(channel_) + std::string(spec.name);
-    QWidget& parent = spec.inCrossoverGroup ? *crossoverGroup_ : *this;
-    auto* button = static_cast<QPushButton*>(
-        CreateControl(parent, {name, ControlKind::Button, spec.rect, {}, ControlStyle::Field}));
-    button->setText(QString::fromUtf8(spec.caption));
-    button->setToolTip(QString::fromUtf8(spec.toolTip));
-    button->setAccessibleName(AccessibleName(channel_, spec.accessibleName));
+    const FileButton& fileButton = kFileButtons[i];
+    const std::string name = CompactChannelName(channel_) + std::string(fileButton.name);
+    QWidget& parent = fileButton.inCrossoverGroup ? *crossoverGroup_ : *this;
+    auto* button = CreateControl<QPushButton>(
+        parent, {name, ControlKind::Button, fileButton.rect, {}, ControlStyle::Field});
+    button->setText(QString::fromUtf8(fileButton.caption));
+    button->setToolTip(QString::fromUtf8(fileButton.toolTip));
+    button->setAccessibleName(AccessibleName(channel_, fileButton.accessibleName));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [handler = handlers[i]] {
       if (*handler) (*handler)();
@@ -302,13 +302,13 @@ void ChannelPage::CreateFileButtons() {
       clearMeasurement_ = button;
     }
   }
-  measurementFile_ = static_cast<QLabel*>(
-      CreateControl(*crossoverGroup_, {CompactChannelName(channel_) + "MeasurementFile",
-                                       ControlKind::Label,
-                                       kMeasurementFileLabel,
-                                       {},
-                                       ControlStyle::PageCaption,
-                                       "measurement file"}));
+  measurementFile_ =
+      CreateControl<QLabel>(*crossoverGroup_, {CompactChannelName(channel_) + "MeasurementFile",
+                                               ControlKind::Label,
+                                               kMeasurementFileLabel,
+                                               {},
+                                               ControlStyle::PageCaption,
+                                               "measurement file"});
   ShowMeasurementFile({});
 }
 

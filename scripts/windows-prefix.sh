@@ -7,10 +7,6 @@
 # stamp is written, which is its last step.
 
 KORVEL_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/korvel
-# What the Windows build needs besides the Linux build's packages: the
-# cross compiler, apt-get source's unpacker, the installer's and the
-# archive's makers, and the icon's.
-korvel_windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev nsis zip icoutils)
 # Qt's modules as Debian's source packages name them, qtbase first: Core,
 # Gui, Widgets and Network come with it. (Qt WebSockets is left out: the
 # archive this machine reaches serves no source of it.)

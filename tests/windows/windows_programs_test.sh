@@ -103,6 +103,26 @@ finish() {
 }
 trap finish EXIT
 
+# Each program carries the icon Windows shows for it (the one Qt's windows
+# take) and its version.
+carries_icon_and_version() {
+  local listed
+  listed=$(wrestool -l "$1") &&
+    grep -q "type=group_icon" <<<"$listed" && grep -q "name='IDI_ICON1'" <<<"$listed" &&
+    wrestool -x --raw --type=16 "$1" | strings -el | grep -qx "$2"
+}
+version=$("$korvelctl" --version | sed -n '1s/.* //p')
+for program in korvel-controller korvelctl; do
+  check "$program.exe carries its icon and version $version" \
+    carries_icon_and_version "$folder/$program.exe" "$version"
+done
+
+answers_version() {
+  [ "$(wine "$folder/korvel-controller.exe" --version | head -n 1 | tr -d '\r')" = \
+    "korvel-controller (Korvel PC Controller) $version" ]
+}
+check "korvel-controller.exe --version answers on standard output" answers_version
+
 # The main window: its caption and size, the link over tcp://, a Mute click,
 # the editor window, and closing it ends the program.
 main_caption="Korvel PC Controller V4.3.1_D"

@@ -55,7 +55,9 @@ void DevicePresets::OnTimer3() {
 }
 
 void DevicePresets::OnRecallImage() {
-  // The link puts the image into effect and resumes polling.
+  // The link puts the image into effect and resumes polling. The bar ends
+  // full: the recall is done, however soon.
+  ui_.SetProgressBoxPercent(100);
   EndRecall();
 }
 

@@ -79,9 +79,9 @@ class JsonLocator : public nlohmann::json_sax<Json> {
     std::string where;
     for (const Level& level : levels_) {
       if (level.array) {
-        where += "[" + std::to_string(level.count) + "]";
+        where.append("[").append(std::to_string(level.count)).append("]");
       } else if (!level.key.empty()) {
-        where += (where.empty() ? "" : ".") + PrintableText(level.key);
+        where.append(where.empty() ? "" : ".").append(PrintableText(level.key));
       }
     }
     return where;

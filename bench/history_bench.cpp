@@ -34,7 +34,7 @@ struct Rig {
   LinkController link{settings, clock, serial, ui};
   RecordingView view;
   EditingSession session{settings, view, [this](int slot) { link.BuildAndRaise(slot); }, &clock};
-  SettingsSender sender{settings, link, ui};
+  SettingsSender sender{settings, link};
 
   Rig() {
     serial.peer = &peer;

@@ -31,7 +31,7 @@ Program::~Program() {
 
 bool Program::Start() {
   if (!ShowUntilFirstPaint(windows_.main())) return false;
-  core_.emplace(settings_, clock_, ui_);
+  core_.emplace(settings_, clock_, presenter_, presenter_);
   const std::string data = ProgramDataFolder();
   snapshots_.emplace(core_->files(), data + "/snapshots");
   connectHistory_.emplace(core_->files(), data + "/history");
@@ -40,7 +40,7 @@ bool Program::Start() {
                     std::fprintf(stderr, "korvel-controller: %s\n", message.c_str());
                     dialogs_.ShowMessage(message);
                   });
-  sender_.emplace(settings_, core_->link().controller(), ui_);
+  sender_.emplace(settings_, core_->link().controller());
   session_.sendChanges = [this](const std::vector<int>& changed) { sender_->Send(changed); };
   ui_.onSettingsReplaced = [this](const SettingsReplacement& replacement) {
     keeper_->OnSettingsReplaced(replacement);

@@ -15,6 +15,7 @@
 #include "clock/qt_clock.h"
 #include "linkcheck/console_ui.h"
 #include "model/value_tables.h"
+#include "ui/window_presenter.h"
 
 namespace korvel {
 namespace {
@@ -72,8 +73,9 @@ int Run(QCoreApplication& app, const Options& options) {
   }
   DspSettings settings;
   ConsoleUi ui;
+  WindowPresenter presenter(ui);
   QtClock clock;
-  LinkStack stack(settings, clock, ui);
+  LinkStack stack(settings, clock, presenter);
   ui.StampWith(clock);
   stack.Start();
   LinkController& link = stack.controller();

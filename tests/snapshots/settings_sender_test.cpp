@@ -27,7 +27,7 @@ TEST(FasterRouteTest, OneGroupGoesAloneOverSerialAndElseTheImageIsSooner) {
 struct SettingsSenderTest : ProcessorRig {
   RecordingView view;
   EditingSession session{settings, view, [this](int slot) { link.BuildAndRaise(slot); }, &clock};
-  SettingsSender sender{settings, link, ui};
+  SettingsSender sender{settings, link};
   std::vector<SendRoute> routes;
 
   SettingsSenderTest() {

@@ -26,12 +26,12 @@
 #include "model/value_lists.h"
 #include "model/value_tables.h"
 #include "preset_exchanges/preset_exchanges.h"
-#include "preset_exchanges/preset_messages.h"
 #include "serial/serial_link.h"
 #include "support/korvel_sim_process.h"
 #include "support/memory_file_store.h"
 #include "support/processor_rig.h"
 #include "support/qt_application.h"
+#include "ui/window_texts.h"
 
 namespace korvel {
 namespace {
@@ -250,7 +250,8 @@ class RandomEdits {
 
 // Each store's acknowledgement was shown, and nothing else.
 void ExpectOnlyStoreMessages(const RecordingUi& ui, int stores) {
-  EXPECT_EQ(ui.messages, std::vector<std::string>(stores, std::string(kStoredMessage)));
+  EXPECT_EQ(ui.messages,
+            std::vector<std::string>(stores, std::string(EnglishText(WindowText::Stored))));
 }
 
 class EditSoak : public ProcessorRig {

@@ -16,6 +16,7 @@
 #include "ui/program_windows.h"
 #include "ui/qt_ui.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/window_presenter.h"
 #include "ui/windows_view.h"
 
 namespace korvel {
@@ -94,7 +95,8 @@ class WindowsRig : public ::testing::Test {
   WindowsView view{windows};
   EditingSession session{settings, view, [this](int slot) { link.BuildAndRaise(slot); }, &clock};
   QtUi ui{windows, dialogs};
-  LinkController link{settings, clock, serial, ui};
+  WindowPresenter presenter{ui};
+  LinkController link{settings, clock, serial, presenter};
 };
 
 }  // namespace korvel

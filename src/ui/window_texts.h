@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,25 +32,25 @@ enum class WindowText {
   Count,
 };
 
-inline constexpr std::array<const char*, static_cast<std::size_t>(WindowText::Count)> kWindowTexts =
-    {
-        "Connect",
-        "Disconnect",
-        "No port or in use.",
-        "tried %1: %2",
-        "overtime,please try again.",
-        "interrupt.",
-        // The comma is the full-width U+FF0C, as the processor's own tools show it.
-        "overtime\xEF\xBC\x8Ctry again.",
-        "Successfully save.",
-        // Two exchanges at once would mix their replies, so the second is refused.
-        "The processor is still busy with the last preset exchange. Press again when it has ended.",
-        "File damaged.",
-        "The file could not be read: %1",
-        "The file was not saved: %1. A file already there is unchanged.",
-        "Korvel PC Controller",
-        "Do you want to save this group?",
+inline constexpr const char* kWindowTexts[] = {
+    "Connect",
+    "Disconnect",
+    "No port or in use.",
+    "tried %1: %2",
+    "overtime,please try again.",
+    "interrupt.",
+    // The comma is the full-width U+FF0C, as the processor's own tools show it.
+    "overtime\xEF\xBC\x8Ctry again.",
+    "Successfully save.",
+    // Two exchanges at once would mix their replies, so the second is refused.
+    "The processor is still busy with the last preset exchange. Press again when it has ended.",
+    "File damaged.",
+    "The file could not be read: %1",
+    "The file was not saved: %1. A file already there is unchanged.",
+    "Korvel PC Controller",
+    "Do you want to save this group?",
 };
+static_assert(std::size(kWindowTexts) == static_cast<std::size_t>(WindowText::Count));
 
 inline std::string_view EnglishText(WindowText text) {
   return kWindowTexts[static_cast<std::size_t>(text)];

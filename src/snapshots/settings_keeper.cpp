@@ -1,5 +1,6 @@
 #include "snapshots/settings_keeper.h"
 
+#include <string>
 #include <utility>
 
 namespace korvel {
@@ -64,6 +65,16 @@ void SettingsKeeper::KeepConnectImage() {
 }
 
 void SettingsKeeper::SnapshotKept(const Result<>& kept, bool automatic) {
+  const auto& removed = snapshots_.removedUserSnapshots();
+  if (!removed.empty() && !fullBookSaid_) {
+    fullBookSaid_ = true;
+    later_->start();
+    pendingReports_.push_back("The snapshot list keeps your newest " +
+                              std::to_string(SnapshotBook::kLimit) + " snapshots: \"" +
+                              removed.front() +
+                              "\" was removed to make room, and the oldest will go as you take "
+                              "new ones.");
+  }
   if (kept || (automatic && snapshotFailureSaid_)) return;
   if (automatic) snapshotFailureSaid_ = true;
   later_->start();

@@ -36,7 +36,7 @@ class SettingsKeeper {
   void Later();
   void KeepConnectImage();
   // The snapshot's file could not be written: said every time for the
-  // user's, once a run for automatic ones.
+  // user's, once a run for automatic ones. A full book is said once a run.
   void SnapshotKept(const Result<>& kept, bool automatic);
 
   EditingSession& session_;
@@ -48,6 +48,7 @@ class SettingsKeeper {
   std::vector<std::string> pendingReports_;
   bool historyFailureSaid_ = false;
   bool snapshotFailureSaid_ = false;
+  bool fullBookSaid_ = false;
 };
 
 }  // namespace korvel

@@ -91,5 +91,30 @@ TEST_F(SettingsKeeperTest, AUsersSnapshotThatCannotBeWrittenIsSaidEachTime) {
   EXPECT_EQ(Labels(), (std::vector<std::string>{"Snapshot 2", "Snapshot 1"}));
 }
 
+TEST_F(SettingsKeeperTest, AFullBookKeepsTheConnectsSnapshotsAndSaysOnceARunWhatGoes) {
+  for (std::size_t n = 0; n < SnapshotBook::kLimit; ++n) {
+    now.second = static_cast<int>(n % 60);
+    now.minute = static_cast<int>(n / 60);
+    session.SetGain(4, static_cast<int>(n));
+    keeper.TakeSnapshot();
+  }
+  session.SetGain(4, 230);  // edited offline, then a connect
+  Connect(30);
+  clock.AdvanceBy(1ms);
+  ASSERT_GE(Labels().size(), 2u);
+  EXPECT_EQ(Labels()[0], "Connected");
+  EXPECT_EQ(Labels()[1], "Before connect");
+  EXPECT_EQ(snapshots.newestFirst()[1].settings.gainIndex[4], 230) << "the offline edit is kept";
+  EXPECT_TRUE(reports.empty());
+
+  for (int n = 1; n <= 2; ++n) {
+    session.SetGain(4, 230 + n);
+    keeper.TakeSnapshot();
+    clock.AdvanceBy(1ms);
+  }
+  ASSERT_EQ(reports.size(), 1u) << "said once a run";
+  EXPECT_NE(reports[0].find("\"Snapshot 1\""), std::string::npos) << reports[0];
+}
+
 }  // namespace
 }  // namespace korvel

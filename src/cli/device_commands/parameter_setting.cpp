@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "cli/kit/unit_values.h"
+#include "settings_json/unit_values.h"
 #include "editing/channel_editing.h"
 #include "editing/numeric_field.h"
 #include "model/decimal_text.h"

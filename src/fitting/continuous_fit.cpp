@@ -134,11 +134,11 @@ class BandsFunctor : public Eigen::DenseFunctor<double> {
         moved[p] += kDifferenceStep;
         d[p] = c.SlopeTo(Coefficients(SectionOf(bounds_.Band(types_[k], moved))), kDifferenceStep);
       }
-      const std::vector<UnitPhasor>& phasors =
+      const ColumnPhasors& phasors =
           types_[k] == kPeakingBand ? problem_.peakingPhasors : problem_.filterPhasors;
       const Eigen::Index first = static_cast<Eigen::Index>(k * kParameters);
       for (std::size_t i = 0; i < n; ++i) {
-        const double cw = phasors[i].cosine, sw = phasors[i].sine;
+        const double cw = phasors.cosine[i], sw = phasors.sine[i];
         const double dRe = cw + c.a1 + c.a2 * cw, dIm = sw - c.a2 * sw;
         const double nRe = c.b0 * cw + c.b1 + c.b2 * cw, nIm = (c.b0 - c.b2) * sw;
         const double n2 = nRe * nRe + nIm * nIm, d2 = dRe * dRe + dIm * dIm;
@@ -265,12 +265,15 @@ namespace {
 FitProblem Thinned(const FitProblem& problem, int step) {
   FitProblem thinned = problem;
   thinned.columns.clear(), thinned.offsets.clear();
-  thinned.peakingPhasors.clear(), thinned.filterPhasors.clear();
+  thinned.peakingPhasors = {}, thinned.filterPhasors = {};
   for (std::size_t i = 0; i < problem.Size(); i += step) {
     thinned.columns.push_back(problem.columns[i]);
     thinned.offsets.push_back(problem.offsets[i]);
-    thinned.peakingPhasors.push_back(problem.peakingPhasors[i]);
-    thinned.filterPhasors.push_back(problem.filterPhasors[i]);
+    for (auto [from, to] : {std::pair{&problem.peakingPhasors, &thinned.peakingPhasors},
+                            std::pair{&problem.filterPhasors, &thinned.filterPhasors}}) {
+      to->cosine.push_back(from->cosine[i]);
+      to->sine.push_back(from->sine[i]);
+    }
   }
   return thinned;
 }

@@ -27,9 +27,12 @@ BiquadSection SectionOf(const ContinuousBand& band) {
 
 void AddBandLevels(const FitProblem& problem, const ContinuousBand& band,
                    std::span<double> levels) {
-  AddSectionLevels(SectionOf(band),
-                   band.type == kPeakingBand ? problem.peakingPhasors : problem.filterPhasors,
-                   levels);
+  std::vector<double> own(levels.size());
+  const BiquadSection section = SectionOf(band);
+  SetSectionsLevels({&section, 1},
+                    band.type == kPeakingBand ? problem.peakingPhasors : problem.filterPhasors,
+                    own);
+  for (std::size_t i = 0; i < levels.size(); ++i) levels[i] += own[i];
 }
 
 std::vector<double> BandLevels(const FitProblem& problem, std::span<const ContinuousBand> bands) {

@@ -15,8 +15,8 @@ namespace korvel {
 struct FitProblem {
   std::vector<int> columns;
   std::vector<double> offsets;
-  std::vector<UnitPhasor> peakingPhasors;
-  std::vector<UnitPhasor> filterPhasors;
+  ColumnPhasors peakingPhasors;
+  ColumnPhasors filterPhasors;
   std::vector<int> freeBands;  // band numbers 0..7 of the channel, rising
   FitLimits limits;
   FrequencyRange range;  // the frequencies of the first and last column

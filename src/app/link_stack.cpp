@@ -2,7 +2,7 @@
 
 namespace korvel {
 
-LinkStack::LinkStack(DspSettings& settings, Clock& clock, LinkEvents& events,
+LinkStack::LinkStack(SettingsWriter& settings, Clock& clock, LinkEvents& events,
                      PresetReplies* presets)
     : clock_(clock),
       serial_(clock_),

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/closing.h"
 #include "app/program_core.h"
 #include "clock/qt_clock.h"
 #include "editing/editing_session.h"
@@ -42,13 +43,15 @@ class Program {
   // was closed before its first paint.
   bool Start();
 
-  DspSettings& settings() { return settings_; }
+  const DspSettings& settings() const { return settings_; }
+  SettingsEditor& editor() { return editor_; }
   ProgramWindows& windows() { return windows_; }
   LinkStack& link() { return core_->link(); }
 
  private:
   QtClock clock_;
   DspSettings settings_;
+  SettingsEditor editor_;
   ProgramWindows windows_;  // the main window made in the constructor
   WindowsView view_;
   EditingSession session_;
@@ -63,6 +66,7 @@ class Program {
   std::optional<ConnectHistory> connectHistory_;
   std::optional<SettingsKeeper> keeper_;
   std::optional<SettingsSender> sender_;
+  std::optional<Closing> closing_;
 };
 
 }  // namespace korvel

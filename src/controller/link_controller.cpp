@@ -4,13 +4,14 @@
 
 namespace korvel {
 
-LinkController::LinkController(DspSettings& settings, Clock& clock, SerialPort& serial,
+LinkController::LinkController(SettingsWriter& settings, Clock& clock, SerialPort& serial,
                                LinkEvents& events)
     : state_(clock, serial),
       busy_(events),
-      sendChain_(state_, settings),
+      sendChain_(state_, settings.settings()),
       connection_(state_, sendChain_, busy_),
-      replies_(state_, sendChain_, connection_, settings, events) {
+      replies_(state_, sendChain_, connection_, settings, events),
+      drain_(state_, sendChain_, busy_) {
   using Handler = void (*)(LinkController&);
   const struct {
     std::unique_ptr<Timer> LinkTimers::*timer;
@@ -67,6 +68,26 @@ LinkController::LinkController(DspSettings& settings, Clock& clock, SerialPort& 
 LinkController::~LinkController() {
   SetUsbLink(nullptr);
   state_.serial.SetReceiver({});
+}
+
+void LinkController::OnConnectButton() {
+  if (drain_.draining()) return;
+  if (connection_.connectButton() != ConnectButton::Disconnects) {
+    connection_.OnConnectButton();
+    return;
+  }
+  drain_.Then([this] {
+    // A link lost meanwhile is already down.
+    if (connection_.connectButton() == ConnectButton::Disconnects) connection_.OnConnectButton();
+  });
+}
+
+std::vector<std::string> LinkController::QueuedEdits() const {
+  std::vector<std::string> edits;
+  for (const int slot : sendChain_.sendQueue().RaisedSlots()) {
+    if (std::string name = SlotEditName(slot); !name.empty()) edits.push_back(std::move(name));
+  }
+  return edits;
 }
 
 void LinkController::SetUsbLink(UsbLink* usb) {

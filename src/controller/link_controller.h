@@ -1,12 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "clock/clock.h"
 #include "controller/busy_state.h"
 #include "controller/link/link_connection.h"
 #include "controller/link/link_state.h"
+#include "controller/link/queue_drain.h"
 #include "controller/link/reply_router.h"
 #include "controller/link/send_chain.h"
 #include "controller/link_events.h"
@@ -15,6 +19,7 @@
 #include "controller/send_queue.h"
 #include "controller/transport.h"
 #include "model/dsp_settings.h"
+#include "model/settings_writer.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/preset_names.h"
 
@@ -28,7 +33,9 @@ namespace korvel {
 class LinkController {
  public:
   // Lists the serial ports and starts the lamp and the port-list refresh.
-  LinkController(DspSettings& settings, Clock& clock, SerialPort& serial, LinkEvents& events);
+  // settings: the one writer of the settings, which the link reads its
+  // frames from and hands each image to.
+  LinkController(SettingsWriter& settings, Clock& clock, SerialPort& serial, LinkEvents& events);
   ~LinkController();
   LinkController(const LinkController&) = delete;
   LinkController& operator=(const LinkController&) = delete;
@@ -38,8 +45,18 @@ class LinkController {
   void SetUsbLink(UsbLink* usb);
   void SetPresetReplies(PresetReplies* presets) { replies_.SetPresetReplies(presets); }
 
-  // RzButton1: connects while no link is open, else disconnects.
-  void OnConnectButton() { connection_.OnConnectButton(); }
+  // RzButton1: connects while no link is open, else disconnects once what
+  // is queued has gone out.
+  void OnConnectButton();
+
+  // Nothing is queued or picked: every edit has gone out.
+  bool Idle() const { return sendChain_.Idle(); }
+  // The edits still queued, in a person's words ("In 1 band 5"), in the
+  // order they go out.
+  std::vector<std::string> QueuedEdits() const;
+  // Runs the step once what is queued has gone out (see QueueDrain).
+  void SendQueuedThen(std::function<void()> step) { drain_.Then(std::move(step)); }
+  bool sendingQueued() const { return drain_.draining(); }
 
   // Sends the current-settings request of the purpose (slot 0 for the
   // current settings, 1..20 to recall that preset); the image that answers
@@ -123,6 +140,7 @@ class LinkController {
   SendChain sendChain_;
   LinkConnection connection_;
   ReplyRouter replies_;
+  QueueDrain drain_;
 };
 
 }  // namespace korvel

@@ -31,6 +31,7 @@ enum class ExchangeKind {
   GroupLoad,    // a group file into the 20 preset slots
   FilterReset,  // a channel's bands to their defaults, one message each
   Restore,      // whole settings written as one image (an undo, a snapshot)
+  SendQueued,   // the edits still queued, sent before the link closes
 };
 
 struct ExchangeStart {

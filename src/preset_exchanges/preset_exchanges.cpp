@@ -2,7 +2,7 @@
 
 namespace korvel {
 
-PresetExchanges::PresetExchanges(DspSettings& settings, LinkController& link, Clock& clock,
+PresetExchanges::PresetExchanges(const DspSettings& settings, LinkController& link, Clock& clock,
                                  Prompts& prompts, FileStore& files)
     : link_(link),
       device_(link, clock, prompts),

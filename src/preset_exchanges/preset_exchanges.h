@@ -20,7 +20,7 @@ namespace korvel {
 // and is told as refused.
 class PresetExchanges : private PresetReplies {
  public:
-  PresetExchanges(DspSettings& settings, LinkController& link, Clock& clock, Prompts& prompts,
+  PresetExchanges(const DspSettings& settings, LinkController& link, Clock& clock, Prompts& prompts,
                   FileStore& files);
   ~PresetExchanges() override;
 

@@ -50,7 +50,10 @@ class WindowPresenter : public LinkEvents, public Prompts {
   void StoreAcknowledged() override { surface_.ShowMessage(surface_.Text(WindowText::Stored)); }
 
   void ExchangeStarted(const ExchangeStart& exchange) override {
-    if (exchange.kind == ExchangeKind::Connect) surface_.HideEditorWindow();
+    const ExchangeKind kind = exchange.kind;
+    if (kind == ExchangeKind::Connect || kind == ExchangeKind::SendQueued) {
+      surface_.HideEditorWindow();
+    }
   }
   void ExchangeProgress(ExchangeKind kind, int percent) override {
     if (!shown_) {
@@ -89,7 +92,7 @@ class WindowPresenter : public LinkEvents, public Prompts {
  private:
   // The connect covers the main window with the busy overlay; the other
   // exchanges show the progress box and lock the connection bar and the
-  // lower panel.
+  // lower panel, and the queued edits the graph too.
   void ShowWaitBox(ExchangeKind kind, int percent) {
     shown_ = kind;
     if (kind == ExchangeKind::Connect) {
@@ -102,6 +105,7 @@ class WindowPresenter : public LinkEvents, public Prompts {
     }
     surface_.SetProgressBoxPercent(percent);
     surface_.ShowProgressBox(true);
+    if (kind == ExchangeKind::SendQueued) surface_.SetPanelEnabled(Panel::Graph, false);
     surface_.SetPanelEnabled(Panel::ConnectionBar, false);
     surface_.SetPanelEnabled(Panel::Routing, false);
   }

@@ -26,7 +26,8 @@ void ReplyRouter::ApplySettingsImage(std::string_view imageText,
   // connect) the image must not bring one up.
   const bool wasReady = link_.linkReady;
   link_.linkReady = false;
-  DecodeAndLimitSettingsImage(imageText, settings_);
+  DspSettings image = settings_.settings();
+  if (DecodeAndLimitSettingsImage(imageText, image)) settings_.TakeImage(image);
   events_.SettingsReplaced(replacement);
   events_.RefreshViews(RefreshCause::SettingsImage);
   // Nothing edited before the image may undo it on the processor, neither

@@ -9,7 +9,7 @@
 #include "controller/link_events.h"
 #include "controller/preset_replies.h"
 #include "controller/receive_dispatcher.h"
-#include "model/dsp_settings.h"
+#include "model/settings_writer.h"
 #include "protocol/preset_names.h"
 
 namespace korvel {
@@ -21,7 +21,7 @@ namespace korvel {
 class ReplyRouter : private DispatchActions {
  public:
   ReplyRouter(LinkState& link, SendChain& sendChain, LinkConnection& connection,
-              DspSettings& settings, LinkEvents& events)
+              SettingsWriter& settings, LinkEvents& events)
       : link_(link),
         sendChain_(sendChain),
         connection_(connection),
@@ -62,7 +62,7 @@ class ReplyRouter : private DispatchActions {
   LinkState& link_;
   SendChain& sendChain_;
   LinkConnection& connection_;
-  DspSettings& settings_;
+  SettingsWriter& settings_;
   LinkEvents& events_;
   PresetReplies* presets_ = nullptr;
   long long dispatchCount_ = 0;

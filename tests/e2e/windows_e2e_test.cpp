@@ -117,8 +117,9 @@ TEST_F(WindowsEndToEnd, ClosingRightAfterEditsSendsThemFirst) {
     ASSERT_TRUE(Connect(program));
     LinkController& link = program.program.link().controller();
     for (int band = 0; band < 8; ++band) {
-      program.program.settings().bandPeqGainIndex[band] = 100 + band;
-      link.BuildAndRaise(BandSlot(band));
+      BandValues values = BandValuesOf(program.settings(), band);
+      values.peqGainIndex = 100 + band;
+      program.program.editor().SetBand(band, values);
     }
     auto& box = *program.program.windows().main().findChild<QWidget*>("RzGroupBox6");
     bool boxShown = false;

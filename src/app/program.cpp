@@ -11,17 +11,20 @@
 namespace korvel {
 
 Program::Program(Dialogs& dialogs, RememberedPlaces* places)
-    : windows_(dialogs),
+    : editor_(settings_, &clock_),
+      windows_(dialogs),
       view_(windows_),
-      session_(
-          settings_, view_, [this](int slot) { core_->link().controller().BuildAndRaise(slot); },
-          &clock_),
+      session_(editor_, view_),
       ui_(windows_, dialogs),
       dialogs_(dialogs),
       places_(places) {
   windows_.MakeMainWindow(session_);
   if (places_ != nullptr) places_->RestoreMainWindow(windows_);
-  EndProgramWhenClosed(windows_.main());
+  EndProgramWhenClosed(windows_.main(), [this] {
+    if (!closing_) return false;
+    closing_->OnClose();
+    return true;
+  });
 }
 
 Program::~Program() {
@@ -31,23 +34,30 @@ Program::~Program() {
 
 bool Program::Start() {
   if (!ShowUntilFirstPaint(windows_.main())) return false;
-  core_.emplace(settings_, clock_, ui_);
+  core_.emplace(editor_, clock_, presenter_, presenter_);
   const std::string data = ProgramDataFolder();
   snapshots_.emplace(core_->files(), data + "/snapshots");
   connectHistory_.emplace(core_->files(), data + "/history");
-  keeper_.emplace(session_, *snapshots_, *connectHistory_, clock_,
+  keeper_.emplace(editor_, *snapshots_, *connectHistory_, clock_,
                   [this](const std::string& message) {
                     std::fprintf(stderr, "korvel-controller: %s\n", message.c_str());
                     dialogs_.ShowMessage(message);
                   });
-  sender_.emplace(settings_, core_->link().controller(), ui_);
-  session_.sendChanges = [this](const std::vector<int>& changed) { sender_->Send(changed); };
+  sender_.emplace(settings_, core_->link().controller());
+  editor_.send = [this](const std::vector<int>& changed, ChangeOrigin origin) {
+    if (origin == ChangeOrigin::WholeSettings) {
+      sender_->Send(changed);
+      return;
+    }
+    for (const int slot : changed) core_->link().controller().BuildAndRaise(slot);
+  };
   ui_.onSettingsReplaced = [this](const SettingsReplacement& replacement) {
     keeper_->OnSettingsReplaced(replacement);
   };
   snapshots_->Load();
   windows_.MakeEditor(clock_);
   windows_.AttachLink(core_->link().controller());
+  closing_.emplace(core_->link().controller(), dialogs_, EndProgram);
   windows_.AttachPresets(core_->presets());
   windows_.AttachHistory(*snapshots_, *keeper_);
   windows_.AttachFiles(core_->files());

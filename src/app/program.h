@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/closing.h"
 #include "app/program_core.h"
 #include "clock/qt_clock.h"
 #include "editing/editing_session.h"
@@ -12,6 +13,7 @@
 #include "snapshots/snapshot_book.h"
 #include "ui/program_windows.h"
 #include "ui/qt_ui.h"
+#include "ui/window_presenter.h"
 #include "ui/windows_view.h"
 
 namespace korvel {
@@ -41,17 +43,20 @@ class Program {
   // was closed before its first paint.
   bool Start();
 
-  DspSettings& settings() { return settings_; }
+  const DspSettings& settings() const { return settings_; }
+  SettingsEditor& editor() { return editor_; }
   ProgramWindows& windows() { return windows_; }
   LinkStack& link() { return core_->link(); }
 
  private:
   QtClock clock_;
   DspSettings settings_;
+  SettingsEditor editor_;
   ProgramWindows windows_;  // the main window made in the constructor
   WindowsView view_;
   EditingSession session_;
   QtUi ui_;
+  WindowPresenter presenter_{ui_};  // what the link and the exchanges tell ui_
   Dialogs& dialogs_;
   RememberedPlaces* places_;
   std::optional<ProgramCore> core_;  // made once the main window is on screen
@@ -61,6 +66,7 @@ class Program {
   std::optional<ConnectHistory> connectHistory_;
   std::optional<SettingsKeeper> keeper_;
   std::optional<SettingsSender> sender_;
+  std::optional<Closing> closing_;
 };
 
 }  // namespace korvel

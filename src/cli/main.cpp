@@ -13,11 +13,11 @@
 #include "cli/device_commands/device_commands.h"
 #include "cli/device_commands/ports_command.h"
 #include "cli/file_commands/diff_command.h"
+#include "cli/file_commands/fit_command.h"
 #include "cli/file_commands/history_command.h"
 #include "cli/file_commands/import_command.h"
 #include "cli/file_commands/plot_command.h"
 #include "cli/file_commands/response_command.h"
-#include "settings_json/settings_json.h"
 #include "cli/file_commands/settings_report.h"
 #include "cli/kit/command.h"
 #include "cli/kit/preset_input.h"
@@ -26,6 +26,7 @@
 #include "model/program_version.h"
 #include "model/settings_image.h"
 #include "presets/preset_file.h"
+#include "settings_json/settings_json.h"
 
 namespace {
 
@@ -51,20 +52,23 @@ int Show(const Arguments& args) {
   return 0;
 }
 
-// The preset line as the program saves it: a single-preset file.
-int WritePresetLine(const DspSettings& settings) {
-  WriteStandardOutput(FormatPresetFile({EncodeSettingsImage(settings)}));
+// The preset lines as the program saves them: a single-preset file, or a
+// group file of 20.
+int WritePresetLines(const std::vector<DspSettings>& presets) {
+  std::vector<std::string> lines;
+  for (const DspSettings& settings : presets) lines.push_back(EncodeSettingsImage(settings));
+  WriteStandardOutput(FormatPresetFile(lines));
   return 0;
 }
 
 int Encode(const Arguments& args) {
   const std::string path = ParseCommandLine("encode", args, {"JSONFILE"}, {}).operands[0];
-  return WritePresetLine(SettingsFromJsonText(ValueOrThrow(ReadInput(path)), InputName(path)));
+  return WritePresetLines(PresetsFromJsonText(ValueOrThrow(ReadInput(path)), InputName(path)));
 }
 
 int Default(const Arguments& args) {
   ParseCommandLine("default", args, {}, {});
-  return WritePresetLine(DspSettings());
+  return WritePresetLines({DspSettings()});
 }
 
 struct CommandEntry {
@@ -77,7 +81,10 @@ struct CommandEntry {
 const std::vector<CommandEntry>& Commands() {
   static const std::vector<CommandEntry> commands = {
       {"show", "show [--json] FILE     the settings of a preset file", Show},
-      {"encode", "encode JSONFILE        the preset line of JSON settings", Encode},
+      {"encode",
+       "encode JSONFILE        the preset line of JSON settings (an array of 20:\n"
+       "                         the group file)",
+       Encode},
       {"default", "default                the preset line of the default settings", Default},
       {"diff", "diff [--json] A B      the settings that differ between two preset files", Diff, 2},
       {"history",
@@ -100,11 +107,22 @@ const std::vector<CommandEntry>& Commands() {
        "                         filter settings, equaliser configuration) in\n"
        "                         NAME's bands, crossover and gain of a preset file",
        [](const Arguments& args) { return Import("import", args); }},
+      {"fit",
+       "fit MEASUREMENT... --channel NAME [--target FILE] [--range LO-HI]\n"
+       "              [--max-boost DB] [--max-q Q] [--bands LIST] [--shelves]\n"
+       "              [--into PRESET] -o OUT [--json]\n"
+       "                         NAME's bands fitted on the processor's tables to\n"
+       "                         the measurements (averaged) and the target (flat)\n"
+       "                         in a preset file; the bands and the error before\n"
+       "                         and after on standard output (standard error\n"
+       "                         with -o -)",
+       Fit},
       {"import-rew", "import-rew ...         another name for import",
        [](const Arguments& args) { return Import("import-rew", args); }},
       {"ports",
-       "ports [--json]         the serial ports and the USB device a connect looks at,\n"
-       "                         the one it would use marked *",
+       "ports [--json] [--port PATH]\n"
+       "                         the serial ports and the USB device a connect looks at\n"
+       "                         (with --port: PATH alone), the one it would use marked *",
        Ports},
       {"status", "status [--json]        the active preset and the 20 preset names", Status},
       {"pull", "pull [--group] FILE    the current settings (--group: the 20 presets) into FILE",

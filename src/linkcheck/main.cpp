@@ -13,8 +13,10 @@
 #include "app/file_size_limit.h"
 #include "app/link_stack.h"
 #include "clock/qt_clock.h"
+#include "editing/settings_editor.h"
 #include "linkcheck/console_ui.h"
 #include "model/value_tables.h"
+#include "ui/window_presenter.h"
 
 namespace korvel {
 namespace {
@@ -71,9 +73,11 @@ int Run(QCoreApplication& app, const Options& options) {
     qputenv(SerialLink::kPortsVariable, QByteArray::fromStdString(options.port));
   }
   DspSettings settings;
+  SettingsEditor editor(settings);
   ConsoleUi ui;
+  WindowPresenter presenter(ui);
   QtClock clock;
-  LinkStack stack(settings, clock, ui);
+  LinkStack stack(editor, clock, presenter);
   ui.StampWith(clock);
   stack.Start();
   LinkController& link = stack.controller();

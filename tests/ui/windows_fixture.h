@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "controller/link_controller.h"
+#include "support/each_slot.h"
 #include "support/engine_peer.h"
 #include "ui/graph/graph_panel.h"
 #include "ui/kit/form_layout.h"
 #include "ui/program_windows.h"
 #include "ui/qt_ui.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/window_presenter.h"
 #include "ui/windows_view.h"
 
 namespace korvel {
@@ -92,9 +94,11 @@ class WindowsRig : public ::testing::Test {
   // port simulated.
   ProgramWindows windows{dialogs};
   WindowsView view{windows};
-  EditingSession session{settings, view, [this](int slot) { link.BuildAndRaise(slot); }, &clock};
+  SettingsEditor editor{settings, &clock, EachSlot([this](int slot) { link.BuildAndRaise(slot); })};
+  EditingSession session{editor, view};
   QtUi ui{windows, dialogs};
-  LinkController link{settings, clock, serial, ui};
+  WindowPresenter presenter{ui};
+  LinkController link{editor, clock, serial, presenter};
 };
 
 }  // namespace korvel

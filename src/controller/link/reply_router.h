@@ -6,10 +6,10 @@
 #include "controller/link/link_connection.h"
 #include "controller/link/link_state.h"
 #include "controller/link/send_chain.h"
+#include "controller/link_events.h"
 #include "controller/preset_replies.h"
 #include "controller/receive_dispatcher.h"
-#include "controller/ui.h"
-#include "model/dsp_settings.h"
+#include "model/settings_writer.h"
 #include "protocol/preset_names.h"
 
 namespace korvel {
@@ -21,8 +21,12 @@ namespace korvel {
 class ReplyRouter : private DispatchActions {
  public:
   ReplyRouter(LinkState& link, SendChain& sendChain, LinkConnection& connection,
-              DspSettings& settings, Ui& ui)
-      : link_(link), sendChain_(sendChain), connection_(connection), settings_(settings), ui_(ui) {}
+              SettingsWriter& settings, LinkEvents& events)
+      : link_(link),
+        sendChain_(sendChain),
+        connection_(connection),
+        settings_(settings),
+        events_(events) {}
 
   void SetPresetReplies(PresetReplies* presets) { presets_ = presets; }
 
@@ -58,8 +62,8 @@ class ReplyRouter : private DispatchActions {
   LinkState& link_;
   SendChain& sendChain_;
   LinkConnection& connection_;
-  DspSettings& settings_;
-  Ui& ui_;
+  SettingsWriter& settings_;
+  LinkEvents& events_;
   PresetReplies* presets_ = nullptr;
   long long dispatchCount_ = 0;
   PresetNames presetNames_;

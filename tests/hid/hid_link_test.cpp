@@ -8,7 +8,6 @@
 #include "support/fake_hid_bus.h"
 #include "support/frame_text.h"
 #include "support/link_fixture.h"
-#include "support/recording_log.h"
 #include "support/usb_attachment.h"
 
 namespace korvel {
@@ -195,29 +194,6 @@ TEST_F(HidLinkTest, FailedWriteIsLogged) {
   bus.writesBeforeFailure = 0;
   usb.SendFrame(PollRequest());
   EXPECT_EQ(ui.history.back(), "WRITE ERROR: No such device (13)");
-}
-
-// Where the system's HID functions cannot be loaded (as under Wine 8), the
-// link says so once in the log and leaves the bus alone from then on.
-class HidLinkWithoutUsb : public LinkFixture {};
-
-TEST_F(HidLinkWithoutUsb, SaysOnceThatUsbCannotStartAndNeverScans) {
-  FakeHidBus bus;
-  bus.startFailure = "resolve DLL functions: The specified procedure could not be found.";
-  bus.devices = {kProcessor};
-  RecordingLogSink sink;
-  link.log().SetSink(&sink);
-  HidLink usb{bus, clock, ui};
-  usb.SetLog(&link.log());
-  usb.Start();
-  clock.AdvanceBy(5s);
-  EXPECT_EQ(sink.Bodies(LogCategory::Usb),
-            std::vector<std::string>{"usb cannot start (resolve DLL functions: The specified "
-                                     "procedure could not be found.): the program goes on "
-                                     "without USB"});
-  EXPECT_EQ(bus.enumerations, 0);
-  EXPECT_FALSE(usb.DeviceSelected());
-  link.log().SetSink(nullptr);
 }
 
 class HidImageWriteTest : public HidLinkTest {

@@ -1,5 +1,7 @@
 #include "ui/qt_ui.h"
 
+#include "ui/core_texts.h"
+
 #include "editing/editing_session.h"
 #include "ui/kit/dialogs.h"
 #include "ui/kit/wait_boxes.h"
@@ -11,7 +13,13 @@ namespace korvel {
 
 QtUi::QtUi(ProgramWindows& windows, Dialogs& dialogs) : windows_(windows), dialogs_(dialogs) {}
 
-void QtUi::ShowMessage(std::string_view text) { dialogs_.ShowMessage(text); }
+namespace {
+
+std::string Translated(std::string_view english) { return CoreText(english).toStdString(); }
+
+}  // namespace
+
+void QtUi::ShowMessage(std::string_view text) { dialogs_.ShowMessage(Translated(text)); }
 
 void QtUi::HideEditorWindow() { windows_.editor().hide(); }
 
@@ -57,7 +65,7 @@ void QtUi::ShowProgressBox(bool shown) { windows_.main().waitBoxes().ShowProgres
 void QtUi::SetProgressBoxPercent(int percent) { windows_.main().waitBoxes().SetProgress(percent); }
 
 bool QtUi::AskYesNo(std::string_view title, std::string_view question) {
-  return dialogs_.AskYesNo(title, question);
+  return dialogs_.AskYesNo(Translated(title), Translated(question));
 }
 
 std::optional<std::string> QtUi::AskSaveFileName(const FileDialog& dialog) {

@@ -23,14 +23,14 @@ struct WaitBox {
 };
 
 const WaitBox kBoxes[] = {
-    {{"RzGroupBox10", K::GroupBox, kBoxRect, {}, S::WaitBox, "Connecting"},
+    {{"RzGroupBox10", K::GroupBox, kBoxRect, {}, S::WaitBox, QT_TRANSLATE_NOOP("Korvel", "Connecting")},
      {"RzGroupBox10Caption", K::Label, kCaptionRect,
-      "Please wait,connecting  device..............                        ", S::Caption},
-     {"RzProgressBar2", K::ProgressBar, kBarRect, {}, S::Plain, "Connecting progress"}},
-    {{"RzGroupBox6", K::GroupBox, kProgressBoxRect, {}, S::WaitBox, "Sending and receiving"},
+      QT_TRANSLATE_NOOP("Korvel", "Please wait,connecting  device..............                        "), S::Caption},
+     {"RzProgressBar2", K::ProgressBar, kBarRect, {}, S::Plain, QT_TRANSLATE_NOOP("Korvel", "Connecting progress")}},
+    {{"RzGroupBox6", K::GroupBox, kProgressBoxRect, {}, S::WaitBox, QT_TRANSLATE_NOOP("Korvel", "Sending and receiving")},
      {"RzGroupBox6Caption", K::Label, kCaptionRect,
-      "Please wait,sending and receving data.                         ", S::Caption},
-     {"RzGroupBox6Bar", K::ProgressBar, kBarRect, {}, S::Plain, "Transfer progress"}},
+      QT_TRANSLATE_NOOP("Korvel", "Please wait,sending and receving data.                         "), S::Caption},
+     {"RzGroupBox6Bar", K::ProgressBar, kBarRect, {}, S::Plain, QT_TRANSLATE_NOOP("Korvel", "Transfer progress")}},
 };
 
 void Show(QWidget& box, bool shown) {

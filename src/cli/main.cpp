@@ -17,7 +17,7 @@
 #include "cli/file_commands/import_command.h"
 #include "cli/file_commands/plot_command.h"
 #include "cli/file_commands/response_command.h"
-#include "cli/file_commands/settings_json.h"
+#include "settings_json/settings_json.h"
 #include "cli/file_commands/settings_report.h"
 #include "cli/kit/command.h"
 #include "cli/kit/preset_input.h"

@@ -29,22 +29,24 @@ struct BiquadSection {
   bool IsUnity() const { return a0 == 1 && a1 == 0 && a2 == 0 && b0 == 1 && b1 == 0 && b2 == 0; }
 };
 
-// cos and sin of an evaluation angle, computed once per column.
-struct UnitPhasor {
-  double cosine;
-  double sine;
+// cos and sin of each column's evaluation angle, computed once, in two
+// arrays so that a section's loop over the columns runs in vector registers.
+struct ColumnPhasors {
+  std::vector<double> cosine;
+  std::vector<double> sine;
 };
 
-std::vector<UnitPhasor> PhasorsOf(std::span<const double> angles);
+ColumnPhasors PhasorsOf(std::span<const double> angles);
 
 // Level in dB-like units: 40 / ln 101 per neper, 0.2 % below the exact
 // decibel scale, as the processor's own display draws it (+6 dB peaks at
 // +5.987).
 double SectionLevel(const BiquadSection& section, double angle);
 
-// Adds the section's level at each phasor to levels[i]. A unity section adds
-// nothing and costs nothing.
-void AddSectionLevels(const BiquadSection& section, std::span<const UnitPhasor> phasors,
-                      std::span<double> levels);
+// Sets levels[i] to the sum of the sections' levels at phasor i. The
+// sections' power ratios are multiplied and the logarithm taken once per
+// column; unity sections cost nothing, and none at all leaves exactly 0.
+void SetSectionsLevels(std::span<const BiquadSection> sections, const ColumnPhasors& phasors,
+                       std::span<double> levels);
 
 }  // namespace korvel

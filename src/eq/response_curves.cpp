@@ -9,7 +9,7 @@
 namespace korvel {
 
 namespace {
-std::vector<UnitPhasor> ColumnPhasors(const GraphGeometry& g, double (*angleOf)(double)) {
+ColumnPhasors PhasorsAtColumns(const GraphGeometry& g, double (*angleOf)(double)) {
   std::vector<double> angles;
   for (int t = g.FirstColumn(); t <= g.LastColumn(); ++t) {
     angles.push_back(angleOf(ColumnFrequency(g, t)));
@@ -20,8 +20,8 @@ std::vector<UnitPhasor> ColumnPhasors(const GraphGeometry& g, double (*angleOf)(
 
 ResponseCurves::ResponseCurves(const GraphGeometry& geometry)
     : geometry_(geometry),
-      peakingPhasors_(ColumnPhasors(geometry, PeakingEvaluationAngle)),
-      filterPhasors_(ColumnPhasors(geometry, FilterEvaluationAngle)),
+      peakingPhasors_(PhasorsAtColumns(geometry, PeakingEvaluationAngle)),
+      filterPhasors_(PhasorsAtColumns(geometry, FilterEvaluationAngle)),
       levels_(static_cast<std::size_t>(kCurveCount) * geometry.ColumnCount(), 0.0) {}
 
 std::span<const double> ResponseCurves::Curve(int curve) const {
@@ -34,22 +34,23 @@ std::span<double> ResponseCurves::MutableCurve(int curve) {
   return std::span<double>(levels_).subspan(curve * columns, columns);
 }
 
+BiquadSection ResponseCurves::BandCurveSection(int band, const DspSettings& settings,
+                                               const GraphPoints& points) const {
+  const GraphPoint point = points[band];
+  return BandSection(settings.bandType[band], ColumnFrequency(geometry_, point.x),
+                     PointGain(geometry_, point.y), QTable[settings.bandQIndex[band]]);
+}
+
 void ResponseCurves::ComputeBandCurve(int band, const DspSettings& settings,
                                       const GraphPoints& points) {
   const int type = settings.bandType[band];
-  const GraphPoint point = points[band];
-  const BiquadSection section =
-      BandSection(type, ColumnFrequency(geometry_, point.x), PointGain(geometry_, point.y),
-                  QTable[settings.bandQIndex[band]]);
-  const std::span<double> curve = MutableCurve(band);
-  std::fill(curve.begin(), curve.end(), 0.0);
-  AddSectionLevels(section, type == kPeakingBand ? peakingPhasors_ : filterPhasors_, curve);
+  const BiquadSection section = BandCurveSection(band, settings, points);
+  SetSectionsLevels({&section, 1}, type == kPeakingBand ? peakingPhasors_ : filterPhasors_,
+                    MutableCurve(band));
 }
 
 void ResponseCurves::ComputeCrossoverCurve(int curve, const CrossoverSections& sections) {
-  const std::span<double> levels = MutableCurve(curve);
-  std::fill(levels.begin(), levels.end(), 0.0);
-  for (const BiquadSection& section : sections) AddSectionLevels(section, filterPhasors_, levels);
+  SetSectionsLevels(sections, filterPhasors_, MutableCurve(curve));
 }
 
 void ResponseCurves::ComputeHighPassCurve(int channel, const DspSettings& settings) {

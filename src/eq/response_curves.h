@@ -27,6 +27,8 @@ class ResponseCurves {
 
   // From the band's graph point (not its table values), its Q and its type.
   void ComputeBandCurve(int band, const DspSettings& settings, const GraphPoints& points);
+  BiquadSection BandCurveSection(int band, const DspSettings& settings,
+                                 const GraphPoints& points) const;
   void ComputeHighPassCurve(int channel, const DspSettings& settings);
   void ComputeLowPassCurve(int channel, const DspSettings& settings);
 
@@ -43,9 +45,9 @@ class ResponseCurves {
   void ComputeCrossoverCurve(int curve, const CrossoverSections& sections);
 
   GraphGeometry geometry_;
-  std::vector<UnitPhasor> peakingPhasors_;  // per column, at the peaking bands' angle
-  std::vector<UnitPhasor> filterPhasors_;   // per column, at the shelves' and crossovers' angle
-  std::vector<double> levels_;              // kCurveCount curves, one after the other
+  ColumnPhasors peakingPhasors_;  // per column, at the peaking bands' angle
+  ColumnPhasors filterPhasors_;   // per column, at the shelves' and crossovers' angle
+  std::vector<double> levels_;    // kCurveCount curves, one after the other
 };
 
 }  // namespace korvel

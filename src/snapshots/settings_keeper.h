@@ -7,7 +7,7 @@
 
 #include "clock/clock.h"
 #include "controller/ui.h"
-#include "editing/editing_session.h"
+#include "editing/settings_editor.h"
 #include "snapshots/connect_history.h"
 #include "snapshots/snapshot_book.h"
 
@@ -24,7 +24,7 @@ class SettingsKeeper {
   // report: a failure in words, for a message box and standard error.
   using Report = std::function<void(const std::string& message)>;
 
-  SettingsKeeper(EditingSession& session, SnapshotBook& snapshots, ConnectHistory& history,
+  SettingsKeeper(SettingsEditor& editor, SnapshotBook& snapshots, ConnectHistory& history,
                  Clock& clock, Report report);
 
   void OnSettingsReplaced(const SettingsReplacement& replacement);
@@ -36,10 +36,10 @@ class SettingsKeeper {
   void Later();
   void KeepConnectImage();
   // The snapshot's file could not be written: said every time for the
-  // user's, once a run for automatic ones.
+  // user's, once a run for automatic ones. A full book is said once a run.
   void SnapshotKept(const Result<>& kept, bool automatic);
 
-  EditingSession& session_;
+  SettingsEditor& editor_;
   SnapshotBook& snapshots_;
   ConnectHistory& history_;
   Report report_;
@@ -48,6 +48,7 @@ class SettingsKeeper {
   std::vector<std::string> pendingReports_;
   bool historyFailureSaid_ = false;
   bool snapshotFailureSaid_ = false;
+  bool fullBookSaid_ = false;
 };
 
 }  // namespace korvel

@@ -55,7 +55,7 @@ void SnapshotBook::Load() {
   std::sort(names->begin(), names->end(), std::greater<>());
   for (const std::string& name : *names) {
     // A folder filled from elsewhere is read no further than the newest.
-    if (snapshots_.size() == kLimit) break;
+    if (snapshots_.size() == 2 * kLimit) break;
     const auto taken = ParseFileStamp(name);
     if (!taken || !name.ends_with(kExtension) || name.size() <= kFileStampLength + 1 ||
         name[kFileStampLength] != ' ') {
@@ -71,7 +71,8 @@ void SnapshotBook::Load() {
     }
     std::string label =
         name.substr(kFileStampLength + 1, name.size() - kFileStampLength - 1 - kExtension.size());
-    snapshots_.push_back({std::move(label), *taken, settings, name});
+    Snapshot snapshot{std::move(label), *taken, settings, name};
+    if (Count(snapshot.automatic()) < kLimit) snapshots_.push_back(std::move(snapshot));
   }
   if (onChanged) onChanged();
 }
@@ -98,25 +99,32 @@ Result<> SnapshotBook::Add(const DspSettings& settings, std::string label) {
         stamp + " " + FileLabel(label) + " (" + std::to_string(n) + ")" + std::string(kExtension);
   }
   snapshots_.push_front({std::move(label), taken, settings, name});
+  const bool automatic = snapshots_.front().automatic();
   Result<> kept = files_.MakeFolder(folder_);
   if (kept) {
     kept = files_.Write(folder_ + "/" + name, FormatPresetFile({EncodeSettingsImage(settings)}));
   }
-  Result<> trimmed = Trim();
+  Result<> trimmed = Trim(automatic);
   if (onChanged) onChanged();
   return kept ? trimmed : kept;
 }
 
-Result<> SnapshotBook::Trim() {
+std::size_t SnapshotBook::Count(bool automatic) const {
+  return static_cast<std::size_t>(
+      std::count_if(snapshots_.begin(), snapshots_.end(),
+                    [&](const Snapshot& s) { return s.automatic() == automatic; }));
+}
+
+Result<> SnapshotBook::Trim(bool automatic) {
   Result<> result;
-  while (snapshots_.size() > kLimit) {
-    // The oldest automatic one, else the oldest of all.
-    auto oldest = std::find_if(snapshots_.rbegin(), snapshots_.rend(),
-                               [](const Snapshot& s) { return s.automatic(); });
-    if (oldest == snapshots_.rend()) oldest = snapshots_.rbegin();
+  removedUsers_.clear();
+  while (Count(automatic) > kLimit) {
+    const auto oldest = std::find_if(snapshots_.rbegin(), snapshots_.rend(),
+                                     [&](const Snapshot& s) { return s.automatic() == automatic; });
     if (auto removed = files_.Remove(folder_ + "/" + oldest->file); !removed && result) {
       result = removed;
     }
+    if (!automatic) removedUsers_.push_back(oldest->label);
     snapshots_.erase(std::next(oldest).base());
   }
   return result;

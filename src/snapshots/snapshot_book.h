@@ -31,8 +31,9 @@ std::string SnapshotListText(const Snapshot& snapshot, const LocalTime& today);
 
 // The snapshots, newest first, each kept as a single preset file in one
 // folder ("2026-12-25_14-05-11 Snapshot 3.txt"), so they last from run to
-// run and open wherever preset files do. The user's are numbered; the
-// oldest automatic ones go first beyond the limit.
+// run and open wherever preset files do. The user's are numbered. Each kind
+// keeps its newest kLimit: the program's own never push out the user's, nor
+// the user's a change the program just kept.
 class SnapshotBook {
  public:
   static constexpr std::size_t kLimit = 200;
@@ -55,18 +56,23 @@ class SnapshotBook {
   // "(none)", then every snapshot's list text.
   std::vector<std::string> ListItems() const;
   const std::string& folder() const { return folder_; }
+  // The labels of the user's snapshots the last one taken pushed out.
+  const std::vector<std::string>& removedUserSnapshots() const { return removedUsers_; }
 
   // Called after the list changed.
   std::function<void()> onChanged;
 
  private:
   Result<> Add(const DspSettings& settings, std::string label);
-  Result<> Trim();
+  std::size_t Count(bool automatic) const;
+  // Past the limit of the kind just taken, its oldest go.
+  Result<> Trim(bool automatic);
 
   FileStore& files_;
   std::string folder_;
   Now now_;
   std::deque<Snapshot> snapshots_;
+  std::vector<std::string> removedUsers_;
 };
 
 }  // namespace korvel

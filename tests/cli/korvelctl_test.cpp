@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "cli/file_commands/settings_json.h"
+#include "settings_json/settings_json.h"
 #include "cli/kit/preset_input.h"
 #include "cli/korvelctl_runner.h"
 #include "editing/numeric_field.h"

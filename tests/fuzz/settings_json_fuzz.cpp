@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/file_commands/settings_json.h"
+#include "settings_json/settings_json.h"
 #include "model/hex.h"
 #include "model/settings_image.h"
 

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "cli/file_commands/settings_json.h"
+#include "settings_json/settings_json.h"
 #include "files/qt_file_store.h"
 #include "preset_exchanges/preset_exchanges.h"
 #include "support/processor_rig.h"

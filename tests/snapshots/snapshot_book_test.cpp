@@ -55,15 +55,42 @@ TEST_F(SnapshotBookTest, AnAutomaticSnapshotEqualToTheNewestIsNotTaken) {
   EXPECT_EQ(book.newestFirst().size(), 1u);
 }
 
-TEST_F(SnapshotBookTest, BeyondTheLimitTheOldestAutomaticOnesGoFirst) {
+TEST_F(SnapshotBookTest, BeyondTheLimitTheOldestAutomaticOnesGo) {
   ASSERT_TRUE(book.Take(Settings(0)));
   for (int n = 1; n <= static_cast<int>(SnapshotBook::kLimit) + 5; ++n) {
     now = {2026, 12, 25, n / 60, n % 60, 0};
     ASSERT_TRUE(book.TakeAutomatic(Settings(n % 250), "Connected"));
   }
-  EXPECT_EQ(book.newestFirst().size(), SnapshotBook::kLimit);
+  EXPECT_EQ(book.newestFirst().size(), SnapshotBook::kLimit + 1);
   EXPECT_EQ(book.newestFirst().back().label, "Snapshot 1") << "the user's stays";
-  EXPECT_EQ(files.List(kFolder)->size(), SnapshotBook::kLimit);
+  EXPECT_EQ(files.List(kFolder)->size(), SnapshotBook::kLimit + 1);
+}
+
+TEST_F(SnapshotBookTest, AFullBookOfTheUsersKeepsEveryNewAutomaticOneAndNamesWhatWent) {
+  for (int n = 1; n <= static_cast<int>(SnapshotBook::kLimit); ++n) {
+    now = {2026, 12, 25, n / 60, n % 60, 0};
+    ASSERT_TRUE(book.Take(Settings(n)));
+  }
+  Tick();
+  ASSERT_TRUE(book.TakeAutomatic(Settings(0), "Before connect"));
+  Tick();
+  ASSERT_TRUE(book.TakeAutomatic(Settings(1), "Connected"));
+  EXPECT_EQ(book.newestFirst()[0].label, "Connected");
+  EXPECT_EQ(book.newestFirst()[1].label, "Before connect");
+  EXPECT_EQ(book.newestFirst().back().label, "Snapshot 1") << "nor do they push out the user's";
+  EXPECT_TRUE(book.removedUserSnapshots().empty());
+
+  Tick();
+  ASSERT_TRUE(book.Take(Settings(2)));
+  EXPECT_EQ(book.newestFirst().front().label, "Snapshot 201");
+  EXPECT_EQ(book.removedUserSnapshots(), std::vector<std::string>{"Snapshot 1"});
+  EXPECT_EQ(book.newestFirst().size(), SnapshotBook::kLimit + 2);
+  EXPECT_EQ(files.List(kFolder)->size(), SnapshotBook::kLimit + 2);
+
+  // The next run reads both kinds to their limits.
+  SnapshotBook again(files, kFolder, [this] { return now; });
+  again.Load();
+  EXPECT_EQ(again.newestFirst().size(), SnapshotBook::kLimit + 2);
 }
 
 TEST_F(SnapshotBookTest, WithoutItsFolderASnapshotIsStillTakenAndTheFailureSaid) {

@@ -10,21 +10,6 @@
 
 namespace korvel {
 
-std::string NameKey(std::string_view name) {
-  std::string key;
-  for (char c : name) {
-    if (c != ' ') key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return key;
-}
-
-std::optional<int> FindChannel(std::string_view name) {
-  for (int c = 0; c < kChannelCount; ++c) {
-    if (NameKey(ChannelNames[c]) == NameKey(name)) return c;
-  }
-  return std::nullopt;
-}
-
 int ChannelNamed(const std::string& name) {
   if (const auto channel = FindChannel(name)) return *channel;
   std::string known;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/name_key.h"
 #include "model/result.h"
 
 namespace korvel {
@@ -22,15 +23,8 @@ struct UsageError : std::runtime_error {
   explicit UsageError(const std::string& reason = "") : std::runtime_error(reason) {}
 };
 
-// A name as people type it, compared without case and blanks: "in1",
-// "IN 1" and "In 1" are one name.
-std::string NameKey(std::string_view name);
-
-// The channel a person names: "In 1", "in1", "OUT 2"...; nothing for any
-// other name.
-std::optional<int> FindChannel(std::string_view name);
-
-// The same; throws UsageError listing the channels for any other name.
+// The channel a person names (FindChannel); throws UsageError listing the channels for any other
+// name.
 int ChannelNamed(const std::string& name);
 
 // The word after which every word is an operand ("store 3 -- -6dB").

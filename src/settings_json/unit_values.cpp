@@ -1,4 +1,4 @@
-#include "cli/kit/unit_values.h"
+#include "settings_json/unit_values.h"
 
 #include <cmath>
 

@@ -1,18 +1,18 @@
-#include "cli/file_commands/settings_json.h"
+#include "settings_json/settings_json.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "cli/kit/command.h"
-#include "cli/kit/unit_values.h"
 #include "editing/numeric_field.h"
 #include "model/decimal_text.h"
+#include "model/name_key.h"
 #include "model/printable_text.h"
 #include "model/settings_fields.h"
 #include "model/value_lists.h"
 #include "model/value_tables.h"
+#include "settings_json/unit_values.h"
 
 namespace korvel {
 
@@ -317,6 +317,57 @@ DspSettings SettingsFromJson(const nlohmann::json& object) {
   });
   ReadUnits(object, settings);
   return settings;
+}
+
+namespace {
+
+const UnitField* FindUnitField(std::string_view key) {
+  for (const UnitField& field : UnitFields()) {
+    if (field.key == key) return &field;
+  }
+  return nullptr;
+}
+
+// Visits the index field named `key`, if there is one.
+template <class Settings, class Visit>
+void WithIndexField(Settings& settings, std::string_view key, Visit visit) {
+  ForEachSettingsField(settings, [&](std::string_view name, auto values, int maximum) {
+    if (name == key) visit(values, maximum);
+  });
+}
+
+}  // namespace
+
+std::size_t SettingsFieldLength(std::string_view key) {
+  if (const UnitField* field = FindUnitField(key)) return field->count;
+  std::size_t length = 0;
+  const DspSettings settings;
+  WithIndexField(settings, key, [&](auto values, int) { length = values.size(); });
+  return length;
+}
+
+bool IsUnitKey(std::string_view key) { return FindUnitField(key) != nullptr; }
+
+nlohmann::json SettingsFieldValue(const DspSettings& settings, std::string_view key, int element) {
+  if (const UnitField* field = FindUnitField(key)) return field->value(settings, element);
+  Json value;
+  WithIndexField(settings, key, [&](auto values, int) { value = values[element]; });
+  return value;
+}
+
+void SetSettingsField(DspSettings& settings, std::string_view key, int element,
+                      const nlohmann::json& value) {
+  if (const UnitField* field = FindUnitField(key)) {
+    field->set(settings, element, value);
+    return;
+  }
+  WithIndexField(settings, key, [&](auto values, int maximum) {
+    if (!value.is_number_integer() || value.get<long long>() < 0 ||
+        value.get<long long>() > maximum) {
+      throw std::runtime_error("is not a number from 0 to " + std::to_string(maximum));
+    }
+    values[element] = value.get<int>();
+  });
 }
 
 DspSettings SettingsFromJsonText(std::string_view text, const std::string& name) {

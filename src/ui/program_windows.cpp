@@ -1,8 +1,5 @@
 #include "ui/program_windows.h"
 
-#include "ui/core_texts.h"
-#include "ui/kit/languages.h"
-
 #include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
@@ -13,8 +10,10 @@
 #include "preset_exchanges/preset_exchanges.h"
 #include "snapshots/settings_keeper.h"
 #include "snapshots/snapshot_book.h"
+#include "ui/core_texts.h"
 #include "ui/graph/graph_panel.h"
 #include "ui/kit/dialogs.h"
+#include "ui/kit/languages.h"
 #include "ui/kit/tooltips.h"
 #include "ui/kit/undo_keys.h"
 #include "ui/main_window/connection_bar.h"

@@ -1,8 +1,7 @@
 #include "ui/qt_ui.h"
 
-#include "ui/core_texts.h"
-
 #include "editing/editing_session.h"
+#include "ui/core_texts.h"
 #include "ui/kit/dialogs.h"
 #include "ui/kit/wait_boxes.h"
 #include "ui/main_window/connection_bar.h"

@@ -1,3 +1,5 @@
+#include "ui/kit/languages.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,7 +11,6 @@
 #include "model/value_tables.h"
 #include "preset_exchanges/preset_exchanges.h"
 #include "support/memory_file_store.h"
-#include "ui/kit/languages.h"
 #include "windows_fixture.h"
 
 namespace korvel {
@@ -88,8 +89,8 @@ TEST_F(LanguagesTest, EveryCaptionFitsItsControlInEveryLanguage) {
   windows.ShowOut4(true);
   for (const Language& language : kLanguages) {
     Choose(language.code);
-    for (QWidget* window : {static_cast<QWidget*>(&windows.main()),
-                            static_cast<QWidget*>(&windows.editor())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(&windows.main()), static_cast<QWidget*>(&windows.editor())}) {
       for (QWidget* widget : window->findChildren<QWidget*>()) {
         // The tabs size themselves; a list's popup and edit are parts of it.
         if (widget->objectName().isEmpty() && !qobject_cast<QGroupBox*>(widget) &&

@@ -42,7 +42,8 @@ Result<std::string> ChannelFileActions::ReadText(const std::string& path, std::s
   const auto read = files_->Read(path, maxBytes);
   if (!read) {
     return Failure{
-        0, Message(Korvel::tr("The file could not be read: %1").arg(Reason(read.failure().reason)))};
+        0,
+        Message(Korvel::tr("The file could not be read: %1").arg(Reason(read.failure().reason)))};
   }
   if (!read->has_value()) {
     return Failure{0, Message(Korvel::tr("%1 is larger than %2 MiB; not %3.")
@@ -68,14 +69,15 @@ std::optional<ChannelFileActions::ChosenFile> ChannelFileActions::Choose(const F
 }
 
 void ChannelFileActions::ChooseFilters(int channel) {
-  if (const auto file = Choose(kFilterDialog, kFilterFileMaxBytes, QT_TRANSLATE_NOOP("Korvel", "a filter file"))) {
+  if (const auto file = Choose(kFilterDialog, kFilterFileMaxBytes,
+                               QT_TRANSLATE_NOOP("Korvel", "a filter file"))) {
     ImportText(channel, file->path, file->text);
   }
 }
 
 void ChannelFileActions::ChooseMeasurement(int channel) {
   if (const auto file = Choose(kMeasurementDialog, kMeasurementFileMaxBytes,
-                                 QT_TRANSLATE_NOOP("Korvel", "a measurement"))) {
+                               QT_TRANSLATE_NOOP("Korvel", "a measurement"))) {
     ShowMeasurementText(channel, file->path, file->text);
   }
 }
@@ -84,9 +86,8 @@ void ChannelFileActions::ClearMeasurement(int channel) { session_.ClearMeasureme
 
 void ChannelFileActions::TakeDroppedFile(int channel, const std::string& path) {
   if (files_ == nullptr) return;
-  const auto text =
-      ReadText(path, std::max(kFilterFileMaxBytes, kMeasurementFileMaxBytes),
-               QT_TRANSLATE_NOOP("Korvel", "a channel's file"));
+  const auto text = ReadText(path, std::max(kFilterFileMaxBytes, kMeasurementFileMaxBytes),
+                             QT_TRANSLATE_NOOP("Korvel", "a channel's file"));
   if (!text) return dialogs_.ShowMessage(text.failure().reason);
   if (LooksLikeFilterFile(*text)) return ImportText(channel, path, *text);
   ShowMeasurementText(channel, path, *text);
@@ -106,7 +107,8 @@ void ChannelFileActions::ImportText(int channel, const std::string& path, const 
     return dialogs_.ShowMessage(Message(Korvel::tr("%1: %2\nNothing was changed.")
                                             .arg(FileName(path), Reason(report.failure().reason))));
   }
-  QString message = Korvel::tr("The filters of %1 in %2:\n").arg(FileName(path), ChannelName(channel));
+  QString message =
+      Korvel::tr("The filters of %1 in %2:\n").arg(FileName(path), ChannelName(channel));
   for (const std::string& line : *report) message += QLatin1Char('\n') + LocalNumber(line);
   dialogs_.ShowMessage(Message(message));
 }

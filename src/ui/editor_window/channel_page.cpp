@@ -65,7 +65,10 @@ struct CrossoverRow {
   int y;
 };
 constexpr std::array<CrossoverRow, 4> kCrossoverCaptions = {
-    {{QT_TRANSLATE_NOOP("Korvel", "HPF"), 43}, {QT_TRANSLATE_NOOP("Korvel", "Type"), 86}, {QT_TRANSLATE_NOOP("Korvel", "LPF"), 129}, {QT_TRANSLATE_NOOP("Korvel", "Type"), 172}}};
+    {{QT_TRANSLATE_NOOP("Korvel", "HPF"), 43},
+     {QT_TRANSLATE_NOOP("Korvel", "Type"), 86},
+     {QT_TRANSLATE_NOOP("Korvel", "LPF"), 129},
+     {QT_TRANSLATE_NOOP("Korvel", "Type"), 172}}};
 constexpr int kCrossoverCaptionX = 10;
 constexpr QSize kCrossoverCaption{46, 17};
 constexpr QRect kHpfFrequency{62, 39, 75, 22};
@@ -79,11 +82,31 @@ constexpr QRect kLpfType{62, 168, 94, 22};
 constexpr QRect kEqGroup{176, 8, 425, 265};
 constexpr QRect kEqPanel{8, 16, 409, 241};
 constexpr std::array<ControlSpec, 5> kEqHeaders = {{
-    {{}, ControlKind::Label, {2, 2, 35, 18}, QT_TRANSLATE_NOOP("Korvel", " NO."), ControlStyle::SilverLabel},
-    {{}, ControlKind::Label, {39, 2, 94, 18}, QT_TRANSLATE_NOOP("Korvel", "     Frequency"), ControlStyle::SilverLabel},
-    {{}, ControlKind::Label, {135, 2, 94, 18}, QT_TRANSLATE_NOOP("Korvel", "        Gain"), ControlStyle::SilverLabel},
-    {{}, ControlKind::Label, {231, 2, 94, 18}, QT_TRANSLATE_NOOP("Korvel", "      Q value"), ControlStyle::SilverLabel},
-    {{}, ControlKind::Label, {327, 2, 68, 18}, QT_TRANSLATE_NOOP("Korvel", "     Type"), ControlStyle::SilverLabel},
+    {{},
+     ControlKind::Label,
+     {2, 2, 35, 18},
+     QT_TRANSLATE_NOOP("Korvel", " NO."),
+     ControlStyle::SilverLabel},
+    {{},
+     ControlKind::Label,
+     {39, 2, 94, 18},
+     QT_TRANSLATE_NOOP("Korvel", "     Frequency"),
+     ControlStyle::SilverLabel},
+    {{},
+     ControlKind::Label,
+     {135, 2, 94, 18},
+     QT_TRANSLATE_NOOP("Korvel", "        Gain"),
+     ControlStyle::SilverLabel},
+    {{},
+     ControlKind::Label,
+     {231, 2, 94, 18},
+     QT_TRANSLATE_NOOP("Korvel", "      Q value"),
+     ControlStyle::SilverLabel},
+    {{},
+     ControlKind::Label,
+     {327, 2, 68, 18},
+     QT_TRANSLATE_NOOP("Korvel", "     Type"),
+     ControlStyle::SilverLabel},
 }};
 // Band row n (0..7) at y = 22 + 24 n; x of its controls.
 constexpr int kFirstRowY = 22;
@@ -214,8 +237,11 @@ void ChannelPage::AddNumericField(QWidget& parent, int editNumber, FieldId field
 
 void ChannelPage::CreateCrossoverGroup(NumericFieldEvents& fieldEvents) {
   const ChannelControlNumbers& numbers = kNumbers[channel_];
-  QWidget& group = *CreateControl(
-      *this, {{}, ControlKind::GroupBox, kCrossoverGroup, QT_TRANSLATE_NOOP("Korvel", "XOver"), ControlStyle::PageGroup});
+  QWidget& group = *CreateControl(*this, {{},
+                                          ControlKind::GroupBox,
+                                          kCrossoverGroup,
+                                          QT_TRANSLATE_NOOP("Korvel", "XOver"),
+                                          ControlStyle::PageGroup});
   group.setObjectName(QString::fromStdString(CompactChannelName(channel_) + "XOver"));
   crossoverGroup_ = &group;
   for (const CrossoverRow& row : kCrossoverCaptions) {
@@ -250,8 +276,11 @@ void ChannelPage::CreateCrossoverGroup(NumericFieldEvents& fieldEvents) {
 
 void ChannelPage::CreateEqGroup(NumericFieldEvents& fieldEvents) {
   const ChannelControlNumbers& numbers = kNumbers[channel_];
-  QWidget& group =
-      *CreateControl(*this, {{}, ControlKind::GroupBox, kEqGroup, QT_TRANSLATE_NOOP("Korvel", "EQ"), ControlStyle::PageGroup});
+  QWidget& group = *CreateControl(*this, {{},
+                                          ControlKind::GroupBox,
+                                          kEqGroup,
+                                          QT_TRANSLATE_NOOP("Korvel", "EQ"),
+                                          ControlStyle::PageGroup});
   group.setObjectName(QString::fromStdString(CompactChannelName(channel_) + "EQ"));
   QWidget& panel = *CreateControl(group, {{}, ControlKind::Area, kEqPanel});
   CreateControls(panel, kEqHeaders);
@@ -285,7 +314,8 @@ void ChannelPage::CreateEqGroup(NumericFieldEvents& fieldEvents) {
     bandTypes_[n] = list;
   }
   auto* reset = CreateControl<QPushButton>(
-      panel, {numbers.reset, ControlKind::Button, kResetButton, QT_TRANSLATE_NOOP("Korvel", "Reset"), ControlStyle::Field});
+      panel, {numbers.reset, ControlKind::Button, kResetButton,
+              QT_TRANSLATE_NOOP("Korvel", "Reset"), ControlStyle::Field});
   reset->setAutoDefault(false);
   NameForScreenReaders(*reset, channel_, QT_TRANSLATE_NOOP("Korvel", "reset filters"));
   connect(reset, &QPushButton::clicked, this, [this] {

@@ -26,8 +26,8 @@
 #include "ui/kit/dialogs.h"
 #include "ui/kit/file_drops.h"
 #include "ui/kit/form_layout.h"
-#include "ui/kit/translation.h"
 #include "ui/kit/numeric_field_events.h"
+#include "ui/kit/translation.h"
 #include "ui/kit/window_frame.h"
 
 namespace korvel {

@@ -13,8 +13,12 @@ namespace {
 
 constexpr ControlSpec kPanel{
     "Panel25", ControlKind::Area, {8, 76, 961, 287}, {}, ControlStyle::Area};
-constexpr ControlSpec kCaption{"AALabel56", ControlKind::Label,         {432, 2, 120, 20},
-                               QT_TRANSLATE_NOOP("Korvel", "show all "), ControlStyle::GraphCaption, QT_TRANSLATE_NOOP("Korvel", "Graph caption")};
+constexpr ControlSpec kCaption{"AALabel56",
+                               ControlKind::Label,
+                               {432, 2, 120, 20},
+                               QT_TRANSLATE_NOOP("Korvel", "show all "),
+                               ControlStyle::GraphCaption,
+                               QT_TRANSLATE_NOOP("Korvel", "Graph caption")};
 constexpr QPoint kPlotAt{10, 24};
 
 QFrame& CreatePanel(QWidget& window) {

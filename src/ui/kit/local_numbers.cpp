@@ -38,8 +38,7 @@ QString Reshown(const QString& text) {
 }  // namespace
 
 void ShowNumber(QLineEdit& field, std::string_view text) {
-  const QString shown = LocalNumber(text);
-  if (field.text() != shown) field.setText(shown);
+  field.setText(LocalNumber(text));
   // What the field holds then, typed or shown: a field holds a number alone.
   if (!field.property("korvelNumber").isValid()) {
     field.setProperty("korvelNumber", true);

@@ -20,8 +20,9 @@ std::string CanonicalNumber(const QString& text);
 // The character the windows' numbers separate their decimals by now.
 QChar DecimalPoint();
 
-// Shows a number the core wrote in the field, and shows it again with the
-// separator of each language put in force later.
+// Shows a number the core wrote in the field (as setText does: the field's
+// own undo starts afresh), and shows it again with the separator of each
+// language put in force later.
 void ShowNumber(QLineEdit& field, std::string_view text);
 // The same for a label that shows a value ("1.5 dB").
 void ShowNumber(QLabel& label, std::string_view text);

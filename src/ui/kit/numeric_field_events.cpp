@@ -11,6 +11,11 @@ namespace korvel {
 
 namespace {
 
+// The field keeps its own undo where the text stays.
+void Show(QLineEdit& edit, const std::string& text) {
+  if (edit.text() != LocalNumber(text)) ShowNumber(edit, text);
+}
+
 // The field's context menu (its "Paste") takes the focus for a moment: the
 // user has not left the field. Leaving the window is leaving the field, so
 // an entry is not left uncommitted behind a closed or inactive window, and
@@ -60,13 +65,13 @@ bool NumericFieldEvents::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::FocusOut:
       if (LeavesOrEntersTheField(*static_cast<QFocusEvent*>(event))) {
-        ShowNumber(edit, editor_.CommitOnFocusExit(field, CanonicalNumber(edit.text())));
+        Show(edit, editor_.CommitOnFocusExit(field, CanonicalNumber(edit.text())));
       }
       return false;
     case QEvent::KeyPress: {
       const auto& key = *static_cast<QKeyEvent*>(event);
       if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        ShowNumber(edit, editor_.CommitOnEnter(field, CanonicalNumber(edit.text())));
+        Show(edit, editor_.CommitOnEnter(field, CanonicalNumber(edit.text())));
         return true;
       }
       return DroppedCharacter(field.kind, key);

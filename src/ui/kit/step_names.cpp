@@ -50,8 +50,8 @@ QString ChangeWords(QString text) {
   // Marked, then replaced, so a translation is never translated again.
   QStringList shown;
   for (const char* word : kChangeWords) {
-    const QRegularExpression whole(QStringLiteral("\\b%1\\b")
-                                       .arg(QRegularExpression::escape(QLatin1String(word))));
+    const QRegularExpression whole(
+        QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(QLatin1String(word))));
     const QString mark = QStringLiteral("\x01%1\x02").arg(shown.size());
     const QString before = text;
     text.replace(whole, mark);

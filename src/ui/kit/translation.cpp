@@ -1,7 +1,5 @@
 #include "ui/kit/translation.h"
 
-#include "ui/kit/local_numbers.h"
-
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,6 +9,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "ui/kit/local_numbers.h"
 
 namespace korvel {
 

@@ -81,13 +81,20 @@ constexpr std::array<StripRow, kChannelCount> kRows = {{
 constexpr int kOut4 = 5;
 
 constexpr std::array<std::string_view, kFunctionCount> kSpokenFunctions = {
-    QT_TRANSLATE_NOOP("Korvel", "Mixer"), QT_TRANSLATE_NOOP("Korvel", "Mute"), QT_TRANSLATE_NOOP("Korvel", "Polarity"), QT_TRANSLATE_NOOP("Korvel", "Gain"), QT_TRANSLATE_NOOP("Korvel", "Delay"), QT_TRANSLATE_NOOP("Korvel", "EQ"), QT_TRANSLATE_NOOP("Korvel", "Crossover"), QT_TRANSLATE_NOOP("Korvel", "Limiter")};
+    QT_TRANSLATE_NOOP("Korvel", "Mixer"),     QT_TRANSLATE_NOOP("Korvel", "Mute"),
+    QT_TRANSLATE_NOOP("Korvel", "Polarity"),  QT_TRANSLATE_NOOP("Korvel", "Gain"),
+    QT_TRANSLATE_NOOP("Korvel", "Delay"),     QT_TRANSLATE_NOOP("Korvel", "EQ"),
+    QT_TRANSLATE_NOOP("Korvel", "Crossover"), QT_TRANSLATE_NOOP("Korvel", "Limiter")};
 // What a button does, after its channel's name: "Out 1: open the EQ page".
 constexpr std::array<std::string_view, kFunctionCount> kFunctionTips = {
-    QT_TRANSLATE_NOOP("Korvel", "open the Mixer page"), QT_TRANSLATE_NOOP("Korvel", "mute"),
-    QT_TRANSLATE_NOOP("Korvel", "invert the polarity"), QT_TRANSLATE_NOOP("Korvel", "open the Gain page"),
-    QT_TRANSLATE_NOOP("Korvel", "open the Delay page"), QT_TRANSLATE_NOOP("Korvel", "open the EQ page"),
-    QT_TRANSLATE_NOOP("Korvel", "open the crossover"),  QT_TRANSLATE_NOOP("Korvel", "open the Limiters page")};
+    QT_TRANSLATE_NOOP("Korvel", "open the Mixer page"),
+    QT_TRANSLATE_NOOP("Korvel", "mute"),
+    QT_TRANSLATE_NOOP("Korvel", "invert the polarity"),
+    QT_TRANSLATE_NOOP("Korvel", "open the Gain page"),
+    QT_TRANSLATE_NOOP("Korvel", "open the Delay page"),
+    QT_TRANSLATE_NOOP("Korvel", "open the EQ page"),
+    QT_TRANSLATE_NOOP("Korvel", "open the crossover"),
+    QT_TRANSLATE_NOOP("Korvel", "open the Limiters page")};
 
 QPushButton& Button(QWidget& panel, int channel, StripFunction function) {
   return Control<QPushButton>(panel, kRows[channel].buttons[static_cast<int>(function)]);

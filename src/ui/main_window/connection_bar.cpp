@@ -23,8 +23,17 @@ namespace {
 constexpr ControlSpec kPanel{"Panel12", ControlKind::Area, {0, 0, 977, 73}, {}, ControlStyle::Area};
 
 constexpr ControlSpec kControls[] = {
-    {"AALabel43", ControlKind::Label, {18, 16, 14, 14}, {}, ControlStyle::Area, QT_TRANSLATE_NOOP("Korvel", "Link lamp")},
-    {"RzButton1", ControlKind::Button, {46, 14, 91, 22}, QT_TRANSLATE_NOOP("Korvel", "Disconnect"), ControlStyle::ActionButton},
+    {"AALabel43",
+     ControlKind::Label,
+     {18, 16, 14, 14},
+     {},
+     ControlStyle::Area,
+     QT_TRANSLATE_NOOP("Korvel", "Link lamp")},
+    {"RzButton1",
+     ControlKind::Button,
+     {46, 14, 91, 22},
+     QT_TRANSLATE_NOOP("Korvel", "Disconnect"),
+     ControlStyle::ActionButton},
 };
 
 // One legend entry; the row repeats every 152 pixels from x = 16.
@@ -36,12 +45,18 @@ struct LegendEntry {
   std::string_view caption;
 };
 constexpr std::array<LegendEntry, kChannelCount> kLegend = {{
-    {"LegendPanel7", "LegendLabel7", "LegendSwatch7", "CheckBox7", QT_TRANSLATE_NOOP("Korvel", " In 1")},
-    {"LegendPanel8", "LegendLabel8", "LegendSwatch8", "CheckBox8", QT_TRANSLATE_NOOP("Korvel", " In 2")},
-    {"LegendPanel9", "LegendLabel9", "LegendSwatch9", "CheckBox9", QT_TRANSLATE_NOOP("Korvel", " Out 1")},
-    {"LegendPanel10", "LegendLabel10", "LegendSwatch10", "CheckBox10", QT_TRANSLATE_NOOP("Korvel", " Out 2")},
-    {"LegendPanel11", "LegendLabel11", "LegendSwatch11", "CheckBox11", QT_TRANSLATE_NOOP("Korvel", " Out 3")},
-    {"LegendPanel12", "LegendLabel12", "LegendSwatch12", "CheckBox12", QT_TRANSLATE_NOOP("Korvel", " Out 4")},
+    {"LegendPanel7", "LegendLabel7", "LegendSwatch7", "CheckBox7",
+     QT_TRANSLATE_NOOP("Korvel", " In 1")},
+    {"LegendPanel8", "LegendLabel8", "LegendSwatch8", "CheckBox8",
+     QT_TRANSLATE_NOOP("Korvel", " In 2")},
+    {"LegendPanel9", "LegendLabel9", "LegendSwatch9", "CheckBox9",
+     QT_TRANSLATE_NOOP("Korvel", " Out 1")},
+    {"LegendPanel10", "LegendLabel10", "LegendSwatch10", "CheckBox10",
+     QT_TRANSLATE_NOOP("Korvel", " Out 2")},
+    {"LegendPanel11", "LegendLabel11", "LegendSwatch11", "CheckBox11",
+     QT_TRANSLATE_NOOP("Korvel", " Out 3")},
+    {"LegendPanel12", "LegendLabel12", "LegendSwatch12", "CheckBox12",
+     QT_TRANSLATE_NOOP("Korvel", " Out 4")},
 }};
 constexpr QRect kLegendPanel{16, 48, 102, 25};
 constexpr int kLegendStep = 152;
@@ -52,7 +67,8 @@ constexpr int kOut4 = 5;
 
 // Right of the edit history's controls: the legend's box, captioned in white
 // on the window colour.
-constexpr ControlSpec kOut4Box{"CheckBoxOut4",      ControlKind::CheckBox, {700, 14, 64, 22}, {},
+constexpr ControlSpec kOut4Box{"CheckBoxOut4",      ControlKind::CheckBox,
+                               {700, 14, 64, 22},   {},
                                ControlStyle::Plain, QT_TRANSLATE_NOOP("Korvel", "Show Out 4")};
 constexpr char kOut4BoxCaption[] = QT_TRANSLATE_NOOP("Korvel", "Out 4");
 constexpr char kOut4BoxTip[] = QT_TRANSLATE_NOOP(

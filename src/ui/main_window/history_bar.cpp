@@ -13,21 +13,33 @@ namespace {
 
 // Right of the connect button RzButton1, in the buttons' and lists' looks.
 constexpr ControlSpec kControls[] = {
-    {"UndoButton", ControlKind::Button, {160, 14, 60, 22}, QT_TRANSLATE_NOOP("Korvel", "Undo"), ControlStyle::ActionButton},
-    {"RedoButton", ControlKind::Button, {224, 14, 60, 22}, QT_TRANSLATE_NOOP("Korvel", "Redo"), ControlStyle::ActionButton},
+    {"UndoButton",
+     ControlKind::Button,
+     {160, 14, 60, 22},
+     QT_TRANSLATE_NOOP("Korvel", "Undo"),
+     ControlStyle::ActionButton},
+    {"RedoButton",
+     ControlKind::Button,
+     {224, 14, 60, 22},
+     QT_TRANSLATE_NOOP("Korvel", "Redo"),
+     ControlStyle::ActionButton},
     {"SnapshotButton",
      ControlKind::Button,
      {300, 14, 80, 22},
      QT_TRANSLATE_NOOP("Korvel", "Snapshot"),
      ControlStyle::ActionButton},
-    {"SnapshotList", ControlKind::List, {384, 14, 220, 22}, {}, ControlStyle::Field, QT_TRANSLATE_NOOP("Korvel", "Snapshot")},
+    {"SnapshotList",
+     ControlKind::List,
+     {384, 14, 220, 22},
+     {},
+     ControlStyle::Field,
+     QT_TRANSLATE_NOOP("Korvel", "Snapshot")},
     {"RestoreButton",
      ControlKind::Button,
      {608, 14, 70, 22},
      QT_TRANSLATE_NOOP("Korvel", "Restore"),
      ControlStyle::ActionButton},
 };
-
 
 void OnClick(QFrame& panel, std::string_view name, std::function<void()>& handler) {
   QObject::connect(&Control<QPushButton>(panel, name), &QPushButton::clicked, &panel, [&handler] {
@@ -43,12 +55,12 @@ HistoryBar::HistoryBar(QFrame& panel) : panel_(panel) {
   OnClick(panel_, "RedoButton", onRedo);
   OnClick(panel_, "SnapshotButton", onSnapshot);
   OnClick(panel_, "RestoreButton", onRestore);
-  SetTranslated(Control<QPushButton>(panel_, "SnapshotButton"), TextRole::ToolTip,
-                QT_TRANSLATE_NOOP("Korvel",
-                                  "Keep the settings as they are now, to compare or restore"));
-  SetTranslated(Control<QPushButton>(panel_, "RestoreButton"), TextRole::ToolTip,
-                QT_TRANSLATE_NOOP("Korvel",
-                                  "Make the chosen snapshot the settings (Undo takes it back)"));
+  SetTranslated(
+      Control<QPushButton>(panel_, "SnapshotButton"), TextRole::ToolTip,
+      QT_TRANSLATE_NOOP("Korvel", "Keep the settings as they are now, to compare or restore"));
+  SetTranslated(
+      Control<QPushButton>(panel_, "RestoreButton"), TextRole::ToolTip,
+      QT_TRANSLATE_NOOP("Korvel", "Make the chosen snapshot the settings (Undo takes it back)"));
   auto& list = Control<QComboBox>(panel_, "SnapshotList");
   SetTranslated(list, TextRole::ToolTip,
                 QT_TRANSLATE_NOOP("Korvel", "Draw a snapshot's curves beneath the live ones"));

@@ -1,8 +1,8 @@
 #include "ui/qt_ui.h"
 
 #include "editing/editing_session.h"
-#include "ui/core_texts.h"
 #include "ui/kit/dialogs.h"
+#include "ui/kit/translation.h"
 #include "ui/kit/wait_boxes.h"
 #include "ui/main_window/connection_bar.h"
 #include "ui/main_window/lower_groups.h"
@@ -12,13 +12,9 @@ namespace korvel {
 
 QtUi::QtUi(ProgramWindows& windows, Dialogs& dialogs) : windows_(windows), dialogs_(dialogs) {}
 
-namespace {
+std::string QtUi::Text(WindowText text) { return Tr(EnglishText(text)).toStdString(); }
 
-std::string Translated(std::string_view english) { return CoreText(english).toStdString(); }
-
-}  // namespace
-
-void QtUi::ShowMessage(std::string_view text) { dialogs_.ShowMessage(Translated(text)); }
+void QtUi::ShowMessage(std::string_view text) { dialogs_.ShowMessage(text); }
 
 void QtUi::HideEditorWindow() { windows_.editor().hide(); }
 
@@ -31,6 +27,13 @@ void QtUi::SetPanelEnabled(Panel panel, bool enabled) {
 }
 
 void QtUi::SetConnectCaption(std::string_view caption) {
+  // Handed over by its English, so that the button shows it anew in each
+  // language put in force later.
+  for (const WindowText english : {WindowText::ConnectCaption, WindowText::DisconnectCaption}) {
+    if (caption == Text(english)) {
+      return windows_.main().connectionBar().SetConnectCaption(EnglishText(english));
+    }
+  }
   windows_.main().connectionBar().SetConnectCaption(caption);
 }
 
@@ -64,7 +67,7 @@ void QtUi::ShowProgressBox(bool shown) { windows_.main().waitBoxes().ShowProgres
 void QtUi::SetProgressBoxPercent(int percent) { windows_.main().waitBoxes().SetProgress(percent); }
 
 bool QtUi::AskYesNo(std::string_view title, std::string_view question) {
-  return dialogs_.AskYesNo(Translated(title), Translated(question));
+  return dialogs_.AskYesNo(title, question);
 }
 
 std::optional<std::string> QtUi::AskSaveFileName(const FileDialog& dialog) {

@@ -41,7 +41,7 @@ class LanguagesTest : public WindowsRig {
   }
 
   MemoryFileStore files;
-  PresetExchanges presets{settings, link, clock, ui, files};
+  PresetExchanges presets{settings, link, clock, presenter, files};
 };
 
 // The width a control gives its text: its own, less its frame, its arrow or
@@ -147,6 +147,16 @@ TEST_F(LanguagesTest, ALiveSwitchRetitlesBothWindowsAndBackToEnglishExactly) {
             "Please wait,connecting  device..............                        ");
   EXPECT_EQ(Find<QPushButton>("RzButton20").toolTip(), "In 1: mute");
   EXPECT_EQ(windows.editor().windowTitle(), "Korvel PC Controller");
+}
+
+TEST_F(LanguagesTest, TheConnectButtonNamesTheLinkStateInEachLanguagePutInForce) {
+  Choose("de");
+  ASSERT_TRUE(ConnectToProcessor());
+  EXPECT_EQ(Find<QPushButton>("RzButton1").text(), "Verbunden");
+  Choose("ja");
+  EXPECT_EQ(Find<QPushButton>("RzButton1").text(), QString::fromUtf8("\u63a5\u7d9a\u4e2d"));
+  Choose("en");
+  EXPECT_EQ(Find<QPushButton>("RzButton1").text(), "Connect");
 }
 
 TEST_F(LanguagesTest, GermanFieldsShowAndTakeACommaAndAPointToo) {

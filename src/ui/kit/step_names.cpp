@@ -32,17 +32,28 @@ QString LabelName(const QString& label) {
   return label;
 }
 
-// The words of a change as the settings' comparison writes them, longest
-// first where one holds another.
-const std::array<const char*, 17> kChangeWords = {
-    QT_TRANSLATE_NOOP("Korvel", "not muted"), QT_TRANSLATE_NOOP("Korvel", "muted"),
-    QT_TRANSLATE_NOOP("Korvel", "PEQ gain"),  QT_TRANSLATE_NOOP("Korvel", "shelf gain"),
-    QT_TRANSLATE_NOOP("Korvel", "gain"),      QT_TRANSLATE_NOOP("Korvel", "delay"),
-    QT_TRANSLATE_NOOP("Korvel", "band"),      QT_TRANSLATE_NOOP("Korvel", "limiter"),
-    QT_TRANSLATE_NOOP("Korvel", "routing"),   QT_TRANSLATE_NOOP("Korvel", "threshold"),
-    QT_TRANSLATE_NOOP("Korvel", "attack"),    QT_TRANSLATE_NOOP("Korvel", "release"),
-    QT_TRANSLATE_NOOP("Korvel", "ratio"),     QT_TRANSLATE_NOOP("Korvel", "In 1"),
-    QT_TRANSLATE_NOOP("Korvel", "In 2"),      QT_TRANSLATE_NOOP("Korvel", "Out"),
+// The words of a change as the settings' comparison and the send queue write
+// them, longest first where one holds another.
+const std::array<const char*, 20> kChangeWords = {
+    QT_TRANSLATE_NOOP("Korvel", "the channel copy"),
+    QT_TRANSLATE_NOOP("Korvel", "channel settings"),
+    QT_TRANSLATE_NOOP("Korvel", "crossover"),
+    QT_TRANSLATE_NOOP("Korvel", "not muted"),
+    QT_TRANSLATE_NOOP("Korvel", "muted"),
+    QT_TRANSLATE_NOOP("Korvel", "PEQ gain"),
+    QT_TRANSLATE_NOOP("Korvel", "shelf gain"),
+    QT_TRANSLATE_NOOP("Korvel", "gain"),
+    QT_TRANSLATE_NOOP("Korvel", "delay"),
+    QT_TRANSLATE_NOOP("Korvel", "band"),
+    QT_TRANSLATE_NOOP("Korvel", "limiter"),
+    QT_TRANSLATE_NOOP("Korvel", "routing"),
+    QT_TRANSLATE_NOOP("Korvel", "threshold"),
+    QT_TRANSLATE_NOOP("Korvel", "attack"),
+    QT_TRANSLATE_NOOP("Korvel", "release"),
+    QT_TRANSLATE_NOOP("Korvel", "ratio"),
+    QT_TRANSLATE_NOOP("Korvel", "In 1"),
+    QT_TRANSLATE_NOOP("Korvel", "In 2"),
+    QT_TRANSLATE_NOOP("Korvel", "Out"),
     QT_TRANSLATE_NOOP("Korvel", "parts"),
 };
 

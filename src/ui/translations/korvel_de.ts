@@ -813,5 +813,35 @@ Die Messung wurde nicht geladen.</translation>
         <source>Pre%1:</source>
         <translation>Pre%1:</translation>
     </message>
+    <message>
+        <source>the channel copy</source>
+        <translation>die Kanalkopie</translation>
+    </message>
+    <message>
+        <source>channel settings</source>
+        <translation>Kanaleinstellungen</translation>
+    </message>
+    <message>
+        <source>crossover</source>
+        <translation>Frequenzweiche</translation>
+    </message>
+    <message>
+        <source>Korvel PC Controller V4.3.1_D</source>
+        <translation>Korvel PC Controller V4.3.1_D</translation>
+    </message>
+    <message>
+        <source>Routing diagram</source>
+        <translation>Routing-Diagramm</translation>
+    </message>
+    <message>
+        <source>tried %1: %2</source>
+        <translation>%1 versucht: %2</translation>
+    </message>
+    <message>
+        <source>These edits did not reach the processor: %1.
+Quit anyway?</source>
+        <translation>Diese Änderungen haben den Prozessor nicht erreicht: %1.
+Trotzdem beenden?</translation>
+    </message>
 </context>
 </TS>

@@ -813,5 +813,35 @@ La medición no se ha cargado.</translation>
         <source>Pre%1:</source>
         <translation>Pre%1:</translation>
     </message>
+    <message>
+        <source>the channel copy</source>
+        <translation>la copia de canal</translation>
+    </message>
+    <message>
+        <source>channel settings</source>
+        <translation>ajustes del canal</translation>
+    </message>
+    <message>
+        <source>crossover</source>
+        <translation>crossover</translation>
+    </message>
+    <message>
+        <source>Korvel PC Controller V4.3.1_D</source>
+        <translation>Korvel PC Controller V4.3.1_D</translation>
+    </message>
+    <message>
+        <source>Routing diagram</source>
+        <translation>Diagrama de enrutamiento</translation>
+    </message>
+    <message>
+        <source>tried %1: %2</source>
+        <translation>probado %1: %2</translation>
+    </message>
+    <message>
+        <source>These edits did not reach the processor: %1.
+Quit anyway?</source>
+        <translation>Estos cambios no llegaron al procesador: %1.
+¿Salir de todos modos?</translation>
+    </message>
 </context>
 </TS>

@@ -813,5 +813,35 @@ La mesure n'a pas été chargée.</translation>
         <source>Pre%1:</source>
         <translation>Pré%1 :</translation>
     </message>
+    <message>
+        <source>the channel copy</source>
+        <translation>la copie de canal</translation>
+    </message>
+    <message>
+        <source>channel settings</source>
+        <translation>réglages du canal</translation>
+    </message>
+    <message>
+        <source>crossover</source>
+        <translation>filtre actif</translation>
+    </message>
+    <message>
+        <source>Korvel PC Controller V4.3.1_D</source>
+        <translation>Korvel PC Controller V4.3.1_D</translation>
+    </message>
+    <message>
+        <source>Routing diagram</source>
+        <translation>Schéma de routage</translation>
+    </message>
+    <message>
+        <source>tried %1: %2</source>
+        <translation>essayé %1 : %2</translation>
+    </message>
+    <message>
+        <source>These edits did not reach the processor: %1.
+Quit anyway?</source>
+        <translation>Ces modifications ne sont pas parvenues au processeur : %1.
+Quitter quand même ?</translation>
+    </message>
 </context>
 </TS>

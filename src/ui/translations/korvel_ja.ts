@@ -813,5 +813,35 @@ The measurement was not loaded.</source>
         <source>Pre%1:</source>
         <translation>P%1:</translation>
     </message>
+    <message>
+        <source>the channel copy</source>
+        <translation>チャンネルコピー</translation>
+    </message>
+    <message>
+        <source>channel settings</source>
+        <translation>チャンネル設定</translation>
+    </message>
+    <message>
+        <source>crossover</source>
+        <translation>クロスオーバー</translation>
+    </message>
+    <message>
+        <source>Korvel PC Controller V4.3.1_D</source>
+        <translation>Korvel PC Controller V4.3.1_D</translation>
+    </message>
+    <message>
+        <source>Routing diagram</source>
+        <translation>ルーティング図</translation>
+    </message>
+    <message>
+        <source>tried %1: %2</source>
+        <translation>%1 を試しました: %2</translation>
+    </message>
+    <message>
+        <source>These edits did not reach the processor: %1.
+Quit anyway?</source>
+        <translation>次の変更はプロセッサーに届いていません: %1。
+それでも終了しますか？</translation>
+    </message>
 </context>
 </TS>

@@ -813,5 +813,35 @@ A medição não foi carregada.</translation>
         <source>Pre%1:</source>
         <translation>Pre%1:</translation>
     </message>
+    <message>
+        <source>the channel copy</source>
+        <translation>a cópia de canal</translation>
+    </message>
+    <message>
+        <source>channel settings</source>
+        <translation>ajustes do canal</translation>
+    </message>
+    <message>
+        <source>crossover</source>
+        <translation>crossover</translation>
+    </message>
+    <message>
+        <source>Korvel PC Controller V4.3.1_D</source>
+        <translation>Korvel PC Controller V4.3.1_D</translation>
+    </message>
+    <message>
+        <source>Routing diagram</source>
+        <translation>Diagrama de roteamento</translation>
+    </message>
+    <message>
+        <source>tried %1: %2</source>
+        <translation>tentou %1: %2</translation>
+    </message>
+    <message>
+        <source>These edits did not reach the processor: %1.
+Quit anyway?</source>
+        <translation>Estas alterações não chegaram ao processador: %1.
+Sair mesmo assim?</translation>
+    </message>
 </context>
 </TS>

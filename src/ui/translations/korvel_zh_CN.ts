@@ -813,5 +813,35 @@ The measurement was not loaded.</source>
         <source>Pre%1:</source>
         <translation>P%1:</translation>
     </message>
+    <message>
+        <source>the channel copy</source>
+        <translation>通道复制</translation>
+    </message>
+    <message>
+        <source>channel settings</source>
+        <translation>通道设置</translation>
+    </message>
+    <message>
+        <source>crossover</source>
+        <translation>分频</translation>
+    </message>
+    <message>
+        <source>Korvel PC Controller V4.3.1_D</source>
+        <translation>Korvel PC Controller V4.3.1_D</translation>
+    </message>
+    <message>
+        <source>Routing diagram</source>
+        <translation>路由图</translation>
+    </message>
+    <message>
+        <source>tried %1: %2</source>
+        <translation>尝试了 %1：%2</translation>
+    </message>
+    <message>
+        <source>These edits did not reach the processor: %1.
+Quit anyway?</source>
+        <translation>以下更改未送达处理器：%1。
+仍要退出吗？</translation>
+    </message>
 </context>
 </TS>

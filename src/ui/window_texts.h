@@ -37,6 +37,8 @@ enum class WindowText {
   Count,
 };
 
+// One text a line, as scripts/check-layers reads the table.
+// clang-format off
 inline constexpr const char* kWindowTexts[] = {
     KORVEL_TRANSLATE_NOOP("Korvel", "Connect"),
     KORVEL_TRANSLATE_NOOP("Korvel", "Disconnect"),
@@ -48,17 +50,14 @@ inline constexpr const char* kWindowTexts[] = {
     KORVEL_TRANSLATE_NOOP("Korvel", "overtime\xEF\xBC\x8Ctry again."),
     KORVEL_TRANSLATE_NOOP("Korvel", "Successfully save."),
     // Two exchanges at once would mix their replies, so the second is refused.
-    KORVEL_TRANSLATE_NOOP(
-        "Korvel",
-        "The processor is still busy with the last preset exchange. Press again when "
-        "it has ended."),
+    KORVEL_TRANSLATE_NOOP("Korvel", "The processor is still busy with the last preset exchange. Press again when it has ended."),
     KORVEL_TRANSLATE_NOOP("Korvel", "File damaged."),
     KORVEL_TRANSLATE_NOOP("Korvel", "The file could not be read: %1"),
-    KORVEL_TRANSLATE_NOOP("Korvel",
-                          "The file was not saved: %1. A file already there is unchanged."),
+    KORVEL_TRANSLATE_NOOP("Korvel", "The file was not saved: %1. A file already there is unchanged."),
     KORVEL_TRANSLATE_NOOP("Korvel", "Korvel PC Controller"),
     KORVEL_TRANSLATE_NOOP("Korvel", "Do you want to save this group?"),
 };
+// clang-format on
 static_assert(std::size(kWindowTexts) == static_cast<std::size_t>(WindowText::Count));
 
 inline std::string_view EnglishText(WindowText text) {

@@ -20,7 +20,11 @@ Program::Program(Dialogs& dialogs, RememberedPlaces* places)
       places_(places) {
   windows_.MakeMainWindow(session_);
   if (places_ != nullptr) places_->RestoreMainWindow(windows_);
-  EndProgramWhenClosed(windows_.main());
+  EndProgramWhenClosed(windows_.main(), [this] {
+    if (!closing_) return false;
+    closing_->OnClose();
+    return true;
+  });
 }
 
 Program::~Program() {
@@ -53,6 +57,7 @@ bool Program::Start() {
   snapshots_->Load();
   windows_.MakeEditor(clock_);
   windows_.AttachLink(core_->link().controller());
+  closing_.emplace(core_->link().controller(), dialogs_, EndProgram);
   windows_.AttachPresets(core_->presets());
   windows_.AttachHistory(*snapshots_, *keeper_);
   windows_.AttachFiles(core_->files());

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/closing.h"
 #include "app/program_core.h"
 #include "clock/qt_clock.h"
 #include "editing/editing_session.h"
@@ -63,6 +64,7 @@ class Program {
   std::optional<ConnectHistory> connectHistory_;
   std::optional<SettingsKeeper> keeper_;
   std::optional<SettingsSender> sender_;
+  std::optional<Closing> closing_;
 };
 
 }  // namespace korvel

@@ -8,7 +8,8 @@ LinkController::LinkController(SettingsWriter& settings, Clock& clock, SerialPor
     : state_(clock, serial),
       sendChain_(state_, settings.settings()),
       connection_(state_, sendChain_, ui),
-      replies_(state_, sendChain_, connection_, settings, ui) {
+      replies_(state_, sendChain_, connection_, settings, ui),
+      drain_(state_, sendChain_, ui) {
   using Handler = void (*)(LinkController&);
   const struct {
     std::unique_ptr<Timer> LinkTimers::*timer;
@@ -65,6 +66,26 @@ LinkController::LinkController(SettingsWriter& settings, Clock& clock, SerialPor
 LinkController::~LinkController() {
   SetUsbLink(nullptr);
   state_.serial.SetReceiver({});
+}
+
+void LinkController::OnConnectButton() {
+  if (drain_.draining()) return;
+  if (connection_.connectButton() != ConnectButton::Disconnects) {
+    connection_.OnConnectButton();
+    return;
+  }
+  drain_.Then([this] {
+    // A link lost meanwhile is already down.
+    if (connection_.connectButton() == ConnectButton::Disconnects) connection_.OnConnectButton();
+  });
+}
+
+std::vector<std::string> LinkController::QueuedEdits() const {
+  std::vector<std::string> edits;
+  for (const int slot : sendChain_.sendQueue().RaisedSlots()) {
+    if (std::string name = SlotEditName(slot); !name.empty()) edits.push_back(std::move(name));
+  }
+  return edits;
 }
 
 void LinkController::SetUsbLink(UsbLink* usb) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "clock/clock.h"
 #include "controller/link/link_connection.h"
 #include "controller/link/link_state.h"
+#include "controller/link/queue_drain.h"
 #include "controller/link/reply_router.h"
 #include "controller/link/send_chain.h"
 #include "controller/port_list.h"
@@ -40,8 +44,18 @@ class LinkController {
   void SetUsbLink(UsbLink* usb);
   void SetPresetReplies(PresetReplies* presets) { replies_.SetPresetReplies(presets); }
 
-  // RzButton1: connects while its caption is "Disconnect", else disconnects.
-  void OnConnectButton() { connection_.OnConnectButton(); }
+  // RzButton1: connects while its caption is "Disconnect", else disconnects
+  // once what is queued has gone out.
+  void OnConnectButton();
+
+  // Nothing is queued or picked: every edit has gone out.
+  bool Idle() const { return sendChain_.Idle(); }
+  // The edits still queued, in a person's words ("In 1 band 5"), in the
+  // order they go out.
+  std::vector<std::string> QueuedEdits() const;
+  // Runs the step once what is queued has gone out (see QueueDrain).
+  void SendQueuedThen(std::function<void()> step) { drain_.Then(std::move(step)); }
+  bool sendingQueued() const { return drain_.draining(); }
 
   // Sends the current-settings request of the purpose (slot 0 for the
   // current settings, 1..20 to recall that preset); the image that answers
@@ -122,6 +136,7 @@ class LinkController {
   SendChain sendChain_;
   LinkConnection connection_;
   ReplyRouter replies_;
+  QueueDrain drain_;
 };
 
 }  // namespace korvel

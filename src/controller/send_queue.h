@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "model/dsp_settings.h"
 #include "protocol/device_frame.h"
@@ -26,6 +27,8 @@ class SendQueue {
 
   bool IsRaised(int slot) const { return raised_.at(slot - 1); }
   bool Empty() const;
+  // Ascending.
+  std::vector<int> RaisedSlots() const;
 
   // The lowest raised slot, lowered; nullopt when none is raised.
   std::optional<int> TakeLowest();

@@ -11,6 +11,24 @@ namespace korvel {
 
 namespace {
 
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+
+// A UTF-16 text after its byte-order mark (what Windows programs save as
+// "Unicode"), as 8-bit text: a character below 256 as its byte, any other
+// as '?', which no data line holds. An odd last byte is no character.
+std::string FromUtf16(std::string_view text, bool littleEndian) {
+  std::string narrow;
+  narrow.reserve(text.size() / 2);
+  for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+    const unsigned first = static_cast<unsigned char>(text[i]);
+    const unsigned second = static_cast<unsigned char>(text[i + 1]);
+    const unsigned unit = littleEndian ? first | second << 8 : first << 8 | second;
+    narrow += unit < 0x100 ? static_cast<char>(unit) : '?';
+  }
+  return narrow;
+}
+
 constexpr std::string_view kOtherSeparators = " \t;";
 
 // A number as written, with a decimal comma where `comma` says so.
@@ -59,9 +77,7 @@ std::optional<std::array<double, 2>> ReadPoint(std::string_view line) {
   return point;
 }
 
-}  // namespace
-
-Result<Measurement> ParseMeasurement(std::string_view text) {
+Result<Measurement> ParseEightBitText(std::string_view text) {
   Measurement measurement;
   TextLines lines(text);
   while (const auto next = lines.Next()) {
@@ -84,6 +100,18 @@ Result<Measurement> ParseMeasurement(std::string_view text) {
     return Failure{0, "no frequency and level lines; not a measurement"};
   }
   return measurement;
+}
+
+}  // namespace
+
+Result<Measurement> ParseMeasurement(std::string_view text) {
+  for (const bool littleEndian : {true, false}) {
+    const std::string_view mark = littleEndian ? kUtf16LittleEndianMark : kUtf16BigEndianMark;
+    if (text.starts_with(mark)) {
+      return ParseEightBitText(FromUtf16(text.substr(mark.size()), littleEndian));
+    }
+  }
+  return ParseEightBitText(text);
 }
 
 }  // namespace korvel

@@ -14,6 +14,10 @@ namespace korvel {
 // a clamp that follows treats it as the huge or tiny number it is.
 std::optional<double> ParseDecimal(std::string_view text);
 
+// Whether the text is a decimal number larger in magnitude than any double
+// (1e999), which ParseDecimal reads as the largest double.
+bool BeyondDoubleRange(std::string_view text);
+
 // "0.0": one decimal (1000 -> "1000.0", -3.4 -> "-3.4").
 std::string FormatOneDecimal(double value);
 

@@ -90,9 +90,9 @@ void DeviceSession::CheckPresetFile(const std::string& path, PresetFileKind kind
   const PresetFileKind other =
       kind == PresetFileKind::Single ? PresetFileKind::Group : PresetFileKind::Single;
   if (ChoosePresetFile(console_, core_->files(), kSingleOpenDialog, other).text) {
-    message += other == PresetFileKind::Group
-                   ? "\n" + PrintableText(name) + " holds 20 presets: push --group writes them."
-                   : "\n" + PrintableText(name) + " holds one preset: push without --group.";
+    message.append("\n").append(PrintableText(name));
+    message += other == PresetFileKind::Group ? " holds 20 presets: push --group writes them."
+                                              : " holds one preset: push without --group.";
   }
   throw DeviceFailure(message, kExitFailed);
 }

@@ -250,7 +250,7 @@ void ChannelPage::CreateEqGroup(NumericFieldEvents& fieldEvents) {
   for (int n = 0; n < kBandsPerChannel; ++n) {
     const int y = kFirstRowY + kRowPitch * n;
     const int band = BandIndexOf(channel_, n);
-    const std::string number = " " + std::to_string(n + 1) + " ";
+    const std::string number = std::string(" ").append(std::to_string(n + 1)).append(" ");
     QWidget& label = *CreateControl(
         panel,
         {{}, ControlKind::Label, Offset(kBandNumber, 0, y), number, ControlStyle::SilverLabel});

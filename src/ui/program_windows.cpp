@@ -136,7 +136,10 @@ void ProgramWindows::AttachHistory(SnapshotBook& snapshots, SettingsKeeper& keep
 }
 
 bool ProgramWindows::HistoryUsable() {
-  return main_->connectionBar().panel().isEnabled() && !session().stepOpen();
+  if (!main_->connectionBar().panel().isEnabled()) return false;
+  // A gesture whose release was lost must not block the history.
+  session().editor().EndGesture();
+  return !session().stepOpen();
 }
 
 void ProgramWindows::AttachFiles(FileStore& files) { editor_->AttachFiles(files); }

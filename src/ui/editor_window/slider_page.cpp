@@ -1,5 +1,6 @@
 #include "ui/editor_window/slider_page.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QSlider>
 #include <algorithm>
@@ -30,10 +31,11 @@ void AddScaleText(QWidget& group, QRect place, std::string_view text) {
 
 SliderPage::Held OneStepWhileHeld(EditingSession& session) {
   return [&session](bool held) {
+    // Ended early (an undo while held), the rest of the slide is a step of its own.
     if (held) {
-      session.editor().BeginStep();
+      session.editor().BeginGesture([] {});
     } else {
-      session.editor().EndStep();
+      session.editor().GestureReleased();
     }
   };
 }
@@ -74,6 +76,16 @@ SliderPage::SliderPage(const SliderPageLayout& layout, ModelValue model, Changed
     connect(slider, &QSlider::sliderPressed, this, [this] { held_(true); });
     connect(slider, &QSlider::sliderReleased, this, [this] { held_(false); });
   }
+}
+
+bool SliderPage::event(QEvent* event) {
+  // A box opened or another window took the mouse, or the page hid: the
+  // release of a held slider will never come, so it is let go here.
+  const QEvent::Type type = event->type();
+  if (type == QEvent::WindowDeactivate || type == QEvent::Hide) {
+    for (QSlider* slider : sliders_) slider->setSliderDown(false);
+  }
+  return QWidget::event(event);
 }
 
 void SliderPage::OnMoved(int channel, int position) {

@@ -31,6 +31,10 @@ Microseconds RemainderWireTime(bool overUsb) {
   return kSerialByteTime * remainder;
 }
 
+Milliseconds RemainderPause(bool overUsb) {
+  return std::chrono::duration_cast<Milliseconds>(RemainderWireTime(overUsb));
+}
+
 }  // namespace
 
 Microseconds GroupsWireTime(int groups, bool overUsb) {
@@ -52,12 +56,17 @@ SendRoute FasterRoute(int groups, bool overUsb) {
 }
 
 SettingsSender::SettingsSender(const DspSettings& settings, LinkController& link)
-    : settings_(settings), link_(link) {}
+    : settings_(settings),
+      link_(link),
+      serialRemainder_(link.clock(), "imageRemainderOnTheLine", RemainderPause(false)),
+      usbRemainder_(link.clock(), "imageRemainderOverUsb", RemainderPause(true)) {}
 
 SendRoute SettingsSender::Send(const std::vector<int>& slots) {
-  if (!link_.linkReady() || writing()) return SendRoute::Nothing;
+  if (!link_.linkReady()) return SendRoute::Nothing;
   const bool overUsb = link_.portNumber() == kUsbPort;
   SendRoute route = FasterRoute(static_cast<int>(slots.size()), overUsb);
+  // While another exchange (or an image write) runs, the groups wait in the
+  // send chain, which goes on once it has ended.
   if (route == SendRoute::Image && link_.busy().busy()) route = SendRoute::Groups;
   if (route != SendRoute::Image) {
     for (const int slot : slots) link_.BuildAndRaise(slot);
@@ -68,16 +77,19 @@ SendRoute SettingsSender::Send(const std::vector<int>& slots) {
   busy.Progress(0);
   // A slot sent between the two pieces would break the image apart.
   link_.StopPolling();
-  link_.WriteSettingsImage(EncodeSettingsImage(settings_), 0);
-  // A message of a changed group still waiting was built before the
-  // change: it would undo the image. Built again, it carries the same.
-  for (const int slot : slots) {
-    if (link_.sendQueue().IsRaised(slot)) link_.BuildAndRaise(slot);
-  }
-  link_.clock().WaitPumping(std::chrono::duration_cast<Milliseconds>(RemainderWireTime(overUsb)));
-  busy.Progress(100);
-  if (link_.linkReady()) link_.ResumePolling();
-  busy.End(ExchangeOutcome::Done);
+  link_.WriteSettingsImage(EncodeSettingsImage(settings_), 0, [this, slots, overUsb] {
+    // A message of a changed group still waiting was built before the
+    // change: it would undo the image. Built again, it carries the same.
+    for (const int slot : slots) {
+      if (link_.sendQueue().IsRaised(slot)) link_.BuildAndRaise(slot);
+    }
+    // The remainder takes this long on its way.
+    (overUsb ? usbRemainder_ : serialRemainder_).Start([this] {
+      link_.busy().Progress(100);
+      if (link_.linkReady()) link_.ResumePolling();
+      link_.busy().End(ExchangeOutcome::Done);
+    });
+  });
   return route;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "clock/clock.h"
+#include "clock/one_shot.h"
 #include "controller/link_controller.h"
 #include "model/dsp_settings.h"
 
@@ -28,13 +29,15 @@ class SettingsSender {
   SettingsSender(const DspSettings& settings, LinkController& link);
 
   // slots: the parameter slots (1..64) of the changed groups, ascending.
-  // Nothing while the link is not ready.
+  // Nothing while the link is not ready. An image write ends on a timer,
+  // after this returns.
   SendRoute Send(const std::vector<int>& slots);
   bool writing() const { return link_.busy().running() == ExchangeKind::Restore; }
 
  private:
   const DspSettings& settings_;
   LinkController& link_;
+  OneShot serialRemainder_, usbRemainder_;
 };
 
 }  // namespace korvel

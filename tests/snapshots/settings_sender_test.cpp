@@ -62,6 +62,8 @@ TEST_F(SettingsSenderTest, ARestoreAndItsUndoReachTheProcessorByTheFasterRoute) 
   session.ApplySettings(snapshot, "Restore Snapshot 1, 14:05");
   EXPECT_EQ(routes, std::vector{SendRoute::Image});
   EXPECT_EQ(settings, snapshot);
+  EXPECT_TRUE(ui.progressBoxShown);
+  ASSERT_TRUE(clock.AdvanceUntil([&] { return !link.busy().busy(); }, 2s));
   EXPECT_EQ(ui.progressPercents.back(), 100);
   EXPECT_FALSE(ui.progressBoxShown);
   ASSERT_TRUE(Drained());

@@ -10,8 +10,10 @@ namespace korvel {
 
 namespace {
 
-// In the graph panel, right of the caption and above the plot.
+// In the graph panel, right of the caption and above the plot; wider, to
+// the left, with a proposed fit.
 constexpr QRect kKeyPlace{716, 5, 236, 16};
+constexpr QRect kKeyPlaceWithFit{596, 5, 356, 16};
 constexpr int kSampleLength = 22;
 constexpr int kGap = 14;
 
@@ -23,9 +25,19 @@ MeasurementKey::MeasurementKey(QWidget& panel) : QWidget(&panel) {
   setObjectName("MeasurementKey");
   setGeometry(kKeyPlace);
   setFont(GraphRenderer::ScaleFont());
-  setAccessibleName(QStringLiteral("Key: dotted, measured; dashed, measured + EQ"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  ShowFit(false);
   hide();
+}
+
+void MeasurementKey::ShowFit(bool shown) {
+  if (shown == fitShown_ && !accessibleName().isEmpty()) return;
+  fitShown_ = shown;
+  setGeometry(shown ? kKeyPlaceWithFit : kKeyPlace);
+  setAccessibleName(shown ? QStringLiteral("Key: dotted, measured; dashed, measured + EQ; green "
+                                           "dashed, measured + fit")
+                          : QStringLiteral("Key: dotted, measured; dashed, measured + EQ"));
+  update();
 }
 
 void MeasurementKey::paintEvent(QPaintEvent*) {
@@ -37,7 +49,9 @@ void MeasurementKey::paintEvent(QPaintEvent*) {
   int x = 0;
   for (const auto& [line, colour, text] :
        {std::tuple{GraphRenderer::MeasurementLine::Measured, kMeasuredCurve, "measured"},
-        std::tuple{GraphRenderer::MeasurementLine::Corrected, kCorrectedCurve, "measured + EQ"}}) {
+        std::tuple{GraphRenderer::MeasurementLine::Corrected, kCorrectedCurve, "measured + EQ"},
+        std::tuple{GraphRenderer::MeasurementLine::Corrected, kFittedCurve, "measured + fit"}}) {
+    if (colour == kFittedCurve && !fitShown_) break;
     GraphRenderer::DrawMeasurementSample(painter, line, {x, middle}, kSampleLength,
                                          ToQColor(colour));
     x += kSampleLength + 4;

@@ -34,7 +34,7 @@ Program::~Program() {
 
 bool Program::Start() {
   if (!ShowUntilFirstPaint(windows_.main())) return false;
-  core_.emplace(editor_, clock_, ui_);
+  core_.emplace(editor_, clock_, presenter_, presenter_);
   const std::string data = ProgramDataFolder();
   snapshots_.emplace(core_->files(), data + "/snapshots");
   connectHistory_.emplace(core_->files(), data + "/history");
@@ -43,7 +43,7 @@ bool Program::Start() {
                     std::fprintf(stderr, "korvel-controller: %s\n", message.c_str());
                     dialogs_.ShowMessage(message);
                   });
-  sender_.emplace(settings_, core_->link().controller(), ui_);
+  sender_.emplace(settings_, core_->link().controller());
   editor_.send = [this](const std::vector<int>& changed, ChangeOrigin origin) {
     if (origin == ChangeOrigin::WholeSettings) {
       sender_->Send(changed);

@@ -13,6 +13,7 @@
 #include "snapshots/snapshot_book.h"
 #include "ui/program_windows.h"
 #include "ui/qt_ui.h"
+#include "ui/window_presenter.h"
 #include "ui/windows_view.h"
 
 namespace korvel {
@@ -55,6 +56,7 @@ class Program {
   WindowsView view_;
   EditingSession session_;
   QtUi ui_;
+  WindowPresenter presenter_{ui_};  // what the link and the exchanges tell ui_
   Dialogs& dialogs_;
   RememberedPlaces* places_;
   std::optional<ProgramCore> core_;  // made once the main window is on screen

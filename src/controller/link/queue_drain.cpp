@@ -7,14 +7,13 @@ namespace korvel {
 namespace {
 
 constexpr Milliseconds kTick{20};
-constexpr Panel kLockedPanels[] = {Panel::Graph, Panel::ConnectionBar, Panel::Routing};
 
 }  // namespace
 
-QueueDrain::QueueDrain(LinkState& link, const SendChain& chain, Ui& ui)
+QueueDrain::QueueDrain(LinkState& link, const SendChain& chain, BusyState& busy)
     : link_(link),
       chain_(chain),
-      ui_(ui),
+      busy_(busy),
       tick_(link.clock.CreateTimer("queueDrain", kTick, [this] { OnTick(); })) {}
 
 void QueueDrain::Then(std::function<void()> step) {
@@ -25,26 +24,23 @@ void QueueDrain::Then(std::function<void()> step) {
     };
     return;
   }
-  if (!link_.linkReady || !chain_.Running() || !chain_.EditsPending()) {
+  if (!link_.linkReady || !chain_.Running() || !chain_.EditsPending() ||
+      !busy_.Begin({ExchangeKind::SendQueued})) {
     step();
     return;
   }
   step_ = std::move(step);
   total_ = Left();
-  ui_.HideEditorWindow();
-  ui_.SetProgressBoxPercent(0);
-  ui_.ShowProgressBox(true);
-  for (const Panel panel : kLockedPanels) ui_.SetPanelEnabled(panel, false);
+  busy_.Progress(0);
   tick_->start();
 }
 
 void QueueDrain::OnTick() {
   const std::size_t left = Left();
-  if (left < total_) ui_.SetProgressBoxPercent(static_cast<int>(100 * (total_ - left) / total_));
+  if (left < total_) busy_.Progress(static_cast<int>(100 * (total_ - left) / total_));
   if (!Done()) return;
   tick_->stop();
-  ui_.ShowProgressBox(false);
-  for (const Panel panel : kLockedPanels) ui_.SetPanelEnabled(panel, true);
+  busy_.End(ExchangeOutcome::Done);
   std::exchange(step_, {})();
 }
 

@@ -6,6 +6,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "ui/kit/control_styles.h"
 #include "ui/kit/dialogs.h"
 #include "ui/kit/form_layout.h"
+#include "ui/kit/translation.h"
 
 namespace korvel {
 
@@ -35,26 +37,70 @@ constexpr int kWorkingSignMs = 100;
 constexpr int kBandBoxX = 84, kBandBoxStep = 26;
 
 constexpr std::array<ControlSpec, 19> kControls = {{
-    {"FitTargetCaption", ControlKind::Label, {10, 12, 70, 17}, "Target", ControlStyle::PageCaption},
-    {"FitTarget", ControlKind::List, {84, 10, 206, 22}, {}, ControlStyle::Field, "Target"},
-    {"FitRangeCaption", ControlKind::Label, {10, 42, 70, 17}, "Range", ControlStyle::PageCaption},
-    {"FitLow", ControlKind::Edit, {84, 40, 70, 22}, {}, ControlStyle::Field, "Range from, Hz"},
-    {"FitRangeTo", ControlKind::Label, {158, 42, 20, 17}, "to", ControlStyle::PageCaption},
-    {"FitHigh", ControlKind::Edit, {180, 40, 70, 22}, {}, ControlStyle::Field, "Range to, Hz"},
-    {"FitRangeUnit", ControlKind::Label, {254, 42, 30, 17}, "Hz", ControlStyle::PageCaption},
+    {"FitTargetCaption",
+     ControlKind::Label,
+     {10, 12, 70, 17},
+     QT_TRANSLATE_NOOP("Korvel", "Target"),
+     ControlStyle::PageCaption},
+    {"FitTarget",
+     ControlKind::List,
+     {84, 10, 206, 22},
+     {},
+     ControlStyle::Field,
+     QT_TRANSLATE_NOOP("Korvel", "Target")},
+    {"FitRangeCaption",
+     ControlKind::Label,
+     {10, 42, 70, 17},
+     QT_TRANSLATE_NOOP("Korvel", "Range"),
+     ControlStyle::PageCaption},
+    {"FitLow",
+     ControlKind::Edit,
+     {84, 40, 70, 22},
+     {},
+     ControlStyle::Field,
+     QT_TRANSLATE_NOOP("Korvel", "Range from, Hz")},
+    {"FitRangeTo",
+     ControlKind::Label,
+     {158, 42, 20, 17},
+     QT_TRANSLATE_NOOP("Korvel", "to"),
+     ControlStyle::PageCaption},
+    {"FitHigh",
+     ControlKind::Edit,
+     {180, 40, 70, 22},
+     {},
+     ControlStyle::Field,
+     QT_TRANSLATE_NOOP("Korvel", "Range to, Hz")},
+    {"FitRangeUnit",
+     ControlKind::Label,
+     {254, 42, 30, 17},
+     QT_TRANSLATE_NOOP("Korvel", "Hz"),
+     ControlStyle::PageCaption},
     {"FitMaxBoostCaption",
      ControlKind::Label,
      {10, 72, 70, 17},
-     "Max boost",
+     QT_TRANSLATE_NOOP("Korvel", "Max boost"),
      ControlStyle::PageCaption},
-    {"FitMaxBoost", ControlKind::Edit, {84, 70, 50, 22}, {}, ControlStyle::Field, "Max boost, dB"},
-    {"FitMaxBoostUnit", ControlKind::Label, {138, 72, 30, 17}, "dB", ControlStyle::PageCaption},
-    {"FitBandsCaption", ControlKind::Label, {10, 102, 70, 17}, "Bands", ControlStyle::PageCaption},
+    {"FitMaxBoost",
+     ControlKind::Edit,
+     {84, 70, 50, 22},
+     {},
+     ControlStyle::Field,
+     QT_TRANSLATE_NOOP("Korvel", "Max boost, dB")},
+    {"FitMaxBoostUnit",
+     ControlKind::Label,
+     {138, 72, 30, 17},
+     QT_TRANSLATE_NOOP("Korvel", "dB"),
+     ControlStyle::PageCaption},
+    {"FitBandsCaption",
+     ControlKind::Label,
+     {10, 102, 70, 17},
+     QT_TRANSLATE_NOOP("Korvel", "Bands"),
+     ControlStyle::PageCaption},
     {"FitShelves", ControlKind::CheckBox, {84, 128, 180, 20}},
     {"FitPositionsCaption",
      ControlKind::Label,
      {10, 158, 70, 17},
-     "Positions",
+     QT_TRANSLATE_NOOP("Korvel", "Positions"),
      ControlStyle::PageCaption},
     {"FitPositions", ControlKind::Label, {84, 158, 206, 17}, {}, ControlStyle::PageCaption},
     {"FitAddPosition", ControlKind::Button, {84, 178, 110, 23}, {}, ControlStyle::Field},
@@ -68,8 +114,6 @@ std::string FileName(const std::string& path) {
   return PrintableText(QFileInfo(QString::fromStdString(path)).fileName().toStdString());
 }
 
-QString Hundredths(double value) { return QString::number(value, 'f', 2); }
-
 }  // namespace
 
 FitBox::FitBox(int channel, EditingSession& session, Dialogs& dialogs, FitChoices& choices,
@@ -80,9 +124,9 @@ FitBox::FitBox(int channel, EditingSession& session, Dialogs& dialogs, FitChoice
       dialogs_(dialogs),
       choices_(choices),
       workingSign_(new QTimer(this)) {
-  const std::string name(ChannelNames[channel]);
   setObjectName(QString::fromStdString(CompactChannelName(channel) + "FitBox"));
-  setWindowTitle(QString::fromStdString("Fit " + name));
+  SetLiveText(*this, TextRole::WindowTitle,
+              [channel] { return Korvel::tr("Fit %1").arg(ChannelName(channel)); });
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setModal(false);
@@ -93,7 +137,7 @@ FitBox::FitBox(int channel, EditingSession& session, Dialogs& dialogs, FitChoice
       QStringLiteral("#%1 { background-color: %2; }").arg(objectName(), CssColour(kPageColour)));
   CreateControls();
   workingSign_->setSingleShot(true);
-  connect(workingSign_, &QTimer::timeout, this, [this] { Say(QStringLiteral("Fitting\u2026")); });
+  connect(workingSign_, &QTimer::timeout, this, [this] { Say(Korvel::tr("Fitting\u2026")); });
   connect(&running_, &QFutureWatcher<Outcome>::finished, this, [this] { FitDone(); });
 }
 
@@ -114,26 +158,33 @@ void FitBox::CreateControls() {
         *this, {{}, ControlKind::CheckBox, {kBandBoxX + kBandBoxStep * band, 100, 26, 20}});
     bands_[band]->setObjectName(QString::fromStdString("FitBand" + number));
     bands_[band]->setText(QString::fromStdString(number));
-    bands_[band]->setAccessibleName(QString::fromStdString("Fit band " + number));
+    SetLiveText(*bands_[band], TextRole::AccessibleName,
+                [band] { return Korvel::tr("Fit band %1").arg(band + 1); });
   }
   shelves_ = &Control<QCheckBox>(*this, "FitShelves");
-  shelves_->setText(QStringLiteral("Shelves allowed"));
+  SetTranslated(*shelves_, TextRole::Caption, QT_TRANSLATE_NOOP("Korvel", "Shelves allowed"));
   positions_ = &Control<QLabel>(*this, "FitPositions");
   result_ = &Control<QLabel>(*this, "FitResult");
   result_->setWordWrap(true);
   auto& addPosition = Control<QPushButton>(*this, "FitAddPosition");
-  addPosition.setText(QStringLiteral("Add position\u2026"));
-  addPosition.setToolTip(QStringLiteral("Average a further measurement of this channel in"));
+  SetTranslated(addPosition, TextRole::Caption, QT_TRANSLATE_NOOP("Korvel", "Add position\u2026"));
+  SetTranslated(addPosition, TextRole::ToolTip,
+                QT_TRANSLATE_NOOP("Korvel", "Average a further measurement of this channel in"));
   fitButton_ = &Control<QPushButton>(*this, "FitRun");
-  fitButton_->setText(QStringLiteral("Fit"));
+  SetTranslated(*fitButton_, TextRole::Caption, QT_TRANSLATE_NOOP("Korvel", "Fit"));
   applyButton_ = &Control<QPushButton>(*this, "FitApply");
-  applyButton_->setText(QStringLiteral("Apply"));
-  applyButton_->setToolTip(QStringLiteral("Make the fitted bands the channel's, as one step"));
+  SetTranslated(*applyButton_, TextRole::Caption, QT_TRANSLATE_NOOP("Korvel", "Apply"));
+  SetTranslated(*applyButton_, TextRole::ToolTip,
+                QT_TRANSLATE_NOOP("Korvel", "Make the fitted bands the channel's, as one step"));
   auto& cancel = Control<QPushButton>(*this, "FitCancel");
-  cancel.setText(QStringLiteral("Cancel"));
+  SetTranslated(cancel, TextRole::Caption, QT_TRANSLATE_NOOP("Korvel", "Cancel"));
   for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
   fitButton_->setDefault(true);
   connect(target_, &QComboBox::activated, this, [this](int item) { ChooseTarget(item); });
+  // The target's items in a new language.
+  KeepShown(*this, "fit choices", [this] {
+    if (files_ != nullptr) TakeChoices(), ShowChoices();
+  });
   connect(&addPosition, &QPushButton::clicked, this, [this] { AddPosition(); });
   connect(fitButton_, &QPushButton::clicked, this, [this] { StartFit(); });
   connect(applyButton_, &QPushButton::clicked, this, [this] { Apply(); });
@@ -170,8 +221,8 @@ void FitBox::PlaceBesideEditor() {
 
 void FitBox::ShowChoices() {
   target_->clear();
-  target_->addItem(QStringLiteral("Flat"));
-  target_->addItem(QStringLiteral("File\u2026"));
+  target_->addItem(Korvel::tr("Flat"));
+  target_->addItem(Korvel::tr("File\u2026"));
   if (!choices_.targetFile.empty()) {
     target_->insertItem(1, QString::fromStdString(FileName(choices_.targetFile)));
     target_->setCurrentIndex(1);
@@ -222,21 +273,32 @@ void FitBox::ShowPositions() {
   positions_->setToolTip(text);
 }
 
-std::optional<FitRequest> FitBox::Request(std::string& failure) {
+std::optional<FitRequest> FitBox::Request(QString& failure) {
   const auto read = [&](const std::string& path) -> std::optional<Measurement> {
+    const QString name = QString::fromStdString(FileName(path));
     const auto text = files_->Read(path, kMeasurementFileMaxBytes);
-    if (!text)
-      return failure = FileName(path) + " could not be read: " + text.failure().reason,
-             std::nullopt;
-    if (!text->has_value()) return failure = FileName(path) + " is too large.", std::nullopt;
+    if (!text) {
+      failure = Korvel::tr("%1 could not be read: %2")
+                    .arg(name, QString::fromStdString(text.failure().reason));
+      return std::nullopt;
+    }
+    if (!text->has_value()) {
+      failure = Korvel::tr("%1 is too large for a measurement.").arg(name);
+      return std::nullopt;
+    }
     auto measurement = ParseMeasurement(**text);
-    if (!measurement)
-      return failure = FileName(path) + ": " + measurement.failure().reason, std::nullopt;
+    if (!measurement) {
+      failure = name + ": " + QString::fromStdString(measurement.failure().reason);
+      return std::nullopt;
+    }
     return std::move(*measurement);
   };
-  const auto number = [&](const std::string& text, const char* what) -> std::optional<double> {
-    const auto value = ParseDecimal(text);
-    if (!value) failure = std::string(what) + " is not a number.";
+  // Typed with the language's decimal separator or a point.
+  const auto number = [&](const std::string& text, const QString& notANumber) {
+    const auto value = ParseDecimal(QString::fromStdString(text)
+                                        .replace(QLocale().decimalPoint(), QStringLiteral("."))
+                                        .toStdString());
+    if (!value) failure = notANumber;
     return value;
   };
   FitRequest request;
@@ -252,14 +314,17 @@ std::optional<FitRequest> FitBox::Request(std::string& failure) {
     request.target = read(choices_.targetFile);
     if (!request.target) return std::nullopt;
   }
-  if (!choices_.low.empty() && !(request.low = number(choices_.low, "The range's low end"))) {
+  if (!choices_.low.empty() &&
+      !(request.low = number(choices_.low, Korvel::tr("The range's low end is not a number.")))) {
     return std::nullopt;
   }
-  if (!choices_.high.empty() && !(request.high = number(choices_.high, "The range's high end"))) {
+  if (!choices_.high.empty() &&
+      !(request.high =
+            number(choices_.high, Korvel::tr("The range's high end is not a number.")))) {
     return std::nullopt;
   }
   if (!choices_.maxBoost.empty()) {
-    const auto boost = number(choices_.maxBoost, "The maximum boost");
+    const auto boost = number(choices_.maxBoost, Korvel::tr("The maximum boost is not a number."));
     if (!boost) return std::nullopt;
     request.limits.maxBoostDb = *boost;
   }
@@ -271,9 +336,9 @@ std::optional<FitRequest> FitBox::Request(std::string& failure) {
 void FitBox::StartFit() {
   if (files_ == nullptr || running_.isRunning()) return;
   TakeChoices();
-  std::string failure;
+  QString failure;
   const auto request = Request(failure);
-  if (!request) return Say(QString::fromStdString(failure));
+  if (!request) return Say(failure);
   fitButton_->setEnabled(false);
   workingSign_->start(kWorkingSignMs);
   running_.setFuture(QtConcurrent::run([request = *request, settings = session_.settings()] {
@@ -303,10 +368,12 @@ void FitBox::FitDone() {
     return Say(QString::fromStdString(reason + "."));
   }
   session_.ShowFit(channel_, std::move(outcome.measuredWithFit));
-  Say(QStringLiteral("Error %1 dB before, %2 dB after the fit, from %3 to %4 Hz.")
-          .arg(Hundredths(fit_->rmsBeforeDb), Hundredths(fit_->rmsAfterDb),
-               QString::number(fit_->range.low, 'f', 0),
-               QString::number(fit_->range.high, 'f', 0)));
+  const QLocale numbers;
+  Say(Korvel::tr("Error %1 dB before, %2 dB after the fit, from %3 to %4 Hz.")
+          .arg(numbers.toString(fit_->rmsBeforeDb, 'f', 2),
+               numbers.toString(fit_->rmsAfterDb, 'f', 2),
+               numbers.toString(fit_->range.low, 'f', 0),
+               numbers.toString(fit_->range.high, 'f', 0)));
 }
 
 void FitBox::Apply() {

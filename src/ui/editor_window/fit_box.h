@@ -72,7 +72,7 @@ class FitBox : public QDialog {
   void Apply();
   void Say(const QString& text);
   // The request of the choices, read from the files; what is wrong, in words.
-  std::optional<FitRequest> Request(std::string& failure);
+  std::optional<FitRequest> Request(QString& failure);
 
   int channel_;
   EditingSession& session_;

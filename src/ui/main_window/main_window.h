@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "controller/ui.h"
 #include "model/dsp_settings.h"
+#include "ui/window_surface.h"
 
 class QListWidget;
 class QLabel;
@@ -20,7 +20,8 @@ class RoutingDiagram;
 class LowerGroups;
 class WaitBoxes;
 
-inline constexpr char kMainWindowCaption[] = "Korvel PC Controller V4.3.1_D";
+inline constexpr char kMainWindowCaption[] =
+    QT_TRANSLATE_NOOP("Korvel", "Korvel PC Controller V4.3.1_D");
 // The window's outer size in logical pixels, frame included.
 inline constexpr QSize kMainWindowOuterSize{985, 640};
 

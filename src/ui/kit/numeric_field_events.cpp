@@ -18,9 +18,14 @@ bool LeavesOrEntersTheField(const QFocusEvent& event) {
   return event.reason() != Qt::PopupFocusReason;
 }
 
-void Show(QLineEdit& edit, const std::string& text) {
+// The committed value's text. Set even when unchanged: setText ends the
+// field's own undo history, so Ctrl+Z after a commit is the program's undo
+// and cannot bring back a text the settings no longer hold.
+void ShowCommitted(QLineEdit& edit, const std::string& text) {
   const QString shown = QString::fromStdString(text);
-  if (edit.text() != shown) edit.setText(shown);
+  const int cursor = edit.text() == shown ? edit.cursorPosition() : static_cast<int>(shown.size());
+  edit.setText(shown);
+  edit.setCursorPosition(cursor);
 }
 
 // A typed character the field must not take: printable and not one of its
@@ -62,13 +67,13 @@ bool NumericFieldEvents::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::FocusOut:
       if (LeavesOrEntersTheField(*static_cast<QFocusEvent*>(event))) {
-        Show(edit, editor_.CommitOnFocusExit(field, edit.text().toStdString()));
+        ShowCommitted(edit, editor_.CommitOnFocusExit(field, edit.text().toStdString()));
       }
       return false;
     case QEvent::KeyPress: {
       const auto& key = *static_cast<QKeyEvent*>(event);
       if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        Show(edit, editor_.CommitOnEnter(field, edit.text().toStdString()));
+        ShowCommitted(edit, editor_.CommitOnEnter(field, edit.text().toStdString()));
         return true;
       }
       return DroppedCharacter(field.kind, key);

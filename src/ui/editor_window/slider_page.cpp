@@ -7,6 +7,7 @@
 
 #include "editing/editing_session.h"
 #include "ui/editor_window/editor_page_layout.h"
+#include "ui/kit/local_numbers.h"
 
 namespace korvel {
 
@@ -60,12 +61,12 @@ SliderPage::SliderPage(const SliderPageLayout& layout, ModelValue model, Changed
     slider->setRange(0, column.maximum);
     // As laid out: the model's start values, before any handler is connected.
     slider->setValue(model_(channel));
-    slider->setAccessibleName(AccessibleName(channel, layout.accessibleSuffix));
+    NameForScreenReaders(*slider, channel, layout.accessibleSuffix);
     sliders_[channel] = slider;
 
-    const std::string text = layout.labelText(model_(channel));
     labels_[channel] = CreateControl<QLabel>(
-        group, {column.label, ControlKind::Label, layout.label, text, ControlStyle::PageCaption});
+        group, {column.label, ControlKind::Label, layout.label, {}, ControlStyle::PageCaption});
+    ShowNumber(*labels_[channel], layout.labelText(model_(channel)));
     if (!column.topScale.empty()) {
       AddScaleText(group, kTopScale, column.topScale);
       AddScaleText(group, kBottomScale, column.bottomScale);
@@ -88,7 +89,7 @@ bool SliderPage::event(QEvent* event) {
 }
 
 void SliderPage::OnMoved(int channel, int position) {
-  labels_[channel]->setText(QString::fromStdString(layout_.labelText(position)));
+  ShowNumber(*labels_[channel], layout_.labelText(position));
   changed_(channel, position);
 }
 
@@ -100,7 +101,7 @@ void SliderPage::Refresh() {
     // of moves nothing, yet the model must not keep a delay or gain the
     // processor cannot take: take the limited value as a move.
     if (slider.value() != model_(channel)) OnMoved(channel, slider.value());
-    labels_[channel]->setText(QString::fromStdString(layout_.labelText(model_(channel))));
+    ShowNumber(*labels_[channel], layout_.labelText(model_(channel)));
   }
 }
 

@@ -23,7 +23,7 @@ class HistoryBarTest : public WindowsRig {
   }
 
   bool Drained() {
-    return clock.AdvanceUntil([&] { return NothingRaised() && link.slotInFlight() == 0; }, 20s);
+    return clock.AdvanceUntil([&] { return link.Idle(); }, 20s);
   }
   QPushButton& Button(std::string_view name) { return Find<QPushButton>(name); }
   QComboBox& List() { return Find<QComboBox>("SnapshotList"); }
@@ -186,6 +186,31 @@ TEST_F(HistoryBarTest, ASnapshotIsDrawnBeneathTheLiveCurvesAndRestoredAsOneStep)
   EXPECT_EQ(engine.settings(), kept);
   Choose(0);
   EXPECT_NE(windows.main().graphPanel().renderer().Plot(), compared);
+}
+
+// A snapshot that differs in every group goes out as the image alone: the
+// image carries every group, so nothing but the poll follows it, not even
+// what the sliders raise as the windows show the snapshot.
+TEST_F(HistoryBarTest, ARestoreOfEveryGroupIsTheImageAndNothingAfterIt) {
+  ASSERT_TRUE(ConnectToProcessor());
+  DspSettings snapshot = settings;
+  for (int c = 0; c < kChannelCount; ++c) {
+    snapshot.gainIndex[c] += 6;
+    snapshot.delaySteps[c] += 50;
+    snapshot.hpfFreqIndex[c] += 3;
+  }
+  for (int o = 0; o < kOutputCount; ++o) snapshot.limiterThreshold[o] += 2;
+  for (int b = 0; b < kBandCount; ++b) snapshot.bandQIndex[b] += 2;
+  ASSERT_TRUE(snapshots.Take(snapshot));
+  Choose(1);
+  const Microseconds start = clock.Now();
+  Click("RestoreButton");
+  ASSERT_TRUE(Drained());
+  clock.AdvanceBy(2s);
+  EXPECT_EQ(engine.settings(), snapshot);
+  for (const std::string& text : SentSince(start)) {
+    EXPECT_NE(text.substr(8, 2), "A1") << "a group's message after the image: " << text;
+  }
 }
 
 }  // namespace

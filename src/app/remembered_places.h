@@ -13,10 +13,12 @@ class QVariant;
 namespace korvel {
 
 class ProgramWindows;
+struct FitChoices;
 
 // What the program keeps between runs in a settings file (INI on every
-// system): where each window was left, the "Out 4" choice, each channel's
-// measurement file and the folder each kind of file dialog last chose. A
+// system): where each window was left, the "Out 4" choice, the "Language"
+// choice, each channel's measurement file, its fit box's choices and the
+// folder each kind of file dialog last chose. A
 // file that is damaged is ignored and written afresh; one that cannot be
 // read or written changes nothing: the program starts as on first use.
 class RememberedPlaces : public DialogFolders {
@@ -38,6 +40,10 @@ class RememberedPlaces : public DialogFolders {
   // What the windows show now, for the next run.
   void Keep(ProgramWindows& windows);
 
+  // The "Language" choice the last run kept: a shipped language's code, or
+  // "" for "System" (also where none was kept).
+  std::string LanguageChoice() const;
+
   std::string Folder(std::string_view filterLabel) override;
   void Remember(std::string_view filterLabel, const std::string& folder) override;
 
@@ -45,6 +51,8 @@ class RememberedPlaces : public DialogFolders {
   explicit RememberedPlaces(std::unique_ptr<QSettings> settings);
   // The stored value when it is of the type asked for; else an invalid one.
   QVariant Value(const QString& key, int type) const;
+  void RestoreFitChoices(FitChoices& choices, int channel) const;
+  void KeepFitChoices(const FitChoices& choices, int channel);
 
   std::unique_ptr<QSettings> settings_;
 };

@@ -32,11 +32,11 @@ class SendChain {
  public:
   SendChain(LinkState& link, const DspSettings& settings);
 
-  // Builds the message of parameter slot 1..64 from the model and raises
-  // it; nothing while the link is not ready, nor for another slot.
+  // Raises parameter slot 1..64, whose message is built from the model when
+  // it goes out; nothing while the link is not ready, nor for another slot.
   void BuildAndRaise(int slot);
   void SendCopyCommand(CopyKind kind, int source, int destination);
-  void RaiseStatusRequest() { sendQueue_.RaiseStatusRequest(); }
+  void RaiseStatusRequest() { sendQueue_.Raise(kStatusSlot); }
 
   // The write form of an image: header, a pause on a timer, the remainder.
   // False, sending nothing, when the text is not an image.
@@ -58,6 +58,8 @@ class SendChain {
   void ResumePolling();
   // Stops the whole chain; a slot picked but not yet sent is dropped.
   void Stop();
+  // The parameter slots waiting are lowered; the copy and the status request wait on.
+  void LowerParameterSlots() { sendQueue_.LowerParameterSlots(); }
   // Nothing raised or picked before is sent any more.
   void DropPending();
 
@@ -80,7 +82,6 @@ class SendChain {
   void SuspendPoll();
 
   LinkState& link_;
-  const DspSettings& settings_;
   SendQueue sendQueue_;
   int slotInFlight_ = 0;
   SettingsRequest lastSettingsRequest_ = SettingsRequest::Connect;

@@ -15,10 +15,12 @@
 #include "app/qt_log_sink.h"
 #include "app/remembered_places.h"
 #include "app/screen_scale.h"
+#include "app/windows_console.h"
 #include "model/printable_text.h"
 #include "model/program_version.h"
 #include "serial/port_choice.h"
 #include "ui/kit/dialogs.h"
+#include "ui/kit/languages.h"
 #include "ui/main_window/main_window.h"
 
 namespace korvel {
@@ -31,6 +33,9 @@ void PrintHelp() {
       "Usage: %s [OPTION]...\n"
       "The desktop control program of the Korvel 2-in/4-out audio processor.\n"
       "\n"
+      "      --language CODE  show the windows in that language: en, de, fr, es,\n"
+      "                   pt_BR, zh_CN or ja (the desktop's own by default, or the\n"
+      "                   one last chosen in the windows' Language list)\n"
       "      --port NAME  connect to the serial port NAME (as korvelctl --port does),\n"
       "                   tcp://HOST:PORT for one served on the network (ser2net)\n"
       "      --verbose    print the log of the link on standard error: each frame\n"
@@ -71,12 +76,27 @@ int UsageFailure(const std::string& reason) {
 }
 
 // What is left once Qt has taken its own options (-platform, ...): only
-// --verbose and --port NAME (or --port=NAME), which makes NAME the one port
-// listed.
-std::optional<int> TakeArguments(const QStringList& arguments) {
+// --verbose, --language CODE and --port NAME (or --port=NAME), which makes
+// NAME the one port listed.
+std::optional<int> TakeArguments(const QStringList& arguments,
+                                 std::optional<std::string>& language) {
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& word = arguments[i];
     if (word == QLatin1String("--verbose")) continue;
+    if (word == u"--language" || word.startsWith(u"--language=")) {
+      QString code = word.mid(11);
+      if (word == u"--language") {
+        if (++i == arguments.size()) return UsageFailure("option '--language' requires a CODE");
+        code = arguments[i];
+      }
+      const auto shipped = ShippedLanguage(code.toStdString());
+      if (!shipped) {
+        return UsageFailure("--language: no language '" + PrintableText(code.toStdString()) +
+                            "'; en, de, fr, es, pt_BR, zh_CN and ja are shipped");
+      }
+      language = std::string(*shipped);
+      continue;
+    }
     std::optional<QString> port;
     if (word == u"--port") {
       if (++i == arguments.size()) return UsageFailure("option '--port' requires a NAME");
@@ -124,13 +144,18 @@ void ShowHeldMessages() {
   held.clear();
 }
 
-int Run(QApplication& app) {
+int Run(QApplication& app, const std::optional<std::string>& language) {
   QApplication::setDesktopFileName(QString::fromLatin1(kProgram));
 
   RememberedPlaces places;
+  const std::string kept = places.LanguageChoice();
+  const std::string shown = language.value_or(kept);
+  // Before any window, so that each text is made once, in its language.
+  UseLanguage(ChosenLanguage(shown));
   QtDialogs dialogs;
   dialogs.UseFolders(places);
   Program program(dialogs, &places);
+  program.windows().StartWithLanguage(kept, shown);
   // Closed before it was ever painted: the user has already ended the program.
   if (!program.Start()) return 0;
   return app.exec();
@@ -140,6 +165,7 @@ int Run(QApplication& app) {
 }  // namespace korvel
 
 int main(int argc, char** argv) {
+  korvel::WriteToTheStartingConsole();
   korvel::FailWritesPastTheFileSizeLimit();
   if (const auto status = korvel::AnswerInformationalOption(argc, argv)) return *status;
   korvel::qtHandler = qInstallMessageHandler(korvel::HoldPlatformMessages);
@@ -149,7 +175,8 @@ int main(int argc, char** argv) {
   app.setApplicationName(QString::fromLatin1(korvel::kProgram));
   app.setApplicationVersion(QString::fromLatin1(
       korvel::kProgramVersion.data(), static_cast<qsizetype>(korvel::kProgramVersion.size())));
-  if (const auto status = korvel::TakeArguments(app.arguments())) return *status;
+  std::optional<std::string> language;
+  if (const auto status = korvel::TakeArguments(app.arguments(), language)) return *status;
   if (app.arguments().contains(QLatin1String("--verbose"))) korvel::PrintLogOnStandardError();
-  return korvel::Run(app);
+  return korvel::Run(app, language);
 }

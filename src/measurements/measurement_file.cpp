@@ -5,14 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "model/printable_text.h"
 #include "model/text_lines.h"
 
 namespace korvel {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 
@@ -30,6 +28,7 @@ std::string FromUtf16(std::string_view text, bool littleEndian) {
   }
   return narrow;
 }
+
 constexpr std::string_view kOtherSeparators = " \t;";
 
 // A number as written, with a decimal comma where `comma` says so.
@@ -78,12 +77,7 @@ std::optional<std::array<double, 2>> ReadPoint(std::string_view line) {
   return point;
 }
 
-Failure LineFailure(int line, const std::string& what) {
-  return Failure{0, "line " + std::to_string(line) + ": " + what};
-}
-
 Result<Measurement> ParseEightBitText(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   Measurement measurement;
   TextLines lines(text);
   while (const auto next = lines.Next()) {
@@ -92,8 +86,7 @@ Result<Measurement> ParseEightBitText(std::string_view text) {
     if (line.empty() || line.starts_with('*')) continue;
     const auto point = ReadPoint(line);
     if (!point) {
-      return LineFailure(number, "not a comment and not frequency and level: \"" +
-                                     PrintableText(line.substr(0, 80)) + "\"");
+      return LineFailure(number, "not a comment and not frequency and level:", line);
     }
     const auto [frequency, level] = *point;
     if (!(frequency > 0)) return LineFailure(number, "the frequency is not above 0 Hz");

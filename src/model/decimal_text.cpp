@@ -82,6 +82,8 @@ std::string FormatOneDecimal(double value) { return Fixed(value, 1); }
 
 std::string FormatGainDb(double db) { return FormatOneDecimal(db) + " dB"; }
 
+double DelayMs(int steps) { return std::round(steps * kDelayStepMs * 1000) / 1000; }
+
 std::string FormatDelayMs(int steps) { return Fixed(steps * kDelayStepMs, 3) + " ms"; }
 
 std::string ShortestDecimal(double value) {

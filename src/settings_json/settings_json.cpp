@@ -186,7 +186,7 @@ const std::vector<UnitField>& UnitFields() {
       {"delayMs",
        {"delaySteps"},
        kChannelCount,
-       [](const DspSettings& s, int c) { return Json(s.delaySteps[c] * 21 / 1000.0); },
+       [](const DspSettings& s, int c) { return Json(DelayMs(s.delaySteps[c])); },
        [](DspSettings& s, int c, const Json& v) {
          s.delaySteps[c] = DelayStepsFromMs(c, Number(v));
        }},

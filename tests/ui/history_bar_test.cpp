@@ -78,6 +78,37 @@ TEST_F(HistoryBarTest, ASliderHeldWithTheMouseIsOneStepHoweverSlowly) {
   EXPECT_FALSE(Button("UndoButton").isEnabled());
 }
 
+// Its release lost, a held slider would keep its step open: Undo ends the
+// slide there and takes it back, and so does Restore.
+TEST_F(HistoryBarTest, UndoAndRestoreEndAGestureWhoseReleaseWasLost) {
+  auto& slider = Find<QSlider>("RzTrackBar1");
+  slider.setSliderDown(true);
+  slider.setValue(150);
+  windows.main().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.main()));
+  Keys(windows.main(), Qt::ControlModifier, Qt::Key_Z);
+  EXPECT_EQ(settings.gainIndex[0], 120);
+  EXPECT_FALSE(session.stepOpen());
+
+  Click("SnapshotButton");
+  slider.setValue(160);  // still down: a step of its own now
+  Choose(1);
+  Click("RestoreButton");
+  EXPECT_EQ(settings.gainIndex[0], 120);
+  slider.setSliderDown(false);
+  EXPECT_FALSE(session.stepOpen());
+  EXPECT_TRUE(Button("UndoButton").toolTip().startsWith("Undo Restore Snapshot 1, "));
+
+  // A box opens while the slider is held: the slide ends there.
+  slider.setSliderDown(true);
+  slider.setValue(170);
+  QEvent deactivated(QEvent::WindowDeactivate);
+  QApplication::sendEvent(slider.parentWidget()->parentWidget(), &deactivated);
+  EXPECT_FALSE(slider.isSliderDown());
+  EXPECT_FALSE(session.stepOpen());
+  EXPECT_EQ(Button("UndoButton").toolTip(), "Undo In 1: gain 0.0 dB → gain 5.0 dB (Ctrl+Z)");
+}
+
 TEST_F(HistoryBarTest, TheKeysWorkInBothWindowsAndAFieldKeepsThemOnlyWhileTyped) {
   Click("RzButton20");
   windows.main().activateWindow();

@@ -184,13 +184,7 @@ class RandomEdits {
     return true;
   }
 
-  bool NothingQueued() const {
-    if (link_.slotInFlight() != 0) return false;
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-      if (link_.sendQueue().IsRaised(slot)) return false;
-    }
-    return true;
-  }
+  bool NothingQueued() const { return link_.Idle(); }
   bool SendQueueDrained(Microseconds limit) {
     return advance_([&] { return NothingQueued(); }, limit);
   }
@@ -316,10 +310,10 @@ TEST(EditSoakOverAPty, EveryEditReachesKorvelSim) {
   RandomEdits edits(settings, link, presets, clock, pumpUntil);
   for (int edit = 0; edit < kEditsOverAPty; ++edit) {
     ASSERT_TRUE(edits.Once()) << "edit " << edit;
-    clock.WaitPumping(Milliseconds(edits.Pick(0, 40)));
+    clock.RunFor(Milliseconds(edits.Pick(0, 40)));
   }
   ASSERT_TRUE(edits.SendQueueDrained(60s));
-  clock.WaitPumping(500ms);
+  clock.RunFor(500ms);
   ExpectOnlyStoreMessages(ui, edits.stores);
   link.OnConnectButton();
 

@@ -7,7 +7,7 @@
 #include "clock/clock.h"
 #include "controller/link_controller.h"
 #include "controller/prompts.h"
-#include "preset_exchanges/file_store.h"
+#include "model/file_store.h"
 
 namespace korvel {
 

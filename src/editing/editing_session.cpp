@@ -162,8 +162,14 @@ void EditingSession::SetMeasurement(int channel, const Measurement& measurement,
   RedrawMeasured(channel);
 }
 
+void EditingSession::ShowFit(int channel, std::vector<double> levels) {
+  plot_.graph.fitted[channel] = std::move(levels);
+  RedrawMeasured(channel);
+}
+
 void EditingSession::ClearMeasurement(int channel) {
   plot_.graph.measured[channel].clear();
+  plot_.graph.fitted[channel].clear();
   plot_.measurementFiles[channel].clear();
   RedrawMeasured(channel);
 }

@@ -5,6 +5,7 @@
 #include <QSlider>
 #include <QToolTip>
 
+#include "model/value_tables.h"
 #include "snapshots/settings_keeper.h"
 #include "support/memory_file_store.h"
 #include "windows_fixture.h"
@@ -131,6 +132,28 @@ TEST_F(HistoryBarTest, TheKeysWorkInBothWindowsAndAFieldKeepsThemOnlyWhileTyped)
   EXPECT_EQ(settings.mute[0], 0);
   Keys(field, Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
   EXPECT_EQ(settings.mute[0], 1);
+}
+
+// Once a typed value is committed, Ctrl+Z is the program's undo: the field
+// cannot be made to show a value the settings do not hold.
+TEST_F(HistoryBarTest, AfterACommitCtrlZUndoesTheValueNotJustTheText) {
+  windows.editor().OpenChannelPage(0);
+  windows.editor().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.editor()));
+  auto& field = Find<QLineEdit>("RzEdit25");  // In 1 band 1's gain
+  const QString before = field.text();
+  field.setFocus();
+  Keys(field, Qt::ControlModifier, Qt::Key_A);
+  QTest::keyClicks(&field, "4.0");
+  Keys(field, Qt::NoModifier, Qt::Key_Return);
+  ASSERT_EQ(EqGainTable[settings.ActiveBandGain(0)], 4.0);
+  const QString committed = field.text();
+  Keys(field, Qt::ControlModifier, Qt::Key_Z);
+  EXPECT_EQ(EqGainTable[settings.ActiveBandGain(0)], 0.0);
+  EXPECT_EQ(field.text(), before);
+  Keys(field, Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+  EXPECT_EQ(EqGainTable[settings.ActiveBandGain(0)], 4.0);
+  EXPECT_EQ(field.text(), committed);
 }
 
 TEST_F(HistoryBarTest, ASnapshotIsDrawnBeneathTheLiveCurvesAndRestoredAsOneStep) {

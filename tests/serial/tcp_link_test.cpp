@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTcpServer>
 
 #include "clock/qt_clock.h"
@@ -30,7 +31,14 @@ TEST(TcpLinkTest, ARefusedConnectIsToldOnceWithItsReason) {
   log.SetSink(&sink);
   TcpLink link(clock);
   link.SetLog(&log);
-  EXPECT_FALSE(link.Open(port));
+  std::vector<Result<>> answers;
+  link.Open(port, [&](const Result<>& opened) { answers.push_back(opened); });
+  QElapsedTimer waited;
+  waited.start();
+  while (answers.empty() && waited.elapsed() < 5000) QCoreApplication::processEvents();
+  QCoreApplication::processEvents();  // anything told late is told by now
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_FALSE(answers[0]);
   EXPECT_EQ(sink.Bodies(), std::vector<std::string>{"port " + port + ": Connection refused"});
 }
 

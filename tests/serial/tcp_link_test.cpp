@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTcpServer>
+#include <optional>
 
 #include "clock/qt_clock.h"
 #include "controller/link_log.h"
@@ -31,14 +31,11 @@ TEST(TcpLinkTest, ARefusedConnectIsToldOnceWithItsReason) {
   log.SetSink(&sink);
   TcpLink link(clock);
   link.SetLog(&log);
-  std::vector<Result<>> answers;
-  link.Open(port, [&](const Result<>& opened) { answers.push_back(opened); });
-  QElapsedTimer waited;
-  waited.start();
-  while (answers.empty() && waited.elapsed() < 5000) QCoreApplication::processEvents();
-  QCoreApplication::processEvents();  // anything told late is told by now
-  ASSERT_EQ(answers.size(), 1u);
-  EXPECT_FALSE(answers[0]);
+  std::optional<Result<>> opened;
+  link.Open(port, [&](const Result<>& answer) { opened = answer; });
+  ASSERT_TRUE(clock.RunUntil([&] { return opened.has_value(); }, Milliseconds(3000)));
+  ASSERT_FALSE(*opened);
+  EXPECT_EQ(opened->failure().reason, "Connection refused");
   EXPECT_EQ(sink.Bodies(), std::vector<std::string>{"port " + port + ": Connection refused"});
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTcpServer>
+#include <optional>
 
 #include "clock/qt_clock.h"
 #include "controller/link_log.h"
@@ -30,7 +32,15 @@ TEST(TcpLinkTest, ARefusedConnectIsToldOnceWithItsReason) {
   log.SetSink(&sink);
   TcpLink link(clock);
   link.SetLog(&log);
-  EXPECT_FALSE(link.Open(port));
+  std::optional<Result<>> opened;
+  link.Open(port, [&](const Result<>& answer) { opened = answer; });
+  QElapsedTimer waited;
+  waited.start();
+  while (!opened && waited.elapsed() < 2 * TcpLink::kConnectLimit.count()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  ASSERT_TRUE(opened.has_value());
+  EXPECT_FALSE(*opened);
   EXPECT_EQ(sink.Bodies(), std::vector<std::string>{"port " + port + ": Connection refused"});
 }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <optional>
 
@@ -34,13 +33,9 @@ TEST(TcpLinkTest, ARefusedConnectIsToldOnceWithItsReason) {
   link.SetLog(&log);
   std::optional<Result<>> opened;
   link.Open(port, [&](const Result<>& answer) { opened = answer; });
-  QElapsedTimer waited;
-  waited.start();
-  while (!opened && waited.elapsed() < 2 * TcpLink::kConnectLimit.count()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  ASSERT_TRUE(opened.has_value());
-  EXPECT_FALSE(*opened);
+  ASSERT_TRUE(clock.RunUntil([&] { return opened.has_value(); }, Milliseconds(3000)));
+  ASSERT_FALSE(*opened);
+  EXPECT_EQ(opened->failure().reason, "Connection refused");
   EXPECT_EQ(sink.Bodies(), std::vector<std::string>{"port " + port + ": Connection refused"});
 }
 

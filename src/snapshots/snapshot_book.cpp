@@ -66,9 +66,11 @@ void SnapshotBook::Load() {
     const std::string image = JoinPresetLines(**content);
     DspSettings settings;
     if (ClassifyPresetText(image) != PresetFileKind::Single ||
-        !DecodeAndLimitSettingsImage(image, settings)) {
+        !DecodeSettingsImage(image, settings)) {
       continue;
     }
+    // A restore sends what it holds: nothing the processor does not take.
+    LimitEveryField(settings);
     std::string label =
         name.substr(kFileStampLength + 1, name.size() - kFileStampLength - 1 - kExtension.size());
     Snapshot snapshot{std::move(label), *taken, settings, name};

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/settings_image.h"
+#include "model/value_lists.h"
+#include "model/value_tables.h"
 #include "presets/preset_file.h"
 #include "support/memory_file_store.h"
 
@@ -109,6 +111,34 @@ TEST_F(SnapshotBookTest, LoadPassesOverFilesThatHoldNoSinglePreset) {
   book.Load();
   ASSERT_EQ(book.newestFirst().size(), 1u);
   EXPECT_EQ(book.newestFirst()[0].label, "Good");
+}
+
+// Every byte of the payload at its maximum: what is restored and sent is
+// only what the processor takes.
+TEST_F(SnapshotBookTest, AFileBeyondEveryRangeIsReadLimited) {
+  std::string image = EncodeSettingsImage({});
+  image.replace(2 * kImagePayloadOffset, 2 * kImagePayloadBytes, 2 * kImagePayloadBytes, 'F');
+  files.files[std::string(kFolder) + "/2026-12-25_14-06-00 Snapshot 1.txt"] =
+      FormatPresetFile({image});
+  book.Load();
+  ASSERT_EQ(book.newestFirst().size(), 1u);
+  const DspSettings& s = book.newestFirst()[0].settings;
+  for (int c = 0; c < kChannelCount; ++c) {
+    EXPECT_EQ(s.mute[c], 1);
+    EXPECT_EQ(s.polarity[c], 1);
+    EXPECT_EQ(s.delaySteps[c], IsOutputChannel(c) ? kMaxOutputDelaySteps : kMaxInputDelaySteps);
+    EXPECT_EQ(s.gainIndex[c], kLastChannelGain);
+    EXPECT_EQ(s.lpfType[c], kLastCrossoverType);
+  }
+  for (int o = 0; o < kOutputCount; ++o) {
+    EXPECT_EQ(s.mixSource[o], kRoutedFromBoth);
+    EXPECT_EQ(s.limiterThreshold[o], kLimiterThresholdCount - 1);
+    EXPECT_EQ(s.limiterAttack[o], kLimiterAttackCount - 1);
+    EXPECT_EQ(s.limiterRelease[o], static_cast<int>(LimiterReleaseNames.size()) - 1);
+    EXPECT_EQ(s.limiterRatio[o], static_cast<int>(LimiterRatioNames.size()) - 1);
+  }
+  EXPECT_EQ(s.bandQIndex[47], kLastQ);
+  EXPECT_EQ(s.bandShelfGainIndex[0], kLastEqGain);
 }
 
 }  // namespace

@@ -141,5 +141,39 @@ TEST_F(SnapshotBookTest, AFileBeyondEveryRangeIsReadLimited) {
   EXPECT_EQ(s.bandShelfGainIndex[0], kLastEqGain);
 }
 
+TEST_F(SnapshotBookTest, ANumberAtTheTopOfTheRangeLeavesTheNextFree) {
+  for (const char* name :
+       {"2026-12-25_14-06-00 Snapshot 2147483647.txt", "2026-12-25_14-06-01 Snapshot 1.txt"}) {
+    files.files[std::string(kFolder) + "/" + name] = FormatPresetFile({EncodeSettingsImage({})});
+  }
+  book.Load();
+  ASSERT_TRUE(book.Take(Settings(3)));
+  EXPECT_EQ(book.newestFirst().front().label, "Snapshot 2");
+}
+
+// A file system takes names of 255 bytes: a long label is shortened in the
+// file's name, never inside a character, and kept whole in the list.
+TEST_F(SnapshotBookTest, ALongLabelIsShortenedInItsFileName) {
+  std::string accents;
+  for (int i = 0; i < 200; ++i) accents += "\xC3\xA9";
+  // The accents fall on either side of any byte the name is cut at.
+  for (const std::string& name : {std::string(236, 'n'), accents, "x" + accents}) {
+    SCOPED_TRACE(name.substr(0, 3));
+    Tick();
+    ASSERT_TRUE(book.TakeAutomatic(Settings(static_cast<int>(name.size()) % 200),
+                                   "Before load " + name + ".txt"));
+    const Snapshot& taken = book.newestFirst().front();
+    EXPECT_EQ(taken.label, "Before load " + name + ".txt");
+    EXPECT_LE(taken.file.size(), 160u);
+    EXPECT_TRUE(taken.file.ends_with(".txt"));
+    ASSERT_TRUE(files.files.contains(std::string(kFolder) + "/" + taken.file));
+    for (std::size_t i = 0; i < taken.file.size(); ++i) {
+      const bool lead = taken.file[i] == '\xC3', trail = taken.file[i] == '\xA9';
+      EXPECT_TRUE(!lead || taken.file[i + 1] == '\xA9') << "cut inside a character";
+      EXPECT_TRUE(!trail || taken.file[i - 1] == '\xC3') << "cut inside a character";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvel

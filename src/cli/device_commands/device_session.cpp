@@ -4,6 +4,7 @@
 
 #include "app/qt_log_sink.h"
 #include "cli/kit/command.h"
+#include "editing/no_pictures.h"
 #include "model/printable_text.h"
 #include "preset_exchanges/preset_file_access.h"
 #include "preset_exchanges/preset_messages.h"
@@ -34,20 +35,6 @@ bool IsLinkMessage(std::string_view message) {
   return message == kNoPortMessage || message == kConnectOvertimeMessage ||
          message == kInterruptMessage || message == kOvertimeMessage;
 }
-
-// The windows' pictures and controls, which no one sees here.
-class NoPictures : public EditingView {
- public:
-  void RedrawChannel(int) override {}
-  void RedrawShowAll() override {}
-  void RedrawRoutingDiagram() override {}
-  void SetGraphCaption(std::string_view) override {}
-  void SetLegendEnabled(bool) override {}
-  void ShowBandsAndCrossovers() override {}
-  void ShowSliders() override {}
-  void ShowMuteAndPolarity() override {}
-  void ShowLimitersAndRouting() override {}
-};
 
 // The port a connect tried, for the line after "No port or in use.".
 std::string PortTried(const DeviceOptions& options, const PortList& ports) {

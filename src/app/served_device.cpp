@@ -1,0 +1,48 @@
+#include "app/served_device.h"
+
+#include <QByteArray>
+#include <cstdio>
+
+#include "model/printable_text.h"
+#include "serial/port_choice.h"
+#include "serial/serial_link.h"
+
+namespace korvel {
+
+ServedDevice::ServedDevice(const std::string& name, Clock& clock) : name_(name) {
+  session_ = std::make_unique<EditingSession>(
+      settings_, view_, [this](int slot) { core_->link().controller().BuildAndRaise(slot); },
+      &clock);
+}
+
+Result<std::unique_ptr<ServedDevice>> ServedDevice::Make(const std::string& name,
+                                                         const std::string& port, Clock& clock) {
+  // The port list is read from the environment when the link is made;
+  // each processor then keeps its own.
+  std::optional<std::vector<std::string>> listed;
+  if (port == "usb") {
+    qputenv(SerialLink::kPortsVariable, QByteArray());
+    listed.emplace();
+  } else if (!port.empty()) {
+    if (const auto only = ListOnlyPort(port); !only) return only.failure();
+    listed.emplace(std::vector{qgetenv(SerialLink::kPortsVariable).toStdString()});
+  }
+  std::unique_ptr<ServedDevice> device(new ServedDevice(name, clock));
+  device->core_ = std::make_unique<ProgramCore>(device->settings_, clock, device->ui_);
+  if (listed) device->core_->link().serial().ListOnly(*listed);
+  LinkController& link = device->core_->link().controller();
+  device->api_ =
+      std::make_unique<SessionDevice>(*device->session_, link, device->core_->presets(), clock);
+  ServedDevice* self = device.get();
+  device->ui_.onMessage = [self](std::string_view message) {
+    std::fprintf(stderr, "korvel-server: %s: %s\n", PrintableText(self->name_).c_str(),
+                 PrintableText(message).c_str());
+    self->api_->NoteMessage(message);
+  };
+  device->ui_.onProgress = [self](std::optional<int> percent) { self->api_->SetProgress(percent); };
+  device->core_->link().Start();
+  device->keeper_ = std::make_unique<LinkKeeper>(link, clock);
+  return device;
+}
+
+}  // namespace korvel

@@ -1,0 +1,101 @@
+#include "server/session_device.h"
+
+#include "preset_exchanges/preset_messages.h"
+
+namespace korvel {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// How often an exchange the API started is looked at until it ends.
+constexpr Milliseconds kWatchInterval{20};
+
+}  // namespace
+
+SessionDevice::SessionDevice(EditingSession& session, LinkController& link,
+                             PresetExchanges& presets, Clock& clock)
+    : session_(session),
+      link_(link),
+      presets_(presets),
+      press_(clock.CreateTimer("apiExchangePress", 0ms, [this] { Press(); })),
+      watch_(clock.CreateTimer("apiExchangeWatch", kWatchInterval, [this] { Watch(); })) {}
+
+SessionDevice::~SessionDevice() = default;
+
+DeviceView SessionDevice::View() const {
+  DeviceView view;
+  view.linked = link_.linkReady();
+  view.activePreset = link_.activePreset();
+  view.names = link_.presetNames();
+  view.busy = running_.has_value() || presets_.busy();
+  view.progress = view.busy ? progress_ : std::nullopt;
+  view.settings = session_.settings();
+  return view;
+}
+
+Result<> SessionDevice::Refusal() const {
+  if (running_ || presets_.busy()) return Failure{409, "another exchange with the processor runs"};
+  return {};
+}
+
+Result<> SessionDevice::Edit(const DspSettings& settings, const std::string& step) {
+  if (auto refused = Refusal(); !refused) return refused;
+  if (session_.stepOpen()) return Failure{409, "an edit in the window is under way"};
+  if (!(settings == session_.settings())) session_.ApplySettings(settings, step);
+  return {};
+}
+
+Result<> SessionDevice::StartRecall(int preset, std::function<void(const ExchangeEnd&)> ended) {
+  return Start(ExchangeKind::Recall, preset, {}, std::move(ended));
+}
+
+Result<> SessionDevice::StartStore(int preset, const std::string& name,
+                                   std::function<void(const ExchangeEnd&)> ended) {
+  return Start(ExchangeKind::Store, preset, name, std::move(ended));
+}
+
+Result<> SessionDevice::Start(ExchangeKind kind, int preset, std::string name,
+                              std::function<void(const ExchangeEnd&)> ended) {
+  if (auto refused = Refusal(); !refused) return refused;
+  if (!link_.linkReady()) return Failure{503, "the processor is not linked"};
+  running_ = Running{{kind, preset, true, {}}, std::move(name), true, std::move(ended)};
+  press_->start();
+  return {};
+}
+
+void SessionDevice::Press() {
+  press_->stop();
+  if (!running_) return;
+  const int index = running_->end.preset - 1;
+  // The press may pause for the processor, handling other input meanwhile.
+  if (running_->end.kind == ExchangeKind::Recall) {
+    presets_.OnRecallButton(index);
+  } else {
+    presets_.OnStoreButton(index, running_->name);
+  }
+  running_->pressing = false;
+  watch_->start();
+}
+
+void SessionDevice::NoteMessage(std::string_view message) {
+  if (!running_ || message == kStoredMessage) return;
+  running_->end.done = false;
+  running_->end.failure = std::string(message);
+}
+
+void SessionDevice::Watch() {
+  if (!running_ || running_->pressing || presets_.busy()) return;
+  watch_->stop();
+  Running ran = std::move(*running_);
+  running_.reset();
+  if (ran.end.done && !link_.linkReady()) {
+    ran.end.done = false;
+    ran.end.failure = "the link to the processor was lost";
+  }
+  // The processor says which preset is active now.
+  if (ran.end.done) link_.RaiseStatusRequest();
+  if (ran.ended) ran.ended(ran.end);
+}
+
+}  // namespace korvel

@@ -31,7 +31,8 @@ void DragStep(benchmark::State& run, bool measured) {
   DspSettings settings = DearestSettings();
   VirtualClock clock;
   RenderingView view;
-  EditingSession session(settings, view, [](int) {});
+  SettingsEditor editor(settings);
+  EditingSession session(editor, view);
   view.session = &session;
   QtDialogs dialogs;  // asked nothing
   EditorWindow window(session, clock, dialogs);

@@ -31,18 +31,25 @@ struct Rig {
   sim::ProcessorEngine engine;
   EnginePeer peer{engine};
   RecordingUi ui{clock};
-  LinkController link{settings, clock, serial, ui};
   RecordingView view;
-  EditingSession session{settings, view, [this](int slot) { link.BuildAndRaise(slot); }, &clock};
+  SettingsEditor editor{settings, &clock,
+                        [this](const std::vector<int>& changed, ChangeOrigin origin) {
+                          if (origin == ChangeOrigin::Control) {
+                            for (const int slot : changed) link.BuildAndRaise(slot);
+                          } else {
+                            sender.Send(changed);
+                          }
+                        }};
+  LinkController link{editor, clock, serial, ui};
+  EditingSession session{editor, view};
   SettingsSender sender{settings, link, ui};
 
   Rig() {
     serial.peer = &peer;
-    session.sendChanges = [this](const std::vector<int>& changed) { sender.Send(changed); };
     link.OnConnectButton();
     clock.AdvanceUntil([&] { return ui.selections.size() == 2; }, 5s);
     Idle();
-    session.StartNewHistory();
+    editor.StartNewHistory();
   }
 
   // Until nothing is queued and the poll has resumed.
@@ -153,8 +160,8 @@ void MemoryAfter10000Steps(benchmark::State& run) {
     DspSettings settings;
     RecordingView view;
     VirtualClock clock;
-    EditingSession session(
-        settings, view, [](int) {}, &clock);
+    SettingsEditor editor(settings, &clock);
+    EditingSession session(editor, view);
     for (int step = 0; step < 10'000; ++step) {
       session.SetGain(step % 5, step % 200);
       clock.AdvanceBy(2s);  // no two join

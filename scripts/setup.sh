@@ -6,10 +6,20 @@ KORVEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # build beside it.
 KORVEL_BUILD_GIVEN=${KORVEL_BUILD:-}
 
+# korvel_install_packages [@LIST...] [PACKAGE...]: installs, in one go, what
+# is missing of scripts/debian-packages (building and running), of each
+# scripts/debian-packages-LIST and of the PACKAGEs; without root and sudo it
+# names all of them in one list.
 korvel_install_packages() {
-  local wanted=() missing=() package
-  mapfile -t wanted < <(grep -v '^#' "$KORVEL_ROOT/scripts/debian-packages" | sed '/^$/d')
-  wanted+=("$@")
+  local lists=("$KORVEL_ROOT/scripts/debian-packages") wanted=() named=() missing=() package
+  for package in "$@"; do
+    case $package in
+      @*) lists+=("$KORVEL_ROOT/scripts/debian-packages-${package#@}") ;;
+      *) named+=("$package") ;;
+    esac
+  done
+  mapfile -t wanted < <(grep -hv '^#' "${lists[@]}" | sed '/^$/d')
+  wanted+=("${named[@]}")
   for package in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
       missing+=("$package")
@@ -29,6 +39,25 @@ korvel_install_packages() {
   echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+  case " ${missing[*]} " in *" ser2net "*) korvel_quiet_ser2net "${sudo[@]}" ;; esac
+}
+
+# korvel_quiet_ser2net [sudo]: Debian's ser2net starts a system service that
+# serves the machine's serial ports on localhost TCP ports to every local
+# user, past the serial group's permissions. The tests start a ser2net of
+# their own, so the service is stopped and left disabled.
+korvel_quiet_ser2net() {
+  echo "Stopping and disabling the ser2net system service (the tests run their own)"
+  local status=0
+  if [ -d /run/systemd/system ]; then
+    "$@" systemctl disable --now --quiet ser2net.service || status=$?
+  else
+    "$@" update-rc.d ser2net disable >/dev/null || status=$?
+    # Where a policy forbids services (containers) nothing runs: 101.
+    "$@" invoke-rc.d ser2net stop >/dev/null || [ $? -eq 101 ] || status=1
+  fi
+  [ $status -eq 0 ] ||
+    echo "The ser2net service may still run; as root: systemctl disable --now ser2net" >&2
 }
 
 # korvel_needs_root WHY PACKAGE...: says which packages are missing and the
@@ -47,13 +76,14 @@ korvel_needs_root() {
 
 # korvel_build PRESET [BUILD ARGUMENTS...]: configures a preset of
 # CMakePresets.json and builds it. KORVEL_BUILD is then its folder: build/
-# for "test", build-PRESET for the others (with KORVEL_BUILD set from
+# for "test" and "run" (the same build without the tests and benchmarks),
+# build-PRESET for the others (with KORVEL_BUILD set from
 # outside: that folder, and that folder-PRESET).
 korvel_build() {
   local preset=$1
   shift
   local base=${KORVEL_BUILD_GIVEN:-$KORVEL_ROOT/build}
-  if [ "$preset" = test ]; then
+  if [ "$preset" = test ] || [ "$preset" = run ]; then
     KORVEL_BUILD=$base
   else
     KORVEL_BUILD=$base-$preset

@@ -2,7 +2,7 @@
 
 namespace korvel {
 
-LinkStack::LinkStack(DspSettings& settings, Clock& clock, Ui& ui, PresetReplies* presets)
+LinkStack::LinkStack(SettingsWriter& settings, Clock& clock, Ui& ui, PresetReplies* presets)
     : clock_(clock),
       serial_(clock_),
       tcp_(clock_),

@@ -7,7 +7,7 @@
 #include "controller/ui.h"
 #include "hid/hid_api_bus.h"
 #include "hid/hid_link.h"
-#include "model/dsp_settings.h"
+#include "model/settings_writer.h"
 #include "serial/port_switch.h"
 #include "serial/serial_link.h"
 #include "serial/tcp_link.h"
@@ -17,14 +17,14 @@ namespace korvel {
 // The link: builds and owns the serial links (local and TCP), the HID bus
 // and link, and the
 // controller, and wires them (each link hands what it receives to the
-// controller through its receiver). The caller owns the settings model, the
+// controller through its receiver). The caller owns the settings' writer, the
 // clock and the windows and keeps them alive for as long as the stack. Made
 // on the user-interface thread once a QCoreApplication exists; everything
 // then runs on that thread.
 class LinkStack {
  public:
   // presets: the preset exchanges, if any, that replies are handed to.
-  LinkStack(DspSettings& settings, Clock& clock, Ui& ui, PresetReplies* presets = nullptr);
+  LinkStack(SettingsWriter& settings, Clock& clock, Ui& ui, PresetReplies* presets = nullptr);
   ~LinkStack();
   LinkStack(const LinkStack&) = delete;
   LinkStack& operator=(const LinkStack&) = delete;

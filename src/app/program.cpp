@@ -11,11 +11,10 @@
 namespace korvel {
 
 Program::Program(Dialogs& dialogs, RememberedPlaces* places)
-    : windows_(dialogs),
+    : editor_(settings_, &clock_),
+      windows_(dialogs),
       view_(windows_),
-      session_(
-          settings_, view_, [this](int slot) { core_->link().controller().BuildAndRaise(slot); },
-          &clock_),
+      session_(editor_, view_),
       ui_(windows_, dialogs),
       dialogs_(dialogs),
       places_(places) {
@@ -31,17 +30,23 @@ Program::~Program() {
 
 bool Program::Start() {
   if (!ShowUntilFirstPaint(windows_.main())) return false;
-  core_.emplace(settings_, clock_, ui_);
+  core_.emplace(editor_, clock_, ui_);
   const std::string data = ProgramDataFolder();
   snapshots_.emplace(core_->files(), data + "/snapshots");
   connectHistory_.emplace(core_->files(), data + "/history");
-  keeper_.emplace(session_, *snapshots_, *connectHistory_, clock_,
+  keeper_.emplace(editor_, *snapshots_, *connectHistory_, clock_,
                   [this](const std::string& message) {
                     std::fprintf(stderr, "korvel-controller: %s\n", message.c_str());
                     dialogs_.ShowMessage(message);
                   });
   sender_.emplace(settings_, core_->link().controller(), ui_);
-  session_.sendChanges = [this](const std::vector<int>& changed) { sender_->Send(changed); };
+  editor_.send = [this](const std::vector<int>& changed, ChangeOrigin origin) {
+    if (origin == ChangeOrigin::WholeSettings) {
+      sender_->Send(changed);
+      return;
+    }
+    for (const int slot : changed) core_->link().controller().BuildAndRaise(slot);
+  };
   ui_.onSettingsReplaced = [this](const SettingsReplacement& replacement) {
     keeper_->OnSettingsReplaced(replacement);
   };

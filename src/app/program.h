@@ -41,13 +41,15 @@ class Program {
   // was closed before its first paint.
   bool Start();
 
-  DspSettings& settings() { return settings_; }
+  const DspSettings& settings() const { return settings_; }
+  SettingsEditor& editor() { return editor_; }
   ProgramWindows& windows() { return windows_; }
   LinkStack& link() { return core_->link(); }
 
  private:
   QtClock clock_;
   DspSettings settings_;
+  SettingsEditor editor_;
   ProgramWindows windows_;  // the main window made in the constructor
   WindowsView view_;
   EditingSession session_;

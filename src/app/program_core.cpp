@@ -2,9 +2,9 @@
 
 namespace korvel {
 
-ProgramCore::ProgramCore(DspSettings& settings, Clock& clock, Ui& ui)
+ProgramCore::ProgramCore(SettingsWriter& settings, Clock& clock, Ui& ui)
     : link_(settings, clock, ui),
       files_(&link_.controller().log()),
-      presets_(settings, link_.controller(), clock, ui, files_) {}
+      presets_(settings.settings(), link_.controller(), clock, ui, files_) {}
 
 }  // namespace korvel

@@ -2,19 +2,19 @@
 
 #include "app/link_stack.h"
 #include "files/qt_file_store.h"
-#include "model/dsp_settings.h"
+#include "model/settings_writer.h"
 #include "preset_exchanges/preset_exchanges.h"
 
 namespace korvel {
 
 // The program behind its windows, for korvel-controller and for korvelctl's
 // device commands alike: the link stack, the preset files and the preset
-// exchanges, wired to one settings model, the program's one clock and one
+// exchanges, wired to the settings' one writer, the program's one clock and one
 // Ui. The caller owns those and keeps them alive for as long as the core;
 // made as LinkStack is.
 class ProgramCore {
  public:
-  ProgramCore(DspSettings& settings, Clock& clock, Ui& ui);
+  ProgramCore(SettingsWriter& settings, Clock& clock, Ui& ui);
   ProgramCore(const ProgramCore&) = delete;
   ProgramCore& operator=(const ProgramCore&) = delete;
 

@@ -4,9 +4,9 @@
 
 namespace korvel {
 
-LinkController::LinkController(DspSettings& settings, Clock& clock, SerialPort& serial, Ui& ui)
+LinkController::LinkController(SettingsWriter& settings, Clock& clock, SerialPort& serial, Ui& ui)
     : state_(clock, serial),
-      sendChain_(state_, settings),
+      sendChain_(state_, settings.settings()),
       connection_(state_, sendChain_, ui),
       replies_(state_, sendChain_, connection_, settings, ui) {
   using Handler = void (*)(LinkController&);

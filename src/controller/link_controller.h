@@ -14,6 +14,7 @@
 #include "controller/transport.h"
 #include "controller/ui.h"
 #include "model/dsp_settings.h"
+#include "model/settings_writer.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/preset_names.h"
 
@@ -27,7 +28,9 @@ namespace korvel {
 class LinkController {
  public:
   // Lists the serial ports and starts the lamp and the port-list refresh.
-  LinkController(DspSettings& settings, Clock& clock, SerialPort& serial, Ui& ui);
+  // settings: the one writer of the settings, which the link reads its
+  // frames from and hands each image to.
+  LinkController(SettingsWriter& settings, Clock& clock, SerialPort& serial, Ui& ui);
   ~LinkController();
   LinkController(const LinkController&) = delete;
   LinkController& operator=(const LinkController&) = delete;

@@ -15,20 +15,25 @@ std::string QFieldText(const DspSettings& settings, int band) {
 }
 
 void SetBandType(EditingSession& session, int band, int type) {
-  session.settings().bandType[band] = type;
-  session.BandChanged(band);
+  BandValues values = BandValuesOf(session.settings(), band);
+  values.type = type;
+  session.editor().SetBand(band, values);
 }
 
 void SetCrossoverType(EditingSession& session, int channel, CrossoverSide side, int type) {
-  DspSettings& settings = session.settings();
-  (side == CrossoverSide::HighPass ? settings.hpfType : settings.lpfType)[channel] = type;
-  session.CrossoverChanged(channel, side);
+  CrossoverValues values = CrossoverValuesOf(session.settings(), channel, side);
+  values.type = type;
+  session.editor().SetCrossover(channel, side, values);
 }
 
 void ResetChannelBands(EditingSession& session, int channel) {
-  const EditStepScope step(session, "Reset " + std::string(ChannelNames[channel]) + " filters");
-  for (int n = 0; n < kBandsPerChannel; ++n) session.settings().ResetBand(BandIndexOf(channel, n));
-  for (int n = 0; n < kBandsPerChannel; ++n) session.BandChanged(BandIndexOf(channel, n));
+  SettingsEditor& editor = session.editor();
+  const EditStepScope step(editor, "Reset " + std::string(ChannelNames[channel]) + " filters");
+  DspSettings defaults;
+  for (int n = 0; n < kBandsPerChannel; ++n) {
+    const int band = BandIndexOf(channel, n);
+    editor.SetBand(band, BandValuesOf(defaults, band));
+  }
 }
 
 }  // namespace korvel

@@ -13,7 +13,7 @@ Result<std::vector<std::string>> ImportFilterText(EditingSession& session, int c
   DspSettings imported = session.settings();
   auto report = ImportFilterFile(*filters, channel, imported);
   if (!report) return report.failure();
-  session.ReplaceChannelFilters(channel, imported);
+  session.editor().ReplaceChannelFilters(channel, imported);
   return report;
 }
 

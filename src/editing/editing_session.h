@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "clock/clock.h"
-#include "editing/edit_history.h"
 #include "editing/editing_view.h"
+#include "editing/settings_editor.h"
 #include "eq/graph/graph_state.h"
 #include "eq/response_curves.h"
 #include "measurements/measurement.h"
@@ -24,30 +23,17 @@ inline constexpr int kGraphFocusGainPage = 7;
 inline constexpr std::string_view kShowAllCaption = "show all";
 inline constexpr std::string_view kStartupShowAllCaption = "show all ";
 
-enum class LimiterField { Threshold, Attack, Release, Ratio };
-enum class CrossoverSide { HighPass, LowPass };
-
-// What every control of the two windows does to the model, the plot and the
-// send queue, without Qt: a widget handler calls one of these and then shows
-// what it returns. Messages are raised through `raise`, which builds them
-// only while the link is ready.
-//
-// Every edit is also a step of the edit history: on its own, or, between
-// BeginStep and EndStep (see EditStepScope), together with the edits made
-// meanwhile. Undo and Redo write the model back, refresh every view and
-// raise the slots of what they changed, so their messages go out as an
-// edit's do.
+// What every control of the two windows does, without Qt: a widget handler
+// calls one of these and then shows what it returns. The settings are
+// written by the editor alone; the session follows every change the editor
+// tells of (from a control, an undo, a restore, or any other writer) with
+// the plot and the views.
 class EditingSession {
  public:
-  using RaiseSlot = std::function<void(int slot)>;
+  EditingSession(SettingsEditor& editor, EditingView& view);
 
-  // clock: the time that joins the keyboard steps of one slider; without
-  // it no two steps join.
-  EditingSession(DspSettings& settings, EditingView& view, RaiseSlot raise,
-                 const Clock* clock = nullptr);
-
-  DspSettings& settings() { return settings_; }
-  const DspSettings& settings() const { return settings_; }
+  SettingsEditor& editor() { return editor_; }
+  const DspSettings& settings() const { return editor_.settings(); }
   GraphState& graph() { return graph_; }
   const GraphState& graph() const { return graph_; }
   const ResponseCurves& curves() const { return curves_; }
@@ -83,32 +69,19 @@ class EditingSession {
   // The "Gain" page: the plot shows every channel.
   void ChooseGainPage();
 
-  // The caller has written the band's or crossover's fields in the model:
-  // the band is selected, its point re-placed, its curve recomputed, the
-  // channel redrawn and its message raised.
-  void BandChanged(int band);
-  void CrossoverChanged(int channel, CrossoverSide side);
-
   // Every view shows the model again, in one fixed order: the band and
   // crossover fields, the graph, the sliders, the strip, the limiter and
   // routing lists, the routing diagram. Before the routing lists, a
   // mixSource of 0 ("OFF", which the lists of Out 1 .. Out 3 cannot show)
   // becomes 1; Out 4's too after a copy acknowledgement. No message is
   // built here, though a slider pulled into its range raises its own; no
-  // step is made of what the refresh changes. After an image the history
-  // starts anew. Undo and Redo run the same refresh.
+  // step is made of what the refresh changes. Undo and Redo run the same
+  // refresh.
   void RefreshViews(RefreshCause cause);
 
   // The graph step of a whole refresh: every curve recomputed from the
   // model, then the show-all picture.
   void RecomputeGraph();
-
-  // The channel's bands, crossover and gain become those of `from`, as one
-  // step: the message of each part that changed is raised, the channel's
-  // points and curves follow, the band and crossover fields and the sliders
-  // show the model and the channel is redrawn. Nothing else of `from` is
-  // read.
-  void ReplaceChannelFilters(int channel, const DspSettings& from);
 
   // The measurement drawn under the channel's curve, read from `file` (kept
   // so that it can be read again); it is redrawn at once.
@@ -120,89 +93,35 @@ class EditingSession {
   // The link went down: the crossover selection returns to the first channel.
   void ResetCrossoverSelection() { graph_.selectedCrossoverChannel = 0; }
 
-  // --- the edit history ---
-
-  // Opens a step: every edit until the matching EndStep is one step (inner
-  // pairs join the outer one). name: what the Undo button names it; empty,
-  // it is named by what it changed. mergeKey: a step that ends within a
-  // second of the last one under the same key joins it.
-  void BeginStep(std::string name = {}, std::string mergeKey = {});
-  void EndStep();
-  bool stepOpen() const { return openSteps_ > 0; }
-
-  // Nothing while a step is open. True when a step was undone or redone.
-  bool Undo();
-  bool Redo();
-  const EditHistory& history() const { return history_; }
-
-  // The whole settings were replaced (an image, a file): the steps before
-  // can no longer be undone. Returns the settings as the last step left
-  // them, the ones just replaced.
-  DspSettings StartNewHistory();
-
-  // Makes these the settings, as one step under the name (a restore, an
-  // import): every view shows them and the changed groups are sent.
-  // Nothing while a step is open.
-  void ApplySettings(const DspSettings& settings, std::string name);
-  // How Undo, Redo and ApplySettings send the changed parameter groups'
-  // slots (ascending); until set, each slot is raised.
-  std::function<void(const std::vector<int>& slots)> sendChanges;
-
-  // Runs the program's own writing of the views: no step is made of what
-  // it changes (a slider pulling its value into range).
-  void Refreshing(const std::function<void()>& refresh);
-  // Called whenever what Undo and Redo would do changes (for their buttons).
-  std::function<void()> onHistoryChanged;
+  // --- the edit history, as the windows reach it ---
+  bool stepOpen() const { return editor_.stepOpen(); }
+  bool Undo() { return editor_.Undo(); }
+  bool Redo() { return editor_.Redo(); }
+  const EditHistory& history() const { return editor_.history(); }
+  void ApplySettings(const DspSettings& settings, std::string name) {
+    editor_.ReplaceAll(settings, std::move(name));
+  }
 
  private:
+  // What the views do after the editor wrote a change.
+  void Follow(const SettingsChange& change);
   void ShowModel(bool out4OffBecomesIn1);
-  void RoutingOffBecomesIn1(bool includingOut4);
   void ShowBand(int band);
   void PlaceBand(int band);
   void RedrawShowAll();
   // The picture of the channel while the editor shows it, else show-all.
   void RedrawMeasured(int channel);
-  // An edit has written the model and raised its slot: a step of its own
-  // unless one is open.
-  void Edited(const std::string& mergeKey = {});
-  void Replay(const EditStep& step);
-  void SendChanges(const std::vector<int>& slots);
   // A whole refresh draws every channel; with a channel's page open the
   // plot shows that channel again.
   void RedrawEditedChannel();
-  void HistoryChanged();
 
-  DspSettings& settings_;
+  SettingsEditor& editor_;
   EditingView& view_;
-  RaiseSlot raise_;
   GraphState graph_;
   ResponseCurves curves_;
   int graphFocus_ = kGraphFocusNone;
   bool out4Shown_ = false;
   std::array<std::string, kChannelCount> measurementFiles_;
-
-  const Clock* clock_;
-  EditHistory history_;
-  int openSteps_ = 0;
-  std::string stepName_;
-  std::string stepMergeKey_;
-  bool refreshing_ = false;
-};
-
-// One step for as long as it lives: an edit made of several (a filter
-// import, a restore) opens one and lets it go when done.
-class EditStepScope {
- public:
-  explicit EditStepScope(EditingSession& session, std::string name = {}, std::string mergeKey = {})
-      : session_(session) {
-    session_.BeginStep(std::move(name), std::move(mergeKey));
-  }
-  ~EditStepScope() { session_.EndStep(); }
-  EditStepScope(const EditStepScope&) = delete;
-  EditStepScope& operator=(const EditStepScope&) = delete;
-
- private:
-  EditingSession& session_;
 };
 
 }  // namespace korvel

@@ -26,21 +26,19 @@ FieldEditor::Commit FieldEditor::CommitText(FieldId field, std::string_view text
   Select(field);
   if (text == rememberedText_) return {std::string(text), false};
   if (!ParseDecimal(text)) return {rememberedText_, false};
-  SetFieldIndex(session_.settings(), field, FieldIndexFromText(field.kind, text));
-  Changed(field);
+  SetFieldIndex(session_.editor(), field, FieldIndexFromText(field.kind, text));
   return {FieldText(session_.settings(), field), true};
 }
 
 std::string FieldEditor::Spin(FieldId field, int direction) {
   // The clicks of one spin in quick succession are one step.
   const EditStepScope step(
-      session_, {},
+      session_.editor(), {},
       "spin " + std::to_string(static_cast<int>(field.kind)) + " " + std::to_string(field.index));
   Select(field);
   const int next = FieldIndex(session_.settings(), field) + direction;
   if (next >= 0 && next <= LastFieldIndex(field.kind)) {
-    SetFieldIndex(session_.settings(), field, next);
-    Changed(field);
+    SetFieldIndex(session_.editor(), field, next);
   }
   return FieldText(session_.settings(), field);
 }
@@ -50,19 +48,6 @@ void FieldEditor::Select(FieldId field) {
     session_.graph().selectedBand = field.index;
   } else {
     session_.graph().selectedCrossoverChannel = field.index;
-  }
-}
-
-void FieldEditor::Changed(FieldId field) {
-  switch (field.kind) {
-    case NumericField::HighPassFrequency:
-      session_.CrossoverChanged(field.index, CrossoverSide::HighPass);
-      break;
-    case NumericField::LowPassFrequency:
-      session_.CrossoverChanged(field.index, CrossoverSide::LowPass);
-      break;
-    default:
-      session_.BandChanged(field.index);
   }
 }
 

@@ -46,7 +46,6 @@ class FieldEditor {
   };
   Commit CommitText(FieldId field, std::string_view text);
   void Select(FieldId field);
-  void Changed(FieldId field);
 
   EditingSession& session_;
   std::string rememberedText_;

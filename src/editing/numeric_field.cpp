@@ -67,6 +67,18 @@ void SetFieldIndex(DspSettings& settings, FieldId field, int index) {
   }
 }
 
+void SetFieldIndex(SettingsEditor& editor, FieldId field, int index) {
+  DspSettings next = editor.settings();
+  SetFieldIndex(next, field, index);
+  if (IsBandField(field.kind)) {
+    editor.SetBand(field.index, BandValuesOf(next, field.index));
+    return;
+  }
+  const CrossoverSide side = field.kind == NumericField::HighPassFrequency ? CrossoverSide::HighPass
+                                                                           : CrossoverSide::LowPass;
+  editor.SetCrossover(field.index, side, CrossoverValuesOf(next, field.index, side));
+}
+
 int FieldIndexFromText(NumericField kind, std::string_view text) {
   switch (kind) {
     case NumericField::BandGain:

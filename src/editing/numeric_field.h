@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editing/settings_editor.h"
 #include "model/dsp_settings.h"
 
 namespace korvel {
@@ -33,7 +34,10 @@ int LastFieldIndex(NumericField kind);
 // The model's index behind the field; for a gain, the gain in force for the
 // band's type.
 int FieldIndex(const DspSettings& settings, FieldId field);
+// On settings of its own (a file's), or through the settings' one writer as
+// the change of the field's band or crossover.
 void SetFieldIndex(DspSettings& settings, FieldId field, int index);
+void SetFieldIndex(SettingsEditor& editor, FieldId field, int index);
 
 // Typed text to the field's index, clamped to its range; the text must be
 // a number.

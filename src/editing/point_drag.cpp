@@ -47,7 +47,7 @@ bool PointDrag::Press(int x, int y) {
   // A press beside the points changes nothing, not even a drag in progress.
   const auto hit = BandAt(x, y);
   if (!hit) return false;
-  if (!band_) session_.BeginStep();  // the drag is one step, press to release
+  if (!band_) session_.editor().BeginStep();  // the drag is one step, press to release
   band_ = hit;
   session_.graph().selectedBand = *hit;
   return true;
@@ -56,7 +56,7 @@ bool PointDrag::Press(int x, int y) {
 void PointDrag::Release() {
   if (!band_) return;
   band_.reset();
-  session_.EndStep();
+  session_.editor().EndStep();
 }
 
 std::optional<DraggedBand> PointDrag::Move(int x, int y) {
@@ -74,14 +74,14 @@ std::optional<DraggedBand> PointDrag::Move(int x, int y) {
   if (y >= kFirstDragRow && y <= kLastDragRow) point.y = y;
 
   const GraphGeometry& geometry = session_.curves().Geometry();
-  DspSettings& settings = session_.settings();
-  settings.bandFreqIndex[band] =
+  BandValues values = BandValuesOf(session_.settings(), band);
+  values.frequencyIndex =
       NearestTableIndex(FrequencyTable, kLastEditableFrequency, ColumnFrequency(geometry, point.x));
-  settings.SetActiveBandGain(
-      band, NearestTableIndex(EqGainTable, kLastEqGain, DragGain(geometry, point.y)));
-  session_.BandChanged(band);
-  return DraggedBand{band, ShortestDecimal(FrequencyTable[settings.bandFreqIndex[band]]),
-                     ShortestDecimal(EqGainTable[settings.ActiveBandGain(band)])};
+  values.activeGainIndex() =
+      NearestTableIndex(EqGainTable, kLastEqGain, DragGain(geometry, point.y));
+  session_.editor().SetBand(band, values);
+  return DraggedBand{band, ShortestDecimal(FrequencyTable[values.frequencyIndex]),
+                     ShortestDecimal(EqGainTable[values.activeGainIndex()])};
 }
 
 }  // namespace korvel

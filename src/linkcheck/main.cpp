@@ -13,6 +13,7 @@
 #include "app/file_size_limit.h"
 #include "app/link_stack.h"
 #include "clock/qt_clock.h"
+#include "editing/settings_editor.h"
 #include "linkcheck/console_ui.h"
 #include "model/value_tables.h"
 
@@ -71,9 +72,10 @@ int Run(QCoreApplication& app, const Options& options) {
     qputenv(SerialLink::kPortsVariable, QByteArray::fromStdString(options.port));
   }
   DspSettings settings;
+  SettingsEditor editor(settings);
   ConsoleUi ui;
   QtClock clock;
-  LinkStack stack(settings, clock, ui);
+  LinkStack stack(editor, clock, ui);
   ui.StampWith(clock);
   stack.Start();
   LinkController& link = stack.controller();

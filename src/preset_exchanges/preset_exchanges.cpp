@@ -4,7 +4,7 @@
 
 namespace korvel {
 
-PresetExchanges::PresetExchanges(DspSettings& settings, LinkController& link, Clock& clock, Ui& ui,
+PresetExchanges::PresetExchanges(const DspSettings& settings, LinkController& link, Clock& clock, Ui& ui,
                                  FileStore& files)
     : link_(link),
       ui_(ui),

@@ -22,7 +22,7 @@ namespace korvel {
 // once would restart the poll under each other and mix their replies.
 class PresetExchanges : private PresetReplies {
  public:
-  PresetExchanges(DspSettings& settings, LinkController& link, Clock& clock, Ui& ui,
+  PresetExchanges(const DspSettings& settings, LinkController& link, Clock& clock, Ui& ui,
                   FileStore& files);
   ~PresetExchanges() override;
 

@@ -22,9 +22,9 @@ std::string BeforeLabel(const SettingsReplacement& replacement) {
 
 }  // namespace
 
-SettingsKeeper::SettingsKeeper(EditingSession& session, SnapshotBook& snapshots,
+SettingsKeeper::SettingsKeeper(SettingsEditor& editor, SnapshotBook& snapshots,
                                ConnectHistory& history, Clock& clock, Report report)
-    : session_(session),
+    : editor_(editor),
       snapshots_(snapshots),
       history_(history),
       report_(std::move(report)),
@@ -42,18 +42,21 @@ void SettingsKeeper::Later() {
 }
 
 void SettingsKeeper::OnSettingsReplaced(const SettingsReplacement& replacement) {
-  const DspSettings before = session_.StartNewHistory();
+  // A 20-group load tells before it starts and writes no image into the
+  // model; an image has started the history anew already.
+  if (replacement.kind == Replacement::GroupFileLoad) editor_.StartNewHistory();
+  const DspSettings& before = editor_.replacedSettings();
   // The settings a fresh start holds are no one's work.
   if (before != DspSettings{}) {
     SnapshotKept(snapshots_.TakeAutomatic(before, BeforeLabel(replacement)), true);
   }
   if (replacement.kind != Replacement::ConnectImage) return;
-  SnapshotKept(snapshots_.TakeAutomatic(session_.settings(), "Connected"), true);
+  SnapshotKept(snapshots_.TakeAutomatic(editor_.settings(), "Connected"), true);
   pendingImage_ = replacement.image;
   later_->start();
 }
 
-void SettingsKeeper::TakeSnapshot() { SnapshotKept(snapshots_.Take(session_.settings()), false); }
+void SettingsKeeper::TakeSnapshot() { SnapshotKept(snapshots_.Take(editor_.settings()), false); }
 
 void SettingsKeeper::KeepConnectImage() {
   const Result<> kept = history_.Keep(pendingImage_);

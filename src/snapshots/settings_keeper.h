@@ -7,7 +7,7 @@
 
 #include "clock/clock.h"
 #include "controller/ui.h"
-#include "editing/editing_session.h"
+#include "editing/settings_editor.h"
 #include "snapshots/connect_history.h"
 #include "snapshots/snapshot_book.h"
 
@@ -24,7 +24,7 @@ class SettingsKeeper {
   // report: a failure in words, for a message box and standard error.
   using Report = std::function<void(const std::string& message)>;
 
-  SettingsKeeper(EditingSession& session, SnapshotBook& snapshots, ConnectHistory& history,
+  SettingsKeeper(SettingsEditor& editor, SnapshotBook& snapshots, ConnectHistory& history,
                  Clock& clock, Report report);
 
   void OnSettingsReplaced(const SettingsReplacement& replacement);
@@ -39,7 +39,7 @@ class SettingsKeeper {
   // user's, once a run for automatic ones. A full book is said once a run.
   void SnapshotKept(const Result<>& kept, bool automatic);
 
-  EditingSession& session_;
+  SettingsEditor& editor_;
   SnapshotBook& snapshots_;
   ConnectHistory& history_;
   Report report_;

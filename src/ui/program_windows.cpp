@@ -80,7 +80,7 @@ void ProgramWindows::AttachHistory(SnapshotBook& snapshots, SettingsKeeper& keep
   bar.onRedo = redo;
   AddUndoKeys(*main_, undo, redo);
   AddUndoKeys(*editor_, undo, redo);
-  session().onHistoryChanged = [this, &bar] {
+  session().editor().onHistoryChanged = [this, &bar] {
     bar.ShowSteps(session().history().undoName(), session().history().redoName());
   };
 

@@ -7,6 +7,7 @@
 
 #include "clock/qt_clock.h"
 #include "clock/virtual_clock.h"
+#include "support/held_settings.h"
 #include "support/qt_application.h"
 #include "support/recording_ui.h"
 
@@ -25,11 +26,12 @@ class LinkStackTest : public ::testing::Test {
   VirtualClock stamps;  // the recording's message times only
   QtClock clock;
   DspSettings settings;
+  HeldSettings heldSettings{settings};
   RecordingUi ui{stamps};
 };
 
 TEST_F(LinkStackTest, TheControllerListsThePortsOfTheSerialLink) {
-  LinkStack stack(settings, clock, ui);
+  LinkStack stack(heldSettings, clock, ui);
   EXPECT_EQ(stack.controller().ports().names(),
             (std::vector<std::string>{"/nonexistent/a", "/nonexistent/b"}));
   EXPECT_EQ(stack.controller().ports().selected(), 1u);
@@ -37,7 +39,7 @@ TEST_F(LinkStackTest, TheControllerListsThePortsOfTheSerialLink) {
 }
 
 TEST_F(LinkStackTest, AConnectToAPortThatCannotOpenSaysSo) {
-  LinkStack stack(settings, clock, ui);
+  LinkStack stack(heldSettings, clock, ui);
   stack.Start();
   stack.controller().OnConnectButton();
   EXPECT_EQ(ui.messages, (std::vector<std::string>{"No port or in use."}));
@@ -46,7 +48,7 @@ TEST_F(LinkStackTest, AConnectToAPortThatCannotOpenSaysSo) {
 }
 
 TEST_F(LinkStackTest, TheLampShowsNoLinkOnTheClockItIsGiven) {
-  LinkStack stack(settings, clock, ui);
+  LinkStack stack(heldSettings, clock, ui);
   stack.Start();
   ui.lamp = Rgb{0, 0, 0};
   clock.WaitPumping(Milliseconds(250));

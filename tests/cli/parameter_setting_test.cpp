@@ -9,6 +9,7 @@
 
 #include "editing/recording_view.h"
 #include "model/value_lists.h"
+#include "support/each_slot.h"
 
 namespace korvel {
 namespace {
@@ -19,7 +20,7 @@ class ParameterSettingTest : public ::testing::Test {
   std::string Apply(const Arguments& words) {
     std::string said;
     for (const std::string& line :
-         ApplyParameterSettings(ParseParameterSettings(words), session_, raise_)) {
+         ApplyParameterSettings(ParseParameterSettings(words), session_)) {
       said += (said.empty() ? "" : "\n") + line;
     }
     return said;
@@ -29,7 +30,8 @@ class ParameterSettingTest : public ::testing::Test {
   RecordingView view_;
   std::vector<int> raised_;
   std::function<void(int)> raise_ = [this](int slot) { raised_.push_back(slot); };
-  EditingSession session_{settings_, view_, raise_};
+  SettingsEditor editor_{settings_, nullptr, EachSlot(raise_)};
+  EditingSession session_{editor_, view_};
 };
 
 TEST_F(ParameterSettingTest, SnapsToTheTablesAndRaisesTheParametersMessage) {
@@ -64,7 +66,7 @@ TEST_F(ParameterSettingTest, SnapsToTheTablesAndRaisesTheParametersMessage) {
        [](DspSettings& s) { s.delaySteps[1] = kMaxInputDelaySteps; }},
       {{"in1", "band", "3", "freq", "1000", "gain", "-4", "q", "2.5", "type", "PEQ"},
        "In 1 band 3: 1000.0 Hz, -4.0 dB, Q 2.4, PEQ",
-       {19, 19},
+       {19},
        [&](DspSettings& s) {
          s.bandFreqIndex[in1Band3] = 136;
          s.bandPeqGainIndex[in1Band3] = 100;
@@ -73,7 +75,7 @@ TEST_F(ParameterSettingTest, SnapsToTheTablesAndRaisesTheParametersMessage) {
       // The type first, so the gain is the shelf's; the peaking gain stays.
       {{"in1", "band", "3", "gain", "30", "type", "LS 6dB"},
        "In 1 band 3: 102.0 Hz, 12.0 dB, LS 6dB",
-       {19, 19},
+       {19},
        [&](DspSettings& s) {
          s.bandType[in1Band3] = kLowShelfBand;
          s.bandShelfGainIndex[in1Band3] = 180;
@@ -130,7 +132,7 @@ TEST_F(ParameterSettingTest, SnapsToTheTablesAndRaisesTheParametersMessage) {
        "Out 2: gain -3.0 dB\nOut 2 band 2: 51.1 Hz, -4.0 dB, Q 1.0, PEQ\nOut 2: muted\n"
        "Out 2: HPF 81.1 Hz 12db-Bworth\nOut 2: routing B\n"
        "Out 2 band 3: 1000.0 Hz, 0.0 dB, Q 1.0, PEQ",
-       {8, 42, 42, 8, 9, 8, 43},
+       {8, 42, 8, 9, 8, 43},
        [](DspSettings& s) {
          s.gainIndex[3] = 90;
          s.bandPeqGainIndex[BandIndexOf(3, 1)] = 100;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/held_settings.h"
 #include "support/link_fixture.h"
 
 namespace korvel {
@@ -126,7 +127,7 @@ TEST_F(ConnectionTest, PortThatCannotBeOpened) {
     otherSerial.openable = !listed;
     if (!listed) otherSerial.ports.clear();
     RecordingUi otherUi{otherClock};
-    LinkController other{settings, otherClock, otherSerial, otherUi};
+    LinkController other{heldSettings, otherClock, otherSerial, otherUi};
     other.OnConnectButton();
     EXPECT_EQ(otherUi.messages, std::vector<std::string>{"No port or in use."});
     EXPECT_EQ(otherUi.caption, "Disconnect");

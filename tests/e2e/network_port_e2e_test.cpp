@@ -16,6 +16,7 @@
 #include "clock/qt_clock.h"
 #include "controller/link_controller.h"
 #include "serial/port_switch.h"
+#include "support/held_settings.h"
 #include "support/korvel_sim_process.h"
 #include "support/qt_application.h"
 #include "support/recording_ui.h"
@@ -186,12 +187,13 @@ TEST_F(NetworkPort, Ser2netKilledMidExchangeIsAPulledCable) {
 TEST_F(NetworkPort, ASilentProcessorBehindALiveServerEndsTheLink) {
   QtClock clock;
   DspSettings settings;
+  HeldSettings heldSettings{settings};
   SerialLink serial(clock);
   TcpLink tcp(clock);
   PortSwitch port(serial, tcp);
   RecordingUi ui(clock);
   qputenv(SerialLink::kPortsVariable, PortName().toLatin1());
-  LinkController link(settings, clock, port, ui);
+  LinkController link(heldSettings, clock, port, ui);
   qunsetenv(SerialLink::kPortsVariable);
   link.OnConnectButton();
   ASSERT_TRUE(PumpUntil(

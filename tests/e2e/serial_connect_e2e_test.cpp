@@ -10,6 +10,7 @@
 #include "controller/link_controller.h"
 #include "e2e/simulator_fixture.h"
 #include "serial/serial_link.h"
+#include "support/held_settings.h"
 #include "support/qt_application.h"
 #include "support/recording_ui.h"
 
@@ -25,9 +26,10 @@ class SerialConnectEndToEnd : public SimulatorEndToEnd {
 
 TEST_F(SerialConnectEndToEnd, ConnectsAndAGainChangeReachesTheSimulator) {
   DspSettings settings;
+  HeldSettings heldSettings{settings};
   SerialLink serial(clock_);
   RecordingUi ui(clock_);
-  LinkController link(settings, clock_, serial, ui);
+  LinkController link(heldSettings, clock_, serial, ui);
   ASSERT_EQ(link.ports().names(), std::vector<std::string>{ptyPath_.toStdString()});
 
   const auto connect = [&] {
@@ -66,9 +68,11 @@ TEST_F(SerialConnectEndToEnd, LinkcheckConnectsSendsAGainAndExits) {
   EXPECT_TRUE(output.contains("preset list: Pre1:")) << output.toStdString();
 
   DspSettings settings;
+
+  HeldSettings heldSettings{settings};
   SerialLink serial(clock_);
   RecordingUi ui(clock_);
-  LinkController link(settings, clock_, serial, ui);
+  LinkController link(heldSettings, clock_, serial, ui);
   link.OnConnectButton();
   ASSERT_TRUE(PumpUntil([&] { return ui.selections.size() == 2; }, 5s));
   EXPECT_EQ(settings.gainIndex[2], 201);

@@ -35,7 +35,7 @@ TEST_F(ChannelFiles, AnImportIsOneEditOfThatChannelOnly) {
   EXPECT_EQ(settings.gainIndex[kOut2], 90);
   // Band 1, the crossover and the gain changed; band 2 and the rest did not.
   EXPECT_EQ(raised,
-            (std::vector<int>{BandSlot(band1), CrossoverSlot(kOut2), ChannelSettingsSlot(kOut2)}));
+            (std::vector<int>{ChannelSettingsSlot(kOut2), CrossoverSlot(kOut2), BandSlot(band1)}));
   EXPECT_EQ(view.calls, (std::vector<std::string>{"bands and crossovers", "sliders", "channel 3"}));
   EXPECT_EQ(session.graph().points[band1], BandPoint(kGraphGeometry, settings, band1));
   EXPECT_NEAR(session.curves().ChannelLevelAt(kOut2, PointColumn(kGraphGeometry, 1000), settings),

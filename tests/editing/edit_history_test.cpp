@@ -11,6 +11,7 @@
 #include "editing/point_drag.h"
 #include "editing/recording_view.h"
 #include "protocol/message_catalogue.h"
+#include "support/each_slot.h"
 
 namespace korvel {
 namespace {
@@ -23,11 +24,12 @@ struct EditHistoryTest : ::testing::Test {
   VirtualClock clock;
   std::vector<int> raised;
   int historyChanges = 0;
-  EditingSession session{settings, view, [this](int slot) { raised.push_back(slot); }, &clock};
+  SettingsEditor editor{settings, &clock, EachSlot([this](int slot) { raised.push_back(slot); })};
+  EditingSession session{editor, view};
   FieldEditor fields{session};
 
   EditHistoryTest() {
-    session.onHistoryChanged = [this] { ++historyChanges; };
+    editor.onHistoryChanged = [this] { ++historyChanges; };
   }
 
   // Undoes every step; how many there were.
@@ -65,11 +67,11 @@ TEST_F(EditHistoryTest, AStripToggleIsAStepEvenWhenRepeatedAtOnce) {
 }
 
 TEST_F(EditHistoryTest, ASliderIsOneStepFromPressToRelease) {
-  session.BeginStep();  // pressed
+  editor.BeginStep();  // pressed
   for (int position = 100; position <= 140; position += 10) session.SetGain(3, position);
   clock.AdvanceBy(5s);
   session.SetGain(3, 150);
-  session.EndStep();  // released
+  editor.EndStep();  // released
   EXPECT_EQ(session.history().size(), 1u);
   EXPECT_EQ(session.history().undoName(), "Out 2: gain 0.0 dB → gain 3.0 dB");
   session.Undo();
@@ -147,7 +149,7 @@ TEST_F(EditHistoryTest, ADragIsOneStepFromPressToRelease) {
 
 TEST_F(EditHistoryTest, AFilterResetIsOneStepAndItsUndoSendsEveryBand) {
   for (int n = 0; n < kBandsPerChannel; ++n) settings.bandQIndex[BandIndexOf(1, n)] = 9;
-  session.StartNewHistory();
+  editor.StartNewHistory();
   const DspSettings before = settings;
   ResetChannelBands(session, 1);
   ASSERT_EQ(session.history().size(), 1u);
@@ -163,7 +165,7 @@ TEST_F(EditHistoryTest, ACopyIsOneStepWhoseUndoSendsTheDestinationsGroups) {
   settings.mute[2] = 1;
   settings.bandQIndex[BandIndexOf(2, 4)] = 30;
   settings.hpfFreqIndex[2] = 40;
-  session.StartNewHistory();
+  editor.StartNewHistory();
   const DspSettings before = settings;
   const ChannelCopyActions yes{[] { return true; }, [] { return true; }, [](CopyKind, int, int) {}};
   ASSERT_TRUE(CopyChannel(session, yes, CopyKind::Outputs, 0, 2));
@@ -188,16 +190,16 @@ TEST_F(EditHistoryTest, AnEditAfterAnUndoDropsWhatCouldBeRedone) {
 
 TEST_F(EditHistoryTest, NoUndoWhileAStepIsOpen) {
   session.ToggleMute(0);
-  session.BeginStep();
+  editor.BeginStep();
   session.SetGain(0, 3);
   EXPECT_FALSE(session.Undo());
-  session.EndStep();
+  editor.EndStep();
   EXPECT_EQ(UndoAll(), 2);
 }
 
 TEST_F(EditHistoryTest, WhatARefreshChangesIsNoStep) {
   session.ToggleMute(0);
-  session.Refreshing([&] { session.SetDelay(4, 10); });
+  editor.Refreshing([&] { session.SetDelay(4, 10); });
   EXPECT_EQ(session.history().size(), 1u);
   session.Undo();
   EXPECT_EQ(settings.mute[0], 0);
@@ -207,9 +209,11 @@ TEST_F(EditHistoryTest, WhatARefreshChangesIsNoStep) {
 TEST_F(EditHistoryTest, ANewHistoryForgetsTheStepsAndGivesTheSettingsBefore) {
   session.ToggleMute(1);
   const DspSettings edited = settings;
-  settings.gainIndex = {1, 2, 3, 4, 5, 6};  // an image arrives
+  DspSettings image = settings;
+  image.gainIndex = {1, 2, 3, 4, 5, 6};
   historyChanges = 0;
-  EXPECT_EQ(session.StartNewHistory(), edited);
+  editor.TakeImage(image);
+  EXPECT_EQ(editor.replacedSettings(), edited);
   EXPECT_EQ(historyChanges, 1);
   EXPECT_FALSE(session.Undo());
   session.ToggleMute(1);
@@ -220,7 +224,7 @@ TEST_F(EditHistoryTest, ANewHistoryForgetsTheStepsAndGivesTheSettingsBefore) {
 TEST_F(EditHistoryTest, HoldsThousandsOfStepsInBoundedMemory) {
   // The largest steps, each changing every band of every channel.
   for (int step = 0; step < 1000; ++step) {
-    const EditStepScope scope(session, "all bands");
+    const EditStepScope scope(editor, "all bands");
     for (int band = 0; band < kBandCount; ++band) {
       settings.bandFreqIndex[band] = (step + band) % 200;
       settings.bandQIndex[band] = step % 2 + 1;

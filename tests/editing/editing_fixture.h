@@ -4,6 +4,7 @@
 
 #include "editing/editing_session.h"
 #include "editing/recording_view.h"
+#include "support/each_slot.h"
 
 namespace korvel {
 
@@ -12,7 +13,8 @@ struct EditingFixture : ::testing::Test {
   DspSettings settings;
   RecordingView view;
   std::vector<int> raised;
-  EditingSession session{settings, view, [this](int slot) { raised.push_back(slot); }};
+  SettingsEditor editor{settings, nullptr, EachSlot([this](int slot) { raised.push_back(slot); })};
+  EditingSession session{editor, view};
 
   void ClearRecords() {
     raised.clear();

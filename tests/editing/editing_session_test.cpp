@@ -4,6 +4,7 @@
 
 #include "editing/recording_view.h"
 #include "protocol/message_catalogue.h"
+#include "support/each_slot.h"
 
 namespace korvel {
 namespace {
@@ -12,7 +13,8 @@ struct EditingSessionTest : ::testing::Test {
   DspSettings settings;
   RecordingView view;
   std::vector<int> raised;
-  EditingSession session{settings, view, [this](int slot) { raised.push_back(slot); }};
+  SettingsEditor editor{settings, nullptr, EachSlot([this](int slot) { raised.push_back(slot); })};
+  EditingSession session{editor, view};
 };
 
 TEST_F(EditingSessionTest, StripTogglesWriteTheModelAndRaiseTheChannelSettings) {
@@ -87,8 +89,9 @@ TEST_F(EditingSessionTest, GainPageFocusesNoChannel) {
 }
 
 TEST_F(EditingSessionTest, BandAndCrossoverChangesRaiseTheirSlots) {
-  session.BandChanged(17);
-  session.CrossoverChanged(2, CrossoverSide::LowPass);
+  editor.SetBand(17, BandValuesOf(settings, 17));
+  editor.SetCrossover(2, CrossoverSide::LowPass,
+                      CrossoverValuesOf(settings, 2, CrossoverSide::LowPass));
   EXPECT_EQ(session.graph().selectedBand, 17);
   EXPECT_EQ(session.graph().selectedCrossoverChannel, 2);
   EXPECT_EQ(raised, (std::vector<int>{BandSlot(17), CrossoverSlot(2)}));

@@ -4,6 +4,7 @@
 #include "editing/editing_session.h"
 #include "editing/recording_view.h"
 #include "editing/routing_lines.h"
+#include "support/each_slot.h"
 
 namespace korvel {
 namespace {
@@ -76,7 +77,8 @@ TEST(RefreshTest, WritesTheViewsInOrderWithOffBecomingIn1BeforeTheRoutingLists) 
     RoutingSeen view;
     view.settings = &settings;
     std::vector<int> raised;
-    EditingSession session(settings, view, [&](int slot) { raised.push_back(slot); });
+    SettingsEditor editor(settings, nullptr, EachSlot([&](int slot) { raised.push_back(slot); }));
+    EditingSession session(editor, view);
     session.RefreshViews(c.cause);
     EXPECT_EQ(view.calls,
               (std::vector<std::string>{"bands and crossovers", "show all", "sliders",
@@ -92,7 +94,8 @@ TEST(RefreshTest, WritesTheViewsInOrderWithOffBecomingIn1BeforeTheRoutingLists) 
 struct ChannelCopyTest : ::testing::Test {
   DspSettings settings;
   RecordingView view;
-  EditingSession session{settings, view, [](int) {}};
+  SettingsEditor editor{settings};
+  EditingSession session{editor, view};
   bool ready = true;
   bool yes = true;
   int questions = 0;

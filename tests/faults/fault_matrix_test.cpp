@@ -19,6 +19,7 @@
 #include "preset_exchanges/preset_exchanges.h"
 #include "presets/preset_file.h"
 #include "serial/serial_link.h"
+#include "support/held_settings.h"
 #include "support/korvel_sim_process.h"
 #include "support/memory_file_store.h"
 #include "support/processor_rig.h"
@@ -345,9 +346,10 @@ class PtyClosedUnderTheProgram : public ::testing::Test {
 TEST_F(PtyClosedUnderTheProgram, InterruptsOnceAndConnectsToTheNextOne) {
   ASSERT_FALSE(sim_.Start({"--fast"}).isEmpty());
   DspSettings settings;
+  HeldSettings heldSettings{settings};
   SerialLink serial(clock_);
   RecordingUi ui(clock_);
-  LinkController link(settings, clock_, serial, ui);
+  LinkController link(heldSettings, clock_, serial, ui);
   const auto connect = [&] {
     ui.selections.clear();
     link.OnConnectButton();

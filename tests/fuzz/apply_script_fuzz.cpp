@@ -20,9 +20,12 @@ using namespace korvel;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   DspSettings settings;
   RecordingView view;
-  EditingSession session(settings, view, [](int slot) {
-    if (slot < kFirstParameterSlot || slot > kLastParameterSlot) std::abort();
+  SettingsEditor editor(settings, nullptr, [](const std::vector<int>& changed, ChangeOrigin) {
+    for (const int slot : changed) {
+      if (slot < kFirstParameterSlot || slot > kLastParameterSlot) std::abort();
+    }
   });
+  EditingSession session(editor, view);
   int number = 0;
   for (const ScriptLine& line :
        SplitScript(std::string_view(reinterpret_cast<const char*>(data), size))) {
@@ -32,9 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       const auto parsed =
           ParseParameterSettings(Arguments(line.words.begin() + 1, line.words.end()));
-      ApplyParameterSettings(parsed, session, [](int slot) {
-        if (slot < kFirstParameterSlot || slot > kLastParameterSlot) std::abort();
-      });
+      ApplyParameterSettings(parsed, session);
     } catch (const std::runtime_error&) {
       continue;  // UsageError, or a setting that does not fit
     }

@@ -14,6 +14,7 @@
 #include "hid/hid_link.h"
 #include "sim/hid_reports.h"
 #include "support/fake_hid_bus.h"
+#include "support/held_settings.h"
 #include "support/recording_ui.h"
 #include "support/reply_text.h"
 #include "support/simulated_serial.h"
@@ -53,9 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   VirtualClock clock;
   DspSettings settings;
+  HeldSettings heldSettings{settings};
   SimulatedSerial serial{clock};
   RecordingUi ui{clock};
-  LinkController link{settings, clock, serial, ui};
+  LinkController link{heldSettings, clock, serial, ui};
   FakeHidBus bus;
   bus.devices = {kProcessor};
   HidLink usb{bus, clock, ui};

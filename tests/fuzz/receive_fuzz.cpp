@@ -9,6 +9,7 @@
 #include "clock/virtual_clock.h"
 #include "controller/link_controller.h"
 #include "fuzz/silence_deadline.h"
+#include "support/held_settings.h"
 #include "support/recording_ui.h"
 #include "support/reply_text.h"
 #include "support/simulated_serial.h"
@@ -39,9 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   VirtualClock clock;
   DspSettings settings;
+  HeldSettings heldSettings{settings};
   SimulatedSerial serial{clock};
   RecordingUi ui{clock};
-  LinkController link{settings, clock, serial, ui};
+  LinkController link{heldSettings, clock, serial, ui};
 
   // The first byte may let the processor answer the connect properly, so
   // that the steady state (polling, the send chain) gets fuzzed as well.

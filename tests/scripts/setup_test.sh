@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # setup.sh's install of missing packages, as root and as an ordinary user
-# with no sudo, with a sudo that refuses and with one that lets them in:
-# SOURCE is the source tree.
+# with no sudo, with a sudo that refuses and with one that lets them in; the
+# lists a script names besides the first in the same one install; ser2net's
+# system service stopped once ser2net is installed: SOURCE is the source tree.
 set -uo pipefail
 [ $# -eq 1 ] || { echo "usage: setup_test.sh SOURCE" >&2; exit 2; }
 work=$(mktemp -d)
@@ -9,18 +10,25 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/scripts" "$work/bin"
 cp "$1/scripts/setup.sh" "$work/scripts/"
 printf '# two packages no machine has\nkorvel-absent-a\nkorvel-absent-b\n' >"$work/scripts/debian-packages"
+printf '# what testing needs\nkorvel-absent-c\n' >"$work/scripts/debian-packages-test"
+printf 'korvel-absent-d\n' >"$work/scripts/debian-packages-windows"
 # A PATH of only what setup.sh runs, so a sudo of the machine stays out.
-for tool in dirname grep sed dpkg-query; do ln -s "$(command -v "$tool")" "$work/bin/"; done
+for tool in dirname grep sed; do ln -s "$(command -v "$tool")" "$work/bin/"; done
 printf '#!/bin/sh\necho "$KORVEL_TEST_UID"\n' >"$work/bin/id"
-printf '#!/bin/sh\necho "apt-get $*" >>"%s/ran"\n' "$work" >"$work/bin/apt-get"
-chmod +x "$work/bin/id" "$work/bin/apt-get"
+# A machine with none of the packages (ser2net included).
+printf '#!/bin/sh\nexit 1\n' >"$work/bin/dpkg-query"
+for tool in apt-get systemctl update-rc.d invoke-rc.d; do
+  printf '#!/bin/sh\necho "%s $*" >>"%s/ran"\n' "$tool" "$work" >"$work/bin/$tool"
+  chmod +x "$work/bin/$tool"
+done
+chmod +x "$work/bin/id" "$work/bin/dpkg-query"
 refusing_sudo='echo "Sorry, user newcomer may not run sudo on this host." >&2; exit 1'
 allowing_sudo='echo "sudo $*" >>"'$work'/ran"'
 
 failed=0
-# case UID SUDO_SCRIPT (none: no sudo) STATUS RAN SAID
+# case NAME UID SUDO_SCRIPT (none: no sudo) STATUS RAN SAID [ARGUMENTS]
 case_() {
-  local name=$1 uid=$2 sudo=$3 status=$4 ran=$5 said=$6
+  local name=$1 uid=$2 sudo=$3 status=$4 ran=$5 said=$6 arguments=${7:-}
   rm -f "$work/bin/sudo" "$work/ran"
   if [ "$sudo" != none ]; then
     printf '#!/bin/sh\n%s\n' "$sudo" >"$work/bin/sudo"
@@ -28,7 +36,7 @@ case_() {
   fi
   local out got
   out=$(KORVEL_TEST_UID=$uid PATH="$work/bin" "$BASH" -c \
-    'source "$1/scripts/setup.sh" && korvel_install_packages' _ "$work" 2>&1 >/dev/null)
+    'source "$1/scripts/setup.sh" && korvel_install_packages $2' _ "$work" "$arguments" 2>&1 >/dev/null)
   got=$?
   local actual_ran
   actual_ran=$(cat "$work/ran" 2>/dev/null)
@@ -55,4 +63,20 @@ case_ sudo_refuses 1000 "$refusing_sudo" 1 "" \
 case_ sudo_allows 1000 "$allowing_sudo" 0 "sudo -v
 sudo apt-get update -q
 sudo apt-get install -y -q $packages" ""
+
+# Every list a script needs is named at once, the ones after the first too.
+packages="korvel-absent-a korvel-absent-b korvel-absent-c korvel-absent-d"
+case_ lists_in_one_go 1000 none 1 "" "$(needs_root "sudo is not installed")" "@test @windows"
+
+# ser2net's own service would serve the serial ports to every local user.
+packages="korvel-absent-a korvel-absent-b ser2net"
+if [ -d /run/systemd/system ]; then
+  quieted="systemctl disable --now --quiet ser2net.service"
+else
+  quieted="update-rc.d ser2net disable
+invoke-rc.d ser2net stop"
+fi
+case_ ser2net_service_stopped 0 none 0 "apt-get update -q
+apt-get install -y -q $packages
+$quieted" "" ser2net
 exit $failed

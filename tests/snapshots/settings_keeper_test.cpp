@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "clock/virtual_clock.h"
+#include "editing/editing_session.h"
 #include "editing/recording_view.h"
 #include "model/settings_image.h"
 #include "support/memory_file_store.h"
@@ -19,13 +20,14 @@ struct SettingsKeeperTest : ::testing::Test {
   DspSettings settings;
   RecordingView view;
   VirtualClock clock;
-  EditingSession session{settings, view, [](int) {}, &clock};
+  SettingsEditor editor{settings, &clock};
+  EditingSession session{editor, view};
   MemoryFileStore files;
   LocalTime now{2026, 12, 25, 14, 2, 11};
   SnapshotBook snapshots{files, kSnapshots, [this] { return now; }};
   ConnectHistory history{files, kHistory, [this] { return now; }};
   std::vector<std::string> reports;
-  SettingsKeeper keeper{session, snapshots, history, clock,
+  SettingsKeeper keeper{editor, snapshots, history, clock,
                         [this](const std::string& message) { reports.push_back(message); }};
 
   // An image arrives at a connect and replaces the model.
@@ -33,7 +35,7 @@ struct SettingsKeeperTest : ::testing::Test {
     DspSettings image;
     image.gainIndex[1] = gain;
     const std::string text = EncodeSettingsImage(image);
-    settings = image;
+    editor.TakeImage(image);
     keeper.OnSettingsReplaced({Replacement::ConnectImage, {}, text});
   }
   std::vector<std::string> Labels() const {
@@ -59,7 +61,9 @@ TEST_F(SettingsKeeperTest, AFreshStartIsNoSnapshotAndARecallKeepsTheEditedSettin
   Connect(30);
   session.SetGain(4, 99);
   const DspSettings edited = settings;
-  settings.gainIndex[4] = 1;  // the recalled preset's image
+  DspSettings recalled = settings;
+  recalled.gainIndex[4] = 1;
+  editor.TakeImage(recalled);
   keeper.OnSettingsReplaced({Replacement::Recall, "Pre3", {}});
   EXPECT_EQ(Labels(), (std::vector<std::string>{"Before recall Pre3", "Connected"}));
   EXPECT_EQ(snapshots.newestFirst()[0].settings, edited);

@@ -26,15 +26,17 @@ TEST(FasterRouteTest, OneGroupGoesAloneOverSerialAndElseTheImageIsSooner) {
 // whichever route, the processor ends up holding the model.
 struct SettingsSenderTest : ProcessorRig {
   RecordingView view;
-  EditingSession session{settings, view, [this](int slot) { link.BuildAndRaise(slot); }, &clock};
+  SettingsEditor editor{settings, &clock,
+                        [this](const std::vector<int>& changed, ChangeOrigin origin) {
+                          if (origin == ChangeOrigin::Control) {
+                            for (const int slot : changed) link.BuildAndRaise(slot);
+                          } else {
+                            routes.push_back(sender.Send(changed));
+                          }
+                        }};
+  EditingSession session{editor, view};
   SettingsSender sender{settings, link, ui};
   std::vector<SendRoute> routes;
-
-  SettingsSenderTest() {
-    session.sendChanges = [this](const std::vector<int>& slots) {
-      routes.push_back(sender.Send(slots));
-    };
-  }
   bool Drained() {
     return clock.AdvanceUntil(
         [&] {
@@ -50,7 +52,7 @@ struct SettingsSenderTest : ProcessorRig {
 
 TEST_F(SettingsSenderTest, ARestoreAndItsUndoReachTheProcessorByTheFasterRoute) {
   ASSERT_TRUE(ConnectToProcessor());
-  session.StartNewHistory();
+  editor.StartNewHistory();
   const DspSettings connected = settings;
   DspSettings snapshot = settings;
   for (int band = 0; band < kBandCount; band += 3) snapshot.bandQIndex[band] = 7;

@@ -28,6 +28,8 @@
 #include "preset_exchanges/preset_exchanges.h"
 #include "preset_exchanges/preset_messages.h"
 #include "serial/serial_link.h"
+#include "support/each_slot.h"
+#include "support/held_settings.h"
 #include "support/korvel_sim_process.h"
 #include "support/memory_file_store.h"
 #include "support/processor_rig.h"
@@ -163,7 +165,7 @@ class RandomEdits {
         presets_.OnRecallButton(Pick(0, kPresetSlotCount - 1));
         ++recalls;
         if (!advance_([&] { return !presets_.busy(); }, 12s)) return false;
-        session_.StartNewHistory();  // as the windows do when an image arrives
+        editor_.StartNewHistory();  // as the windows do when an image arrives
         return true;
       case 15:  // the processor's current settings stored in a slot under a new name
         if (Pick(0, 20) != 0) break;
@@ -222,7 +224,7 @@ class RandomEdits {
   bool Copy(int output) {
     if (!SendQueueDrained(60s)) return false;  // every slot raised: 34 s
     const int destination = (output + Pick(1, kShownOutputs - 1)) % kShownOutputs;
-    const EditStepScope step(session_, "copy");
+    const EditStepScope step(editor_, "copy");
     if (Pick(0, 1) == 0) {
       settings_.CopyInputChannel(0, 1);
       link_.SendCopyCommand(CopyKind::Inputs, 0, 1);
@@ -241,8 +243,9 @@ class RandomEdits {
   Clock& clock_;
   std::mt19937 random_{20261222};
   RecordingView view_;
-  EditingSession session_{settings_, view_, [this](int slot) { link_.BuildAndRaise(slot); },
-                          &clock_};
+  SettingsEditor editor_{settings_, &clock_,
+                         EachSlot([this](int slot) { link_.BuildAndRaise(slot); })};
+  EditingSession session_{editor_, view_};
   FieldEditor fields_{session_};
   PointDrag drag_{session_};
   FilterReset reset_;
@@ -302,7 +305,8 @@ TEST(EditSoakOverAPty, EveryEditReachesKorvelSim) {
   DspSettings settings;
   SerialLink serial(clock);
   RecordingUi ui(clock);
-  LinkController link(settings, clock, serial, ui);
+  HeldSettings heldSettings(settings);
+  LinkController link(heldSettings, clock, serial, ui);
   link.OnConnectButton();
   ASSERT_TRUE(pumpUntil([&] { return ui.selections.size() == 2; }, 5s));
 
@@ -319,8 +323,9 @@ TEST(EditSoakOverAPty, EveryEditReachesKorvelSim) {
   link.OnConnectButton();
 
   DspSettings readBack;
+  HeldSettings heldReadBack(readBack);
   RecordingUi ui2(clock);
-  LinkController link2(readBack, clock, serial, ui2);
+  LinkController link2(heldReadBack, clock, serial, ui2);
   link2.OnConnectButton();
   ASSERT_TRUE(pumpUntil([&] { return ui2.selections.size() == 2; }, 5s));
   EXPECT_EQ(Differences(settings, readBack), std::vector<std::string>{});

@@ -5,6 +5,7 @@
 #include "clock/virtual_clock.h"
 #include "controller/link_controller.h"
 #include "support/frame_text.h"
+#include "support/held_settings.h"
 #include "support/recording_ui.h"
 #include "support/reply_text.h"
 #include "support/simulated_serial.h"
@@ -19,9 +20,10 @@ class LinkFixture : public ::testing::Test {
  protected:
   VirtualClock clock;
   DspSettings settings;
+  HeldSettings heldSettings{settings};
   SimulatedSerial serial{clock};
   RecordingUi ui{clock};
-  LinkController link{settings, clock, serial, ui};
+  LinkController link{heldSettings, clock, serial, ui};
 
   static constexpr std::string_view kCurrentSettingsRequest = "A5A5A500A200280000008AAA";
   static constexpr std::string_view kNamesRequest = "A5A5A500A2002600000084AA";

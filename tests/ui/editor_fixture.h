@@ -14,6 +14,7 @@
 
 #include "clock/virtual_clock.h"
 #include "editing/editing_session.h"
+#include "support/each_slot.h"
 #include "support/qt_application.h"
 #include "ui/editor_window/editor_window.h"
 #include "ui/kit/form_layout.h"
@@ -30,13 +31,16 @@ struct QtApplicationFirst {
 // widget of its own, as the main window would draw it.
 class EditorHarness : QtApplicationFirst {
  public:
-  EditorHarness(DspSettings& settings, Clock& clock, EditingSession::RaiseSlot raise)
-      : session(settings, view, std::move(raise)), window(session, clock, dialogs) {
+  EditorHarness(DspSettings& settings, Clock& clock, std::function<void(int slot)> raise)
+      : editor(settings, nullptr, EachSlot(std::move(raise))),
+        session(editor, view),
+        window(session, clock, dialogs) {
     view.session = &session;
     window.AttachGraph(view.graph);
   }
 
   RenderingView view;
+  SettingsEditor editor;
   EditingSession session;
   ScriptedDialogs dialogs;
   EditorWindow window;

@@ -38,7 +38,7 @@ class HistoryBarTest : public WindowsRig {
   SnapshotBook snapshots{files, "/data/snapshots"};
   ConnectHistory history{files, "/data/history"};
   std::vector<std::string> reports;
-  SettingsKeeper keeper{session, snapshots, history, clock,
+  SettingsKeeper keeper{editor, snapshots, history, clock,
                         [this](const std::string& message) { reports.push_back(message); }};
 };
 

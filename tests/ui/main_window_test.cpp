@@ -376,7 +376,8 @@ TEST_F(MainWindowTest, CopyAcknowledgementPullsADelayIntoRangeAndSendsIt) {
 TEST(MainWindowAtRatio2, DrawsTheRoutingDiagramAtTwiceTheResolution) {
   DspSettings settings;
   RecordingView view;
-  EditingSession session(settings, view, [](int) {});
+  SettingsEditor editor(settings);
+  EditingSession session(editor, view);
   MainWindow window(session, 2);
   const QImage& picture = window.routingDiagram().picture();
   EXPECT_EQ(picture.size(), QSize(274, 242));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controller/link_controller.h"
+#include "support/each_slot.h"
 #include "support/engine_peer.h"
 #include "ui/graph/graph_panel.h"
 #include "ui/kit/form_layout.h"
@@ -92,9 +93,10 @@ class WindowsRig : public ::testing::Test {
   // port simulated.
   ProgramWindows windows{dialogs};
   WindowsView view{windows};
-  EditingSession session{settings, view, [this](int slot) { link.BuildAndRaise(slot); }, &clock};
+  SettingsEditor editor{settings, &clock, EachSlot([this](int slot) { link.BuildAndRaise(slot); })};
+  EditingSession session{editor, view};
   QtUi ui{windows, dialogs};
-  LinkController link{settings, clock, serial, ui};
+  LinkController link{editor, clock, serial, ui};
 };
 
 }  // namespace korvel

@@ -247,8 +247,7 @@ DeviceCommand ParseSet(const Arguments& args) {
   DeviceCommand command{options, {}, [settings](DeviceSession& session) {
                           std::vector<std::string> done;
                           try {
-                            done = ApplyParameterSettings(settings, session.editing(),
-                                                          [&](int slot) { session.Raise(slot); });
+                            done = ApplyParameterSettings(settings, session.editing());
                           } catch (const std::runtime_error& refused) {
                             throw DeviceFailure(std::string("set: ") + refused.what(), kExitFailed);
                           }

@@ -62,9 +62,12 @@ DeviceSession::DeviceSession(const DeviceOptions& options)
       throw UsageError("--port: " + listed.failure().reason);
     }
   }
-  core_ = std::make_unique<ProgramCore>(settings_, clock_, console_);
+  core_ = std::make_unique<ProgramCore>(editor_, clock_, console_);
   view_ = std::make_unique<NoPictures>();
-  editing_ = std::make_unique<EditingSession>(settings_, *view_, [this](int slot) { Raise(slot); });
+  editing_ = std::make_unique<EditingSession>(editor_, *view_);
+  editor_.send = [this](const std::vector<int>& changed, ChangeOrigin) {
+    for (const int slot : changed) Raise(slot);
+  };
 }
 
 DeviceSession::~DeviceSession() { progress_.End(); }

@@ -87,7 +87,7 @@ class DeviceSession {
   int storesConfirmed() const { return storesConfirmed_; }
 
   DeviceConsole& console() { return console_; }
-  DspSettings& settings() { return settings_; }
+  const DspSettings& settings() const { return settings_; }
   LinkController& link() { return core_->link().controller(); }
   const LinkController& link() const { return core_->link().controller(); }
   PresetExchanges& presets() { return core_->presets(); }
@@ -110,6 +110,7 @@ class DeviceSession {
   DeviceConsole console_;
   QtClock clock_;
   DspSettings settings_;
+  SettingsEditor editor_{settings_};
   std::unique_ptr<ProgramCore> core_;
   std::unique_ptr<EditingView> view_;
   std::unique_ptr<EditingSession> editing_;

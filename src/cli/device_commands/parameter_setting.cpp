@@ -235,9 +235,9 @@ void RefuseInput(const ParameterSetting& setting, const std::string& field) {
   }
 }
 
-// A numeric field of the channel page, committed as typed text.
-void CommitField(DspSettings& settings, FieldId field, const std::optional<std::string>& text) {
-  if (text) SetFieldIndex(settings, field, FieldIndexFromText(field.kind, *text));
+// A numeric field of the channel page, as typed text.
+int FieldIndexOf(NumericField kind, const std::optional<std::string>& text, int otherwise) {
+  return text ? FieldIndexFromText(kind, *text) : otherwise;
 }
 
 // A Q only for a band that ends up with one.
@@ -253,14 +253,17 @@ void CheckFits(const ParameterSetting& setting, const DspSettings& settings) {
 }
 
 std::string ApplyBand(const ParameterSetting& setting, EditingSession& session) {
-  DspSettings& settings = session.settings();
+  const DspSettings& settings = session.settings();
   const int band = BandIndexOf(setting.channel, setting.band);
+  BandValues values = BandValuesOf(settings, band);
   // The type first: the gain given is the gain of the type the band ends with.
-  if (setting.type) SetBandType(session, band, *setting.type);
-  CommitField(settings, {NumericField::BandFrequency, band}, setting.number);
-  CommitField(settings, {NumericField::BandGain, band}, setting.bandGain);
-  CommitField(settings, {NumericField::BandQ, band}, setting.bandQ);
-  session.BandChanged(band);
+  if (setting.type) values.type = *setting.type;
+  values.frequencyIndex =
+      FieldIndexOf(NumericField::BandFrequency, setting.number, values.frequencyIndex);
+  values.activeGainIndex() =
+      FieldIndexOf(NumericField::BandGain, setting.bandGain, values.activeGainIndex());
+  values.qIndex = FieldIndexOf(NumericField::BandQ, setting.bandQ, values.qIndex);
+  session.editor().SetBand(band, values);
 
   const std::string q = QFieldText(settings, band);
   return std::string(ChannelNames[setting.channel]) + " band " + std::to_string(setting.band + 1) +
@@ -270,18 +273,16 @@ std::string ApplyBand(const ParameterSetting& setting, EditingSession& session) 
 }
 
 std::string ApplyCrossover(const ParameterSetting& setting, EditingSession& session) {
-  DspSettings& settings = session.settings();
+  const DspSettings& settings = session.settings();
   const int c = setting.channel;
   const bool high = setting.kind == Kind::HighPass;
   const CrossoverSide side = high ? CrossoverSide::HighPass : CrossoverSide::LowPass;
   const FieldId frequency{high ? NumericField::HighPassFrequency : NumericField::LowPassFrequency,
                           c};
-  CommitField(settings, frequency, setting.number);
-  if (setting.type) {
-    SetCrossoverType(session, c, side, *setting.type);
-  } else {
-    session.CrossoverChanged(c, side);
-  }
+  CrossoverValues values = CrossoverValuesOf(settings, c, side);
+  values.frequencyIndex = FieldIndexOf(frequency.kind, setting.number, values.frequencyIndex);
+  if (setting.type) values.type = *setting.type;
+  session.editor().SetCrossover(c, side, values);
   const int type = (high ? settings.hpfType : settings.lpfType)[c];
   return std::string(ChannelNames[c]) + (high ? ": HPF " : ": LPF ") +
          FieldText(settings, frequency) + " Hz " + ListText(CrossoverTypeNames, type);
@@ -353,9 +354,8 @@ std::string FieldName(const ParameterSetting& setting) {
   return std::string(kFieldNames[static_cast<int>(setting.kind)]);
 }
 
-std::string ApplyOne(const ParameterSetting& setting, EditingSession& session,
-                     const std::function<void(int slot)>& raise) {
-  DspSettings& settings = session.settings();
+std::string ApplyOne(const ParameterSetting& setting, EditingSession& session) {
+  SettingsEditor& editor = session.editor();
   const int c = setting.channel;
   const std::string name(ChannelNames[c]);
   switch (setting.kind) {
@@ -370,12 +370,10 @@ std::string ApplyOne(const ParameterSetting& setting, EditingSession& session,
       return name + ": delay " + FormatDelayMs(position);
     }
     case Kind::Mute:
-      settings.mute[c] = *setting.on ? 1 : 0;
-      raise(ChannelSettingsSlot(c));
+      editor.SetChannelField(c, ChannelField::Mute, *setting.on ? 1 : 0);
       return name + (*setting.on ? ": muted" : ": not muted");
     case Kind::Polarity:
-      settings.polarity[c] = *setting.on ? 1 : 0;
-      raise(ChannelSettingsSlot(c));
+      editor.SetChannelField(c, ChannelField::Polarity, *setting.on ? 1 : 0);
       return name + (*setting.on ? ": polarity Pol-" : ": polarity Pol+");
     case Kind::Band:
       return ApplyBand(setting, session);
@@ -424,12 +422,10 @@ std::vector<ParameterSetting> ParseParameterSettings(const Arguments& args) {
 }
 
 std::vector<std::string> ApplyParameterSettings(const std::vector<ParameterSetting>& settings,
-                                                EditingSession& session,
-                                                const std::function<void(int slot)>& raise) {
+                                                EditingSession& session) {
   for (const ParameterSetting& setting : settings) CheckFits(setting, session.settings());
   std::vector<std::string> done;
-  for (const ParameterSetting& setting : settings)
-    done.push_back(ApplyOne(setting, session, raise));
+  for (const ParameterSetting& setting : settings) done.push_back(ApplyOne(setting, session));
   return done;
 }
 

@@ -35,14 +35,13 @@ struct ParameterSetting {
 // with the reason when the words do not make such settings.
 std::vector<ParameterSetting> ParseParameterSettings(const Arguments& words);
 
-// Writes the settings, in order, into the settings through the editor's
-// operations, which raise their messages (`raise` raises a slot whose
-// values did not change, so that it is sent all the same), and returns what
+// Writes the settings, in order, through the settings' one writer, which
+// raises their messages (also of a value that did not change, so that it is
+// sent all the same), and returns what
 // each parameter is now, in the editors' formats ("Out 2: gain -3.5 dB").
 // Throws std::runtime_error, changing nothing, when one does not fit the
 // settings (a Q for a shelf band).
 std::vector<std::string> ApplyParameterSettings(const std::vector<ParameterSetting>& settings,
-                                                EditingSession& session,
-                                                const std::function<void(int slot)>& raise);
+                                                EditingSession& session);
 
 }  // namespace korvel

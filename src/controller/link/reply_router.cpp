@@ -27,7 +27,8 @@ void ReplyRouter::ApplySettingsImage(std::string_view imageText,
   const bool wasReady = link_.linkReady;
   link_.linkReady = false;
   ui_.HideEditorWindow();
-  DecodeAndLimitSettingsImage(imageText, settings_);
+  DspSettings image = settings_.settings();
+  if (DecodeAndLimitSettingsImage(imageText, image)) settings_.TakeImage(image);
   ui_.SettingsReplaced(replacement);
   ui_.RefreshViews(RefreshCause::SettingsImage);
   // Nothing edited before the image may undo it on the processor, neither

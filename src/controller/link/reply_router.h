@@ -9,7 +9,7 @@
 #include "controller/preset_replies.h"
 #include "controller/receive_dispatcher.h"
 #include "controller/ui.h"
-#include "model/dsp_settings.h"
+#include "model/settings_writer.h"
 #include "protocol/preset_names.h"
 
 namespace korvel {
@@ -21,7 +21,7 @@ namespace korvel {
 class ReplyRouter : private DispatchActions {
  public:
   ReplyRouter(LinkState& link, SendChain& sendChain, LinkConnection& connection,
-              DspSettings& settings, Ui& ui)
+              SettingsWriter& settings, Ui& ui)
       : link_(link), sendChain_(sendChain), connection_(connection), settings_(settings), ui_(ui) {}
 
   void SetPresetReplies(PresetReplies* presets) { presets_ = presets; }
@@ -58,7 +58,7 @@ class ReplyRouter : private DispatchActions {
   LinkState& link_;
   SendChain& sendChain_;
   LinkConnection& connection_;
-  DspSettings& settings_;
+  SettingsWriter& settings_;
   Ui& ui_;
   PresetReplies* presets_ = nullptr;
   long long dispatchCount_ = 0;

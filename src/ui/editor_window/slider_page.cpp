@@ -30,9 +30,9 @@ void AddScaleText(QWidget& group, QRect place, std::string_view text) {
 SliderPage::Held OneStepWhileHeld(EditingSession& session) {
   return [&session](bool held) {
     if (held) {
-      session.BeginStep();
+      session.editor().BeginStep();
     } else {
-      session.EndStep();
+      session.editor().EndStep();
     }
   };
 }

@@ -9,10 +9,12 @@
 
 namespace korvel {
 
-ServedDevice::ServedDevice(const std::string& name, Clock& clock) : name_(name) {
-  session_ = std::make_unique<EditingSession>(
-      settings_, view_, [this](int slot) { core_->link().controller().BuildAndRaise(slot); },
-      &clock);
+ServedDevice::ServedDevice(const std::string& name, Clock& clock)
+    : name_(name), editor_(settings_, &clock) {
+  // Every group that changed goes out as its message, paced by the send queue.
+  editor_.send = [this](const std::vector<int>& changed, ChangeOrigin) {
+    for (const int slot : changed) core_->link().controller().BuildAndRaise(slot);
+  };
 }
 
 Result<std::unique_ptr<ServedDevice>> ServedDevice::Make(const std::string& name,
@@ -28,11 +30,11 @@ Result<std::unique_ptr<ServedDevice>> ServedDevice::Make(const std::string& name
     listed.emplace(std::vector{qgetenv(SerialLink::kPortsVariable).toStdString()});
   }
   std::unique_ptr<ServedDevice> device(new ServedDevice(name, clock));
-  device->core_ = std::make_unique<ProgramCore>(device->settings_, clock, device->ui_);
+  device->core_ = std::make_unique<ProgramCore>(device->editor_, clock, device->ui_);
   if (listed) device->core_->link().serial().ListOnly(*listed);
   LinkController& link = device->core_->link().controller();
   device->api_ =
-      std::make_unique<SessionDevice>(*device->session_, link, device->core_->presets(), clock);
+      std::make_unique<SessionDevice>(device->editor_, link, device->core_->presets(), clock);
   ServedDevice* self = device.get();
   device->ui_.onMessage = [self](std::string_view message) {
     std::fprintf(stderr, "korvel-server: %s: %s\n", PrintableText(self->name_).c_str(),

@@ -6,8 +6,7 @@
 #include "app/headless_ui.h"
 #include "app/program_core.h"
 #include "clock/clock.h"
-#include "editing/editing_session.h"
-#include "editing/no_pictures.h"
+#include "editing/settings_editor.h"
 #include "model/dsp_settings.h"
 #include "model/result.h"
 #include "server/link_keeper.h"
@@ -15,8 +14,8 @@
 
 namespace korvel {
 
-// One processor of korvel-server: the program's core and editing session
-// without windows, kept linked, driven by the API.
+// One processor of korvel-server: the program's core and the settings' one
+// writer without windows, kept linked, driven by the API.
 class ServedDevice {
  public:
   // port: the one port this processor is on ("usb" for USB alone); empty
@@ -32,9 +31,8 @@ class ServedDevice {
 
   std::string name_;
   DspSettings settings_;
+  SettingsEditor editor_;
   HeadlessUi ui_;
-  NoPictures view_;
-  std::unique_ptr<EditingSession> session_;
   std::unique_ptr<ProgramCore> core_;
   std::unique_ptr<SessionDevice> api_;
   std::unique_ptr<LinkKeeper> keeper_;

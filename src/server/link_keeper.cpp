@@ -28,13 +28,11 @@ void LinkKeeper::Check() {
 }
 
 void LinkKeeper::CheckOnce() {
-  if (link_.linkReady()) {
-    wait_ = kFirstWait;
-    wasTrying_ = true;
-    return;
-  }
-  // The button disconnects while a connect runs: let it run.
-  if (link_.connectButton() == ConnectButton::Disconnects) {
+  // The port is open from the start of a connect; the link is up once
+  // the processor answers on it.
+  if (link_.linkReady() && link_.dispatchCount() > answersBefore_) wait_ = kFirstWait;
+  // The button disconnects while a connect runs or the link is up.
+  if (link_.linkReady() || link_.connectButton() == ConnectButton::Disconnects) {
     wasTrying_ = true;
     return;
   }
@@ -47,6 +45,7 @@ void LinkKeeper::CheckOnce() {
     return;
   }
   if (now < nextConnect_) return;
+  answersBefore_ = link_.dispatchCount();
   link_.OnConnectButton();
   wasTrying_ = true;
 }

@@ -9,8 +9,8 @@ namespace korvel {
 
 // Keeps a processor linked without a person to press Connect: connects at
 // once, and after a failed connect or a lost link again after 1 s, then
-// after twice as long each time up to a minute; a link that is up resets
-// the wait.
+// after twice as long each time up to a minute; a link on which the
+// processor has answered resets the wait.
 class LinkKeeper {
  public:
   static constexpr Milliseconds kFirstWait{1000};
@@ -30,7 +30,8 @@ class LinkKeeper {
   Clock& clock_;
   Milliseconds wait_ = kFirstWait;
   Microseconds nextConnect_{0};
-  bool wasTrying_ = false;  // a connect ran or the link was up at the last check
+  bool wasTrying_ = false;       // a connect ran or the link was up at the last check
+  long long answersBefore_ = 0;  // the processor's answers when the connect began
   bool checking_ = false;
   std::unique_ptr<Timer> check_;
 };

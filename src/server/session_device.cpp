@@ -13,9 +13,9 @@ constexpr Milliseconds kWatchInterval{20};
 
 }  // namespace
 
-SessionDevice::SessionDevice(EditingSession& session, LinkController& link,
-                             PresetExchanges& presets, Clock& clock)
-    : session_(session),
+SessionDevice::SessionDevice(SettingsEditor& editor, LinkController& link, PresetExchanges& presets,
+                             Clock& clock)
+    : editor_(editor),
       link_(link),
       presets_(presets),
       press_(clock.CreateTimer("apiExchangePress", 0ms, [this] { Press(); })),
@@ -30,7 +30,7 @@ DeviceView SessionDevice::View() const {
   view.names = link_.presetNames();
   view.busy = running_.has_value() || presets_.busy();
   view.progress = view.busy ? progress_ : std::nullopt;
-  view.settings = session_.settings();
+  view.settings = editor_.settings();
   return view;
 }
 
@@ -41,8 +41,8 @@ Result<> SessionDevice::Refusal() const {
 
 Result<> SessionDevice::Edit(const DspSettings& settings, const std::string& step) {
   if (auto refused = Refusal(); !refused) return refused;
-  if (session_.stepOpen()) return Failure{409, "an edit in the window is under way"};
-  if (!(settings == session_.settings())) session_.ApplySettings(settings, step);
+  if (editor_.stepOpen()) return Failure{409, "an edit in the window is under way"};
+  editor_.ReplaceAll(settings, step);
   return {};
 }
 

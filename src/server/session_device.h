@@ -8,19 +8,19 @@
 
 #include "clock/clock.h"
 #include "controller/link_controller.h"
-#include "editing/editing_session.h"
+#include "editing/settings_editor.h"
 #include "preset_exchanges/preset_exchanges.h"
 #include "server/api_device.h"
 
 namespace korvel {
 
-// The API's processor over an editing session and its link and preset
-// exchanges, the windows' or the headless server's. An edit is one step of
-// the session's history, as a restore is; an exchange is pressed as its
+// The API's processor over the settings' one writer and the link and
+// preset exchanges, the windows' or the headless server's. An edit is one
+// step of the edit history, as a restore is; an exchange is pressed as its
 // button is, from a timer of its own rather than from inside a request.
 class SessionDevice : public ApiDevice {
  public:
-  SessionDevice(EditingSession& session, LinkController& link, PresetExchanges& presets,
+  SessionDevice(SettingsEditor& editor, LinkController& link, PresetExchanges& presets,
                 Clock& clock);
   ~SessionDevice() override;
 
@@ -42,7 +42,7 @@ class SessionDevice : public ApiDevice {
   void Press();
   void Watch();
 
-  EditingSession& session_;
+  SettingsEditor& editor_;
   LinkController& link_;
   PresetExchanges& presets_;
   struct Running {

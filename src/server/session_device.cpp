@@ -6,7 +6,6 @@ namespace korvel {
 
 namespace {
 
-using namespace std::chrono_literals;
 
 // How often an exchange the API started is looked at until it ends.
 constexpr Milliseconds kWatchInterval{20};
@@ -18,7 +17,7 @@ SessionDevice::SessionDevice(SettingsEditor& editor, LinkController& link, Prese
     : editor_(editor),
       link_(link),
       presets_(presets),
-      press_(clock.CreateTimer("apiExchangePress", 0ms, [this] { Press(); })),
+      press_(clock.CreateTimer("apiExchangePress", kWatchInterval, [this] { Press(); })),
       watch_(clock.CreateTimer("apiExchangeWatch", kWatchInterval, [this] { Watch(); })) {}
 
 SessionDevice::~SessionDevice() = default;
@@ -64,7 +63,18 @@ Result<> SessionDevice::Start(ExchangeKind kind, int preset, std::string name,
   return {};
 }
 
+bool SessionDevice::AllSent() const {
+  if (link_.slotInFlight() != 0) return false;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (link_.sendQueue().IsRaised(slot)) return false;
+  }
+  return true;
+}
+
 void SessionDevice::Press() {
+  // The edits the API answered go out first: a store right after an edit
+  // stores it, and a recall does not drop it unsent.
+  if (running_ && !AllSent() && link_.linkReady()) return;
   press_->stop();
   if (!running_) return;
   const int index = running_->end.preset - 1;

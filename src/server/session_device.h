@@ -39,6 +39,7 @@ class SessionDevice : public ApiDevice {
   Result<> Start(ExchangeKind kind, int preset, std::string name,
                  std::function<void(const ExchangeEnd&)> ended);
   Result<> Refusal() const;
+  bool AllSent() const;
   void Press();
   void Watch();
 

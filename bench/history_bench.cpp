@@ -42,7 +42,7 @@ struct Rig {
                         }};
   LinkController link{editor, clock, serial, ui};
   EditingSession session{editor, view};
-  SettingsSender sender{settings, link, ui};
+  SettingsSender sender{settings, link};
 
   Rig() {
     serial.peer = &peer;

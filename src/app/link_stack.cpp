@@ -2,13 +2,14 @@
 
 namespace korvel {
 
-LinkStack::LinkStack(SettingsWriter& settings, Clock& clock, Ui& ui, PresetReplies* presets)
+LinkStack::LinkStack(SettingsWriter& settings, Clock& clock, LinkEvents& events,
+                     PresetReplies* presets)
     : clock_(clock),
       serial_(clock_),
       tcp_(clock_),
       port_(serial_, tcp_),
-      usb_(hidBus_, clock_, ui),
-      controller_(settings, clock_, port_, ui) {
+      usb_(hidBus_, clock_, events),
+      controller_(settings, clock_, port_, events) {
   controller_.SetUsbLink(&usb_);
   controller_.log().SetSink(&logSink_);
   usb_.SetLog(&controller_.log());

@@ -3,8 +3,8 @@
 #include "app/qt_log_sink.h"
 #include "clock/clock.h"
 #include "controller/link_controller.h"
+#include "controller/link_events.h"
 #include "controller/preset_replies.h"
-#include "controller/ui.h"
 #include "hid/hid_api_bus.h"
 #include "hid/hid_link.h"
 #include "model/settings_writer.h"
@@ -24,7 +24,8 @@ namespace korvel {
 class LinkStack {
  public:
   // presets: the preset exchanges, if any, that replies are handed to.
-  LinkStack(SettingsWriter& settings, Clock& clock, Ui& ui, PresetReplies* presets = nullptr);
+  LinkStack(SettingsWriter& settings, Clock& clock, LinkEvents& events,
+            PresetReplies* presets = nullptr);
   ~LinkStack();
   LinkStack(const LinkStack&) = delete;
   LinkStack& operator=(const LinkStack&) = delete;

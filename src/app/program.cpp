@@ -20,7 +20,11 @@ Program::Program(Dialogs& dialogs, RememberedPlaces* places)
       places_(places) {
   windows_.MakeMainWindow(session_);
   if (places_ != nullptr) places_->RestoreMainWindow(windows_);
-  EndProgramWhenClosed(windows_.main());
+  EndProgramWhenClosed(windows_.main(), [this] {
+    if (!closing_) return false;
+    closing_->OnClose();
+    return true;
+  });
 }
 
 Program::~Program() {
@@ -30,7 +34,7 @@ Program::~Program() {
 
 bool Program::Start() {
   if (!ShowUntilFirstPaint(windows_.main())) return false;
-  core_.emplace(editor_, clock_, ui_);
+  core_.emplace(editor_, clock_, presenter_, presenter_);
   const std::string data = ProgramDataFolder();
   snapshots_.emplace(core_->files(), data + "/snapshots");
   connectHistory_.emplace(core_->files(), data + "/history");
@@ -39,7 +43,7 @@ bool Program::Start() {
                     std::fprintf(stderr, "korvel-controller: %s\n", message.c_str());
                     dialogs_.ShowMessage(message);
                   });
-  sender_.emplace(settings_, core_->link().controller(), ui_);
+  sender_.emplace(settings_, core_->link().controller());
   editor_.send = [this](const std::vector<int>& changed, ChangeOrigin origin) {
     if (origin == ChangeOrigin::WholeSettings) {
       sender_->Send(changed);
@@ -53,6 +57,7 @@ bool Program::Start() {
   snapshots_->Load();
   windows_.MakeEditor(clock_);
   windows_.AttachLink(core_->link().controller());
+  closing_.emplace(core_->link().controller(), dialogs_, EndProgram);
   windows_.AttachPresets(core_->presets());
   windows_.AttachHistory(*snapshots_, *keeper_);
   windows_.AttachFiles(core_->files());

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/closing.h"
 #include "app/program_core.h"
 #include "clock/qt_clock.h"
 #include "editing/editing_session.h"
@@ -12,6 +13,7 @@
 #include "snapshots/snapshot_book.h"
 #include "ui/program_windows.h"
 #include "ui/qt_ui.h"
+#include "ui/window_presenter.h"
 #include "ui/windows_view.h"
 
 namespace korvel {
@@ -54,6 +56,7 @@ class Program {
   WindowsView view_;
   EditingSession session_;
   QtUi ui_;
+  WindowPresenter presenter_{ui_};  // what the link and the exchanges tell ui_
   Dialogs& dialogs_;
   RememberedPlaces* places_;
   std::optional<ProgramCore> core_;  // made once the main window is on screen
@@ -63,6 +66,7 @@ class Program {
   std::optional<ConnectHistory> connectHistory_;
   std::optional<SettingsKeeper> keeper_;
   std::optional<SettingsSender> sender_;
+  std::optional<Closing> closing_;
 };
 
 }  // namespace korvel

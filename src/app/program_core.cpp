@@ -2,9 +2,10 @@
 
 namespace korvel {
 
-ProgramCore::ProgramCore(SettingsWriter& settings, Clock& clock, Ui& ui)
-    : link_(settings, clock, ui),
+ProgramCore::ProgramCore(SettingsWriter& settings, Clock& clock, LinkEvents& events,
+                         Prompts& prompts)
+    : link_(settings, clock, events),
       files_(&link_.controller().log()),
-      presets_(settings.settings(), link_.controller(), clock, ui, files_) {}
+      presets_(settings.settings(), link_.controller(), clock, prompts, files_) {}
 
 }  // namespace korvel

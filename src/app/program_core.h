@@ -9,12 +9,12 @@ namespace korvel {
 
 // The program behind its windows, for korvel-controller and for korvelctl's
 // device commands alike: the link stack, the preset files and the preset
-// exchanges, wired to the settings' one writer, the program's one clock and one
-// Ui. The caller owns those and keeps them alive for as long as the core;
-// made as LinkStack is.
+// exchanges, wired to the settings' one writer, the program's one clock,
+// and what the link tells and the exchanges ask. The caller owns those and
+// keeps them alive for as long as the core; made as LinkStack is.
 class ProgramCore {
  public:
-  ProgramCore(SettingsWriter& settings, Clock& clock, Ui& ui);
+  ProgramCore(SettingsWriter& settings, Clock& clock, LinkEvents& events, Prompts& prompts);
   ProgramCore(const ProgramCore&) = delete;
   ProgramCore& operator=(const ProgramCore&) = delete;
 

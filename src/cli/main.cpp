@@ -13,11 +13,11 @@
 #include "cli/device_commands/device_commands.h"
 #include "cli/device_commands/ports_command.h"
 #include "cli/file_commands/diff_command.h"
+#include "cli/file_commands/fit_command.h"
 #include "cli/file_commands/history_command.h"
 #include "cli/file_commands/import_command.h"
 #include "cli/file_commands/plot_command.h"
 #include "cli/file_commands/response_command.h"
-#include "settings_json/settings_json.h"
 #include "cli/file_commands/settings_report.h"
 #include "cli/kit/command.h"
 #include "cli/kit/preset_input.h"
@@ -26,6 +26,7 @@
 #include "model/program_version.h"
 #include "model/settings_image.h"
 #include "presets/preset_file.h"
+#include "settings_json/settings_json.h"
 
 namespace {
 
@@ -100,6 +101,16 @@ const std::vector<CommandEntry>& Commands() {
        "                         filter settings, equaliser configuration) in\n"
        "                         NAME's bands, crossover and gain of a preset file",
        [](const Arguments& args) { return Import("import", args); }},
+      {"fit",
+       "fit MEASUREMENT... --channel NAME [--target FILE] [--range LO-HI]\n"
+       "              [--max-boost DB] [--max-q Q] [--bands LIST] [--shelves]\n"
+       "              [--into PRESET] -o OUT [--json]\n"
+       "                         NAME's bands fitted on the processor's tables to\n"
+       "                         the measurements (averaged) and the target (flat)\n"
+       "                         in a preset file; the bands and the error before\n"
+       "                         and after on standard output (standard error\n"
+       "                         with -o -)",
+       Fit},
       {"import-rew", "import-rew ...         another name for import",
        [](const Arguments& args) { return Import("import-rew", args); }},
       {"ports",

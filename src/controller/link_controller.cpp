@@ -4,11 +4,14 @@
 
 namespace korvel {
 
-LinkController::LinkController(SettingsWriter& settings, Clock& clock, SerialPort& serial, Ui& ui)
+LinkController::LinkController(SettingsWriter& settings, Clock& clock, SerialPort& serial,
+                               LinkEvents& events)
     : state_(clock, serial),
+      busy_(events),
       sendChain_(state_, settings.settings()),
-      connection_(state_, sendChain_, ui),
-      replies_(state_, sendChain_, connection_, settings, ui) {
+      connection_(state_, sendChain_, busy_),
+      replies_(state_, sendChain_, connection_, settings, events),
+      drain_(state_, sendChain_, busy_) {
   using Handler = void (*)(LinkController&);
   const struct {
     std::unique_ptr<Timer> LinkTimers::*timer;
@@ -26,18 +29,18 @@ LinkController::LinkController(SettingsWriter& settings, Clock& clock, SerialPor
       {&LinkTimers::Timer4, "Timer4", 300, [](LinkController& c) { c.sendChain_.OnTimer4(); }},
       // The poll: clear the receive buffer, send a poll request.
       {&LinkTimers::Timer1, "Timer1", 500, [](LinkController& c) { c.sendChain_.OnTimer1(); }},
-      // No poll reply in time: disconnect with "interrupt.".
+      // No poll reply in time: the link is lost.
       {&LinkTimers::intimer, "intimer", 2000, [](LinkController& c) { c.connection_.OnIntimer(); },
        "the link: no reply to the poll"},
       // Connect deadlines: first data, the image, the names.
       {&LinkTimers::chcon, "chcon", 800,
-       [](LinkController& c) { c.connection_.OnConnectDeadline(); },
+       [](LinkController& c) { c.connection_.OnConnectDeadline(LinkLoss::NothingReceived); },
        "the connect: nothing received"},
       {&LinkTimers::chcon112, "chcon112", 1500,
-       [](LinkController& c) { c.connection_.OnConnectDeadline(); },
+       [](LinkController& c) { c.connection_.OnConnectDeadline(LinkLoss::NoImage); },
        "the connect: no settings image"},
       {&LinkTimers::chcon188, "chcon188", 2500,
-       [](LinkController& c) { c.connection_.OnConnectDeadline(); },
+       [](LinkController& c) { c.connection_.OnConnectDeadline(LinkLoss::NoNames); },
        "the connect: no preset names"},
       // The busy overlay's progress bar while connecting.
       {&LinkTimers::Timer10, "Timer10", 100, [](LinkController& c) { c.connection_.OnTimer10(); }},
@@ -65,6 +68,26 @@ LinkController::LinkController(SettingsWriter& settings, Clock& clock, SerialPor
 LinkController::~LinkController() {
   SetUsbLink(nullptr);
   state_.serial.SetReceiver({});
+}
+
+void LinkController::OnConnectButton() {
+  if (drain_.draining()) return;
+  if (connection_.connectButton() != ConnectButton::Disconnects) {
+    connection_.OnConnectButton();
+    return;
+  }
+  drain_.Then([this] {
+    // A link lost meanwhile is already down.
+    if (connection_.connectButton() == ConnectButton::Disconnects) connection_.OnConnectButton();
+  });
+}
+
+std::vector<std::string> LinkController::QueuedEdits() const {
+  std::vector<std::string> edits;
+  for (const int slot : sendChain_.sendQueue().RaisedSlots()) {
+    if (std::string name = SlotEditName(slot); !name.empty()) edits.push_back(std::move(name));
+  }
+  return edits;
 }
 
 void LinkController::SetUsbLink(UsbLink* usb) {

@@ -1,18 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "clock/clock.h"
+#include "controller/busy_state.h"
 #include "controller/link/link_connection.h"
 #include "controller/link/link_state.h"
+#include "controller/link/queue_drain.h"
 #include "controller/link/reply_router.h"
 #include "controller/link/send_chain.h"
+#include "controller/link_events.h"
 #include "controller/port_list.h"
 #include "controller/preset_replies.h"
 #include "controller/send_queue.h"
 #include "controller/transport.h"
-#include "controller/ui.h"
 #include "model/dsp_settings.h"
 #include "model/settings_writer.h"
 #include "protocol/message_catalogue.h"
@@ -30,7 +35,7 @@ class LinkController {
   // Lists the serial ports and starts the lamp and the port-list refresh.
   // settings: the one writer of the settings, which the link reads its
   // frames from and hands each image to.
-  LinkController(SettingsWriter& settings, Clock& clock, SerialPort& serial, Ui& ui);
+  LinkController(SettingsWriter& settings, Clock& clock, SerialPort& serial, LinkEvents& events);
   ~LinkController();
   LinkController(const LinkController&) = delete;
   LinkController& operator=(const LinkController&) = delete;
@@ -40,8 +45,18 @@ class LinkController {
   void SetUsbLink(UsbLink* usb);
   void SetPresetReplies(PresetReplies* presets) { replies_.SetPresetReplies(presets); }
 
-  // RzButton1: connects while its caption is "Disconnect", else disconnects.
-  void OnConnectButton() { connection_.OnConnectButton(); }
+  // RzButton1: connects while no link is open, else disconnects once what
+  // is queued has gone out.
+  void OnConnectButton();
+
+  // Nothing is queued or picked: every edit has gone out.
+  bool Idle() const { return sendChain_.Idle(); }
+  // The edits still queued, in a person's words ("In 1 band 5"), in the
+  // order they go out.
+  std::vector<std::string> QueuedEdits() const;
+  // Runs the step once what is queued has gone out (see QueueDrain).
+  void SendQueuedThen(std::function<void()> step) { drain_.Then(std::move(step)); }
+  bool sendingQueued() const { return drain_.draining(); }
 
   // Sends the current-settings request of the purpose (slot 0 for the
   // current settings, 1..20 to recall that preset); the image that answers
@@ -77,7 +92,7 @@ class LinkController {
   // Puts an image into effect: no message is built meanwhile, the editor
   // window closes, the model takes the image, every view is refreshed and
   // nothing queued before is sent afterwards. The link is as ready after
-  // as it was before. The Ui hears what replaced the settings.
+  // as it was before. The events hear what replaced the settings.
   void ApplySettingsImage(std::string_view imageText, const SettingsReplacement& replacement) {
     replies_.ApplySettingsImage(imageText, replacement);
   }
@@ -96,6 +111,9 @@ class LinkController {
   Clock& clock() { return state_.clock; }
   // The log of the link, which the USB link and the preset files write into too.
   LinkLog& log() { return state_.log; }
+  // The one exchange that runs, which the preset exchanges share.
+  BusyState& busy() { return busy_; }
+  const BusyState& busy() const { return busy_; }
   bool linkReady() const { return state_.linkReady; }
   int portNumber() const { return connection_.portNumber(); }
   const PortList& ports() const { return connection_.ports(); }
@@ -113,15 +131,16 @@ class LinkController {
 
   const PresetNames& presetNames() const { return replies_.presetNames(); }
   int activePreset() const { return replies_.activePreset(); }
-  std::string_view connectCaption() const { return CaptionOf(connectButton()); }
   ConnectButton connectButton() const { return connection_.connectButton(); }
   SettingsRequest lastSettingsRequest() const { return sendChain_.lastSettingsRequest(); }
 
  private:
   LinkState state_;
+  BusyState busy_;
   SendChain sendChain_;
   LinkConnection connection_;
   ReplyRouter replies_;
+  QueueDrain drain_;
 };
 
 }  // namespace korvel

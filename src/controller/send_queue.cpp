@@ -27,6 +27,14 @@ std::optional<int> SendQueue::TakeLowest() {
   return static_cast<int>(found - raised_.begin()) + 1;
 }
 
+std::vector<int> SendQueue::RaisedSlots() const {
+  std::vector<int> slots;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (IsRaised(slot)) slots.push_back(slot);
+  }
+  return slots;
+}
+
 Bytes SendQueue::FrameOf(int slot) const {
   if (slot == kStatusSlot) return StatusRequestFrame();
   return frames_.at(slot - 1);

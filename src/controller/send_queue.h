@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "protocol/device_frame.h"
 #include "protocol/message_catalogue.h"
@@ -22,6 +23,8 @@ class SendQueue {
   void Requeue(int slot) { raised_.at(slot - 1) = true; }
 
   bool IsRaised(int slot) const { return raised_.at(slot - 1); }
+  // Ascending.
+  std::vector<int> RaisedSlots() const;
 
   // The lowest raised slot, lowered; nullopt when none is raised.
   std::optional<int> TakeLowest();

@@ -12,10 +12,13 @@ namespace korvel {
 // it sits around 0 dB on the plot's scale.
 double NormalisationLevel(const Measurement& measurement);
 
-// The measurement at each plot column, first column first, less its
-// normalisation level: interpolated linearly in log10(frequency) between
-// the two points around the column's frequency. NaN at the columns outside
-// the measurement's range, which are not drawn.
+// The measurement at each plot column, first column first: interpolated
+// linearly in log10(frequency) between the two points around the column's
+// frequency. NaN at the columns outside the measurement's range.
+std::vector<double> ColumnLevels(const GraphGeometry& geometry, const Measurement& measurement);
+
+// The same less its normalisation level, as it is drawn (the columns that
+// are NaN are not drawn).
 std::vector<double> MeasuredColumnLevels(const GraphGeometry& geometry,
                                          const Measurement& measurement);
 

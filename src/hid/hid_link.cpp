@@ -20,9 +20,9 @@ bool Contains(const std::vector<HidDeviceInfo>& devices, const HidDeviceInfo& de
 
 }  // namespace
 
-HidLink::HidLink(HidBus& bus, Clock& clock, Ui& ui)
+HidLink::HidLink(HidBus& bus, Clock& clock, LinkEvents& events)
     : bus_(bus),
-      ui_(ui),
+      events_(events),
       scanTimer_(clock.CreateTimer("hidScan", kScanInterval, [this] { Scan(); })) {}
 
 void HidLink::Start() {
@@ -46,13 +46,13 @@ void HidLink::Scan() {
 void HidLink::hidctlArrival(const HidDeviceInfo& device) {
   AddToHistory("Arrival of " + DeviceName(device));
   if (!HasProcessorIds(device)) return;
-  ui_.SetUsbHidCaption(kDeviceAttachedCaption);
+  events_.UsbHidCaption(kDeviceAttachedCaption);
   if (!(linkReady_ && linkReady_())) hidctlDeviceChange();
 }
 
 void HidLink::hidctlRemoval(const HidDeviceInfo& device) {
   AddToHistory("Removal of " + DeviceName(device));
-  if (HasProcessorIds(device)) ui_.SetUsbHidCaption(kDeviceRemovedCaption);
+  if (HasProcessorIds(device)) events_.UsbHidCaption(kDeviceRemovedCaption);
 }
 
 void HidLink::hidctlDeviceChange() {
@@ -132,7 +132,7 @@ void HidLink::UsbHidSendBigData() {
 }
 
 void HidLink::AddToHistory(std::string_view line) {
-  ui_.AddToHistory(line);
+  events_.UsbDiagnostic(line);
   if (log_ != nullptr) log_->Note(LogCategory::Usb, line);
 }
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "clock/clock.h"
+#include "controller/link_events.h"
 #include "controller/link_log.h"
 #include "controller/transport.h"
-#include "controller/ui.h"
 #include "hid/hid_device.h"
 #include "hid/hid_frame_assembler.h"
 
@@ -27,7 +27,7 @@ class HidLink : public UsbLink {
     HidDeviceInfo info;
   };
 
-  HidLink(HidBus& bus, Clock& clock, Ui& ui);
+  HidLink(HidBus& bus, Clock& clock, LinkEvents& events);
 
   // Scans now and then every second (hidapi reports no arrival or removal
   // of its own).
@@ -69,7 +69,7 @@ class HidLink : public UsbLink {
   void AddToHistory(std::string_view line);
 
   HidBus& bus_;
-  Ui& ui_;
+  LinkEvents& events_;
   Receiver receiver_;
   LinkReadyQuery linkReady_;
   LinkLog* log_ = nullptr;

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "controller/link_controller.h"
-
 namespace korvel {
 
 void ConsoleUi::Print(const std::string& line) const {
@@ -58,7 +56,7 @@ void ConsoleUi::SelectPreset(int index) {
   if (onPresetSelected) onPresetSelected(index);
 }
 
-void ConsoleUi::AddToHistory(std::string_view line) { Print("usb " + std::string(line)); }
+void ConsoleUi::AddUsbDiagnostic(std::string_view line) { Print("usb " + std::string(line)); }
 
 void ConsoleUi::SetUsbHidCaption(std::string_view caption) {
   Print("usb label \"" + std::string(caption) + "\"");

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "clock/clock.h"
-#include "controller/ui.h"
+#include "ui/window_surface.h"
 
 namespace korvel {
 
 // The link's windows as lines on standard output, each stamped with the
-// milliseconds since the clock started; a changed state prints once.
-class ConsoleUi : public Ui {
+// milliseconds since the clock started; a changed state prints once. The
+// windows' presenter drives it, so its messages are the windows' own.
+class ConsoleUi : public WindowSurface {
  public:
   // The clock the lines are stamped with (the link's, made after the
   // windows); lines before it is set are stamped 0.
@@ -30,7 +31,7 @@ class ConsoleUi : public Ui {
   void SetPresetList(const std::vector<std::string>& entries) override;
   void SelectPreset(int index) override;
   void ResetCrossoverSelection() override {}
-  void AddToHistory(std::string_view line) override;
+  void AddUsbDiagnostic(std::string_view line) override;
   void SetUsbHidCaption(std::string_view caption) override;
   // No preset exchange runs from the console: nothing is asked or shown.
   void ShowProgressBox(bool) override {}

@@ -16,6 +16,7 @@
 #include "editing/settings_editor.h"
 #include "linkcheck/console_ui.h"
 #include "model/value_tables.h"
+#include "ui/window_presenter.h"
 
 namespace korvel {
 namespace {
@@ -74,8 +75,9 @@ int Run(QCoreApplication& app, const Options& options) {
   DspSettings settings;
   SettingsEditor editor(settings);
   ConsoleUi ui;
+  WindowPresenter presenter(ui);
   QtClock clock;
-  LinkStack stack(editor, clock, ui);
+  LinkStack stack(editor, clock, presenter);
   ui.StampWith(clock);
   stack.Start();
   LinkController& link = stack.controller();

@@ -1,7 +1,5 @@
 #include "preset_exchanges/device_presets.h"
 
-#include "preset_exchanges/preset_messages.h"
-#include "preset_exchanges/progress_box.h"
 #include "protocol/message_catalogue.h"
 
 namespace korvel {
@@ -22,8 +20,8 @@ std::string_view TrimBlanks(std::string_view text) {
 
 }  // namespace
 
-DevicePresets::DevicePresets(LinkController& link, Clock& clock, Ui& ui)
-    : link_(link), clock_(clock), ui_(ui) {
+DevicePresets::DevicePresets(LinkController& link, Clock& clock, Prompts& prompts)
+    : link_(link), clock_(clock), busy_(link.busy()), prompts_(prompts) {
   Timer2_ = clock_.CreateTimer("Timer2", kRecallTimeLimit, [this] { OnTimer2(); });
   Timer3_ = clock_.CreateTimer("Timer3", Milliseconds(400), [this] { OnTimer3(); });
   Timer11_ = clock_.CreateTimer("Timer11", Milliseconds(10), [this] { OnTimer11(); });
@@ -32,12 +30,12 @@ DevicePresets::DevicePresets(LinkController& link, Clock& clock, Ui& ui)
 // --- recall -------------------------------------------------------------
 
 void DevicePresets::OnRecallButton(int presetListIndex) {
-  ui_.HideEditorWindow();
+  prompts_.CloseEditorWindow();
   if (presetListIndex >= 0) RecallPreset(presetListIndex + 1);
 }
 
 void DevicePresets::RecallPreset(int presetSlot) {
-  if (!link_.linkReady()) return;
+  if (!link_.linkReady() || !busy_.Begin({ExchangeKind::Recall, presetSlot})) return;
   link_.StopPolling();
   clock_.WaitPumping(kPauseBeforeRecall);
   link_.ClearReceiveBuffer();
@@ -45,51 +43,52 @@ void DevicePresets::RecallPreset(int presetSlot) {
   progressTicks_ = 0;
   Timer2_->start();
   Timer3_->start();
-  ShowProgressBox(ui_);
+  busy_.Progress(0);
 }
 
 void DevicePresets::OnTimer3() {
   ++progressTicks_;
-  ui_.SetProgressBoxPercent(progressTicks_ * kPercentPerRecallTick);
+  busy_.Progress(progressTicks_ * kPercentPerRecallTick);
   if (progressTicks_ >= kRecallTicksToFull) Timer3_->stop();
 }
 
 void DevicePresets::OnRecallImage() {
   // The link puts the image into effect and resumes polling.
-  EndRecall();
+  EndRecall(ExchangeOutcome::Done);
 }
 
 void DevicePresets::OnTimer2() {
   link_.log().TimedOut("Timer2", kRecallTimeLimit, "the preset recall: no settings image");
   link_.ForgetSettingsRequest();
-  EndRecall();
   link_.ResumePolling();
-  ui_.ShowMessage(kOvertimeMessage);
+  EndRecall(ExchangeOutcome::TimedOut);
 }
 
-void DevicePresets::EndRecall() {
+void DevicePresets::EndRecall(ExchangeOutcome outcome) {
   Timer2_->stop();
   Timer3_->stop();
-  HideProgressBox(ui_);
+  busy_.End(outcome);
 }
 
 // --- store --------------------------------------------------------------
 
 void DevicePresets::OnStoreButton(int slotListIndex, std::string_view nameEdit) {
   if (!link_.linkReady() || !IsPresetSlot(slotListIndex + 1)) return;
-  if (!ui_.AskYesNo(kStoreQuestionTitle, kStoreQuestion)) return;
+  if (!prompts_.AskToStore()) return;
   StorePreset(slotListIndex + 1, nameEdit);
 }
 
 void DevicePresets::StorePreset(int presetSlot, std::string_view name) {
   // The name field ends in at least one zero byte.
   const std::string_view trimmed = TrimBlanks(name).substr(0, kPresetNameBytes - 1);
+  if (!busy_.Begin({ExchangeKind::Store, presetSlot, trimmed})) return;
   link_.StopPolling();
   storePending_ = true;
   link_.SendFrame(StorePresetNameFrame(presetSlot, trimmed));
   link_.NotePresetStored(presetSlot, std::string(trimmed));
   clock_.WaitPumping(kPauseAfterStore);
   link_.ResumePolling();
+  busy_.End(ExchangeOutcome::Done);
 }
 
 void DevicePresets::OnGenericAcknowledgement() {
@@ -99,9 +98,10 @@ void DevicePresets::OnGenericAcknowledgement() {
 }
 
 void DevicePresets::OnTimer11() {
-  // Stopped before the message box, whose event loop would let it fire again.
+  // Stopped before the windows say so in a message box, whose event loop
+  // would let it fire again.
   Timer11_->stop();
-  ui_.ShowMessage(kStoredMessage);
+  busy_.events().StoreAcknowledged();
 }
 
 // --- names --------------------------------------------------------------
@@ -109,7 +109,7 @@ void DevicePresets::OnTimer11() {
 void DevicePresets::OnSlotChosen(int slotListIndex) {
   if (!IsPresetSlot(slotListIndex + 1)) return;
   slotListIndex_ = slotListIndex;
-  ui_.SetPresetNameEdit(link_.presetNames()[slotListIndex]);
+  busy_.events().SlotNameChosen(link_.presetNames()[slotListIndex]);
 }
 
 void DevicePresets::OnPresetNamesReplaced() { OnSlotChosen(slotListIndex_); }

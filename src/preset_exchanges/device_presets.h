@@ -5,7 +5,7 @@
 
 #include "clock/clock.h"
 #include "controller/link_controller.h"
-#include "controller/ui.h"
+#include "controller/prompts.h"
 
 namespace korvel {
 
@@ -14,7 +14,7 @@ namespace korvel {
 // under a new name.
 class DevicePresets {
  public:
-  DevicePresets(LinkController& link, Clock& clock, Ui& ui);
+  DevicePresets(LinkController& link, Clock& clock, Prompts& prompts);
 
   // "Load" of the Active row: the preset list's entry, -1 when it has none.
   void OnRecallButton(int presetListIndex);
@@ -34,14 +34,15 @@ class DevicePresets {
  private:
   void RecallPreset(int presetSlot);
   void StorePreset(int presetSlot, std::string_view name);
-  void EndRecall();
+  void EndRecall(ExchangeOutcome outcome);
   void OnTimer2();
   void OnTimer3();
   void OnTimer11();
 
   LinkController& link_;
   Clock& clock_;
-  Ui& ui_;
+  BusyState& busy_;
+  Prompts& prompts_;
   bool storePending_ = false;
   int progressTicks_ = 0;
   int slotListIndex_ = 0;

@@ -1,8 +1,6 @@
 #include "preset_exchanges/group_preset_file.h"
 
 #include "preset_exchanges/preset_file_access.h"
-#include "preset_exchanges/preset_messages.h"
-#include "preset_exchanges/progress_box.h"
 #include "presets/preset_file.h"
 #include "protocol/message_catalogue.h"
 
@@ -18,8 +16,9 @@ constexpr Milliseconds kCollectionTimeLimit{16000};
 
 }  // namespace
 
-GroupPresetFile::GroupPresetFile(LinkController& link, Clock& clock, Ui& ui, FileStore& files)
-    : link_(link), clock_(clock), ui_(ui), files_(files) {
+GroupPresetFile::GroupPresetFile(LinkController& link, Clock& clock, Prompts& prompts,
+                                 FileStore& files)
+    : link_(link), clock_(clock), busy_(link.busy()), prompts_(prompts), files_(files) {
   Timer12_ = clock_.CreateTimer("Timer12", kCollectionTimeLimit, [this] { OnTimer12(); });
   Timer13_ = clock_.CreateTimer("Timer13", Milliseconds(700), [this] { OnTimer13(); });
   Timer14_ = clock_.CreateTimer("Timer14", Milliseconds(1000), [this] { OnTimer14(); });
@@ -28,15 +27,15 @@ GroupPresetFile::GroupPresetFile(LinkController& link, Clock& clock, Ui& ui, Fil
 // --- save 20-group --------------------------------------------------------
 
 void GroupPresetFile::OnSaveButton() {
-  if (!link_.linkReady()) return;
+  if (!link_.linkReady() || !busy_.Begin({ExchangeKind::GroupSave})) return;
   link_.StopPolling();
   clock_.WaitPumping(kPause);
   link_.ClearReceiveBuffer();
   requestSlot_ = 0;
   collectGroupPending_ = true;
   collectedCount_ = 0;
-  ui_.HideEditorWindow();
-  ShowProgressBox(ui_);
+  prompts_.CloseEditorWindow();
+  busy_.Progress(0);
   collection_.clear();
   Timer12_->start();
   Timer13_->start();
@@ -46,7 +45,7 @@ void GroupPresetFile::OnTimer13() {
   // Paced by the timer alone, not by the replies.
   ++requestSlot_;
   link_.SendFrame(StoredImageRequest(requestSlot_));
-  ui_.SetProgressBoxPercent(requestSlot_ * kPercentPerSlot);
+  busy_.Progress(requestSlot_ * kPercentPerSlot);
   if (requestSlot_ >= kGroupRecords) Timer13_->stop();
 }
 
@@ -55,11 +54,10 @@ void GroupPresetFile::OnSlotImage(std::string image) {
   collection_.push_back(std::move(image));
   if (++collectedCount_ < kGroupRecords) return;
   EndCollection();
-  if (const auto path = ui_.AskSaveFileName(kGroupSaveDialog)) {
-    WritePresetFile(files_, ui_, *path, collection_);
-  }
+  const SavedPresetFile saved = SavePresetFile(prompts_, files_, kGroupSaveDialog, collection_);
   collection_.clear();
   link_.ResumePolling();
+  busy_.End(saved.outcome, saved.reason);
 }
 
 void GroupPresetFile::OnTimer12() {
@@ -67,7 +65,7 @@ void GroupPresetFile::OnTimer12() {
   EndCollection();
   collection_.clear();
   link_.ResumePolling();
-  ui_.ShowMessage(kOvertimeMessage);
+  busy_.End(ExchangeOutcome::TimedOut);
 }
 
 void GroupPresetFile::EndCollection() {
@@ -75,27 +73,25 @@ void GroupPresetFile::EndCollection() {
   Timer13_->stop();
   collectGroupPending_ = false;
   collectedCount_ = 0;
-  HideProgressBox(ui_);
 }
 
 // --- load 20-group --------------------------------------------------------
 
 void GroupPresetFile::OnLoadButton() {
-  if (!link_.linkReady()) return;
-  ui_.SetProgressBoxPercent(0);
+  if (!link_.linkReady() || !busy_.Begin({ExchangeKind::GroupLoad})) return;
   // The whole send chain waits: a slot sent between the two pieces of a
   // write would break the image apart.
   link_.StopPolling();
   groupText_.clear();
-  PresetFileText file = ChoosePresetFile(ui_, files_, kGroupOpenDialog, PresetFileKind::Group);
+  PresetFileText file = ChoosePresetFile(prompts_, files_, kGroupOpenDialog, PresetFileKind::Group);
   if (!file.text) {
     link_.ResumePolling();
-    if (!file.message.empty()) ui_.ShowMessage(file.message);
+    busy_.End(file.outcome, file.reason);
     return;
   }
   groupText_ = std::move(*file.text);
-  ui_.SettingsReplaced({Replacement::GroupFileLoad, file.name, {}});
-  ShowProgressBox(ui_);
+  busy_.events().SettingsReplaced({Replacement::GroupFileLoad, file.name, {}});
+  busy_.Progress(0);
   uploadSlot_ = 0;
   Timer14_->start();
 }
@@ -106,7 +102,7 @@ void GroupPresetFile::OnTimer14() {
   const std::string record(GroupRecord(groupText_, uploadSlot_));
   const int slot = ++uploadSlot_;
   link_.WriteSettingsImage(record, slot);
-  ui_.SetProgressBoxPercent(slot * kPercentPerSlot);
+  busy_.Progress(slot * kPercentPerSlot);
   if (slot < kGroupRecords) {
     Timer14_->start();
     return;
@@ -126,7 +122,7 @@ void GroupPresetFile::OnTimer14() {
   }
   uploadSlot_ = 0;
   groupText_.clear();
-  HideProgressBox(ui_);
+  busy_.End(ExchangeOutcome::Done);
 }
 
 }  // namespace korvel

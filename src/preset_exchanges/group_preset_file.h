@@ -6,7 +6,7 @@
 
 #include "clock/clock.h"
 #include "controller/link_controller.h"
-#include "controller/ui.h"
+#include "controller/prompts.h"
 #include "preset_exchanges/file_store.h"
 
 namespace korvel {
@@ -18,13 +18,12 @@ inline constexpr FileDialog kGroupOpenDialog{"", "All Group Data"};
 // preset slots in one file, read from it and written back to it.
 class GroupPresetFile {
  public:
-  GroupPresetFile(LinkController& link, Clock& clock, Ui& ui, FileStore& files);
+  GroupPresetFile(LinkController& link, Clock& clock, Prompts& prompts, FileStore& files);
 
   void OnSaveButton();  // CollectGroupToFile
   void OnLoadButton();  // LoadGroupFile
 
   bool collectGroupPending() const { return collectGroupPending_; }
-  bool busy() const { return collectGroupPending_ || uploadSlot_ != 0 || Timer14_->isRunning(); }
 
   // A stored slot's image, while collecting.
   void OnSlotImage(std::string image);
@@ -39,7 +38,8 @@ class GroupPresetFile {
 
   LinkController& link_;
   Clock& clock_;
-  Ui& ui_;
+  BusyState& busy_;
+  Prompts& prompts_;
   FileStore& files_;
   bool collectGroupPending_ = false;
   int collectedCount_ = 0;

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "clock/clock.h"
 #include "controller/link_controller.h"
 #include "controller/preset_replies.h"
-#include "controller/ui.h"
+#include "controller/prompts.h"
 #include "model/dsp_settings.h"
 #include "preset_exchanges/device_presets.h"
 #include "preset_exchanges/file_store.h"
@@ -16,13 +15,12 @@
 
 namespace korvel {
 
-// The buttons of the Device and PC groups. One exchange runs at a time: a
-// button pressed while another one runs, or while one is starting (its
-// first pauses keep the windows live), starts nothing and says so: two at
-// once would restart the poll under each other and mix their replies.
+// The buttons of the Device and PC groups. One exchange runs at a time (the
+// link's BusyState): a button pressed while another one runs starts nothing
+// and is told as refused.
 class PresetExchanges : private PresetReplies {
  public:
-  PresetExchanges(const DspSettings& settings, LinkController& link, Clock& clock, Ui& ui,
+  PresetExchanges(const DspSettings& settings, LinkController& link, Clock& clock, Prompts& prompts,
                   FileStore& files);
   ~PresetExchanges() override;
 
@@ -36,11 +34,9 @@ class PresetExchanges : private PresetReplies {
   void OnGroupSaveButton();
   void OnGroupLoadButton();
 
-  bool busy() const;
+  bool busy() const { return link_.busy().busy(); }
 
  private:
-  void Start(const std::function<void()>& exchange);
-
   // PresetReplies.
   void OnGenericAcknowledgement() override { device_.OnGenericAcknowledgement(); }
   bool CollectingGroup() const override { return group_.collectGroupPending(); }
@@ -53,8 +49,6 @@ class PresetExchanges : private PresetReplies {
   }
 
   LinkController& link_;
-  Ui& ui_;
-  bool starting_ = false;
   DevicePresets device_;
   SinglePresetFile single_;
   GroupPresetFile group_;

@@ -5,27 +5,32 @@
 #include <string_view>
 #include <vector>
 
-#include "controller/ui.h"
+#include "controller/link_events.h"
+#include "controller/prompts.h"
 #include "preset_exchanges/file_store.h"
 #include "presets/preset_file.h"
 
 namespace korvel {
 
-inline constexpr std::string_view kFileDamagedMessage = "File damaged.";
-
 // Offers the open dialog and reads the chosen file: its joined text when it
-// is a preset file of the wanted kind; otherwise no text, and the message
-// that says why (none when the dialog was cancelled).
+// is a preset file of the wanted kind; otherwise no text, and the outcome
+// that says why (Cancelled when the dialog was).
 struct PresetFileText {
   std::optional<std::string> text;
-  std::string message;
-  std::string name = {};  // the chosen file's, without its folder
+  ExchangeOutcome outcome = ExchangeOutcome::Cancelled;
+  std::string reason = {};  // why the file could not be read
+  std::string name = {};    // the chosen file's, without its folder
 };
-PresetFileText ChoosePresetFile(Ui& ui, FileStore& store, const FileDialog& dialog,
+PresetFileText ChoosePresetFile(Prompts& prompts, FileStore& store, const FileDialog& dialog,
                                 PresetFileKind wanted);
 
-// Writes the records as the file's lines; a failure is shown with its reason.
-void WritePresetFile(FileStore& store, Ui& ui, const std::string& path,
-                     const std::vector<std::string>& records);
+// Offers the save dialog and writes the records as the file's lines: Done,
+// Cancelled, or FileNotSaved and why.
+struct SavedPresetFile {
+  ExchangeOutcome outcome;
+  std::string reason = {};
+};
+SavedPresetFile SavePresetFile(Prompts& prompts, FileStore& store, const FileDialog& dialog,
+                               const std::vector<std::string>& records);
 
 }  // namespace korvel

@@ -2,8 +2,6 @@
 
 #include "model/settings_image.h"
 #include "preset_exchanges/preset_file_access.h"
-#include "preset_exchanges/preset_messages.h"
-#include "preset_exchanges/progress_box.h"
 #include "protocol/message_catalogue.h"
 
 namespace korvel {
@@ -19,8 +17,13 @@ constexpr int kPercentPerUploadTick = 4;
 }  // namespace
 
 SinglePresetFile::SinglePresetFile(const DspSettings& settings, LinkController& link, Clock& clock,
-                                   Ui& ui, FileStore& files)
-    : settings_(settings), link_(link), clock_(clock), ui_(ui), files_(files) {
+                                   Prompts& prompts, FileStore& files)
+    : settings_(settings),
+      link_(link),
+      clock_(clock),
+      busy_(link.busy()),
+      prompts_(prompts),
+      files_(files) {
   Timer15_ = clock_.CreateTimer("Timer15", Milliseconds(350), [this] { OnTimer15(); });
   dumpTimeout_ = clock_.CreateTimer("dumpTimeout", kDumpTimeLimit, [this] { OnDumpTimeout(); });
 }
@@ -28,14 +31,14 @@ SinglePresetFile::SinglePresetFile(const DspSettings& settings, LinkController& 
 // --- save ---------------------------------------------------------------
 
 void SinglePresetFile::OnStoreButton() {
+  if (!busy_.Begin({ExchangeKind::FileSave})) return;
   if (!link_.linkReady()) {
     const std::string image = EncodeSettingsImage(settings_);
-    if (const auto path = ui_.AskSaveFileName(kSingleSaveDialog)) {
-      WritePresetFile(files_, ui_, *path, {image});
-    }
+    const SavedPresetFile saved = SavePresetFile(prompts_, files_, kSingleSaveDialog, {image});
+    busy_.End(saved.outcome, saved.reason);
     return;
   }
-  ui_.HideEditorWindow();
+  prompts_.CloseEditorWindow();
   link_.StopPolling();
   clock_.WaitPumping(kPause);
   link_.ClearReceiveBuffer();
@@ -47,10 +50,9 @@ void SinglePresetFile::OnStoreButton() {
 void SinglePresetFile::OnCurrentImageForFile(const std::string& image) {
   // The link resumes polling once the file is written.
   dumpTimeout_->stop();
-  if (const auto path = ui_.AskSaveFileName(kSingleSaveDialog)) {
-    WritePresetFile(files_, ui_, *path, {image});
-  }
+  const SavedPresetFile saved = SavePresetFile(prompts_, files_, kSingleSaveDialog, {image});
   link_.ClearReceiveBuffer();
+  busy_.End(saved.outcome, saved.reason);
 }
 
 void SinglePresetFile::OnDumpTimeout() {
@@ -58,32 +60,31 @@ void SinglePresetFile::OnDumpTimeout() {
   link_.ForgetSettingsRequest();
   dumpTimeout_->stop();
   link_.ResumePolling();
-  ui_.ShowMessage(kOvertimeMessage);
+  busy_.End(ExchangeOutcome::TimedOut);
 }
 
 // --- load ---------------------------------------------------------------
 
 void SinglePresetFile::OnLoadButton() {
-  if (!link_.linkReady()) {
-    const PresetFileText file =
-        ChoosePresetFile(ui_, files_, kSingleOpenDialog, PresetFileKind::Single);
-    if (!file.text) {
-      if (!file.message.empty()) ui_.ShowMessage(file.message);
-      return;
-    }
-    link_.ApplySettingsImage(*file.text, {Replacement::FileLoad, file.name, {}});
-    link_.ClearReceiveBuffer();
+  if (!busy_.Begin({ExchangeKind::FileLoad})) return;
+  const bool linked = link_.linkReady();
+  if (linked) {
+    prompts_.CloseEditorWindow();
+    // The whole send chain waits: a slot sent between the two pieces of the
+    // write would break the image apart.
+    link_.StopPolling();
+  }
+  const PresetFileText file =
+      ChoosePresetFile(prompts_, files_, kSingleOpenDialog, PresetFileKind::Single);
+  if (!file.text) {
+    if (linked) link_.ResumePolling();
+    busy_.End(file.outcome, file.reason);
     return;
   }
-  ui_.HideEditorWindow();
-  // The whole send chain waits: a slot sent between the two pieces of the
-  // write would break the image apart.
-  link_.StopPolling();
-  const PresetFileText file =
-      ChoosePresetFile(ui_, files_, kSingleOpenDialog, PresetFileKind::Single);
-  if (!file.text) {
-    link_.ResumePolling();
-    if (!file.message.empty()) ui_.ShowMessage(file.message);
+  if (!linked) {
+    link_.ApplySettingsImage(*file.text, {Replacement::FileLoad, file.name, {}});
+    link_.ClearReceiveBuffer();
+    busy_.End(ExchangeOutcome::Done);
     return;
   }
   LoadIntoProcessor(*file.text, file.name);
@@ -91,7 +92,7 @@ void SinglePresetFile::OnLoadButton() {
 
 void SinglePresetFile::LoadIntoProcessor(const std::string& imageText,
                                          const std::string& fileName) {
-  ShowProgressBox(ui_);
+  busy_.Progress(0);
   uploadTicks_ = 0;
   Timer15_->start();
   link_.WriteSettingsImage(imageText, 0);
@@ -101,11 +102,11 @@ void SinglePresetFile::LoadIntoProcessor(const std::string& imageText,
 
 void SinglePresetFile::OnTimer15() {
   ++uploadTicks_;
-  ui_.SetProgressBoxPercent(uploadTicks_ * kPercentPerUploadTick);
+  busy_.Progress(uploadTicks_ * kPercentPerUploadTick);
   if (uploadTicks_ < kUploadTicksToFull) return;
   link_.ResumePolling();
   Timer15_->stop();
-  HideProgressBox(ui_);
+  busy_.End(ExchangeOutcome::Done);
 }
 
 }  // namespace korvel

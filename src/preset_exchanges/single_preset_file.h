@@ -5,7 +5,7 @@
 
 #include "clock/clock.h"
 #include "controller/link_controller.h"
-#include "controller/ui.h"
+#include "controller/prompts.h"
 #include "model/dsp_settings.h"
 #include "preset_exchanges/file_store.h"
 
@@ -19,8 +19,8 @@ inline constexpr FileDialog kSingleOpenDialog{"", "Cur_data"};
 // it; without one, the model's.
 class SinglePresetFile {
  public:
-  SinglePresetFile(const DspSettings& settings, LinkController& link, Clock& clock, Ui& ui,
-                   FileStore& files);
+  SinglePresetFile(const DspSettings& settings, LinkController& link, Clock& clock,
+                   Prompts& prompts, FileStore& files);
 
   void OnStoreButton();  // SaveCurrentToFile
   void OnLoadButton();   // LoadFileIntoCurrent
@@ -28,8 +28,6 @@ class SinglePresetFile {
   bool saveDumpPending() const {
     return link_.lastSettingsRequest() == SettingsRequest::SaveToFile;
   }
-  // The link has stopped polling for the whole exchange.
-  bool busy() const { return saveDumpPending() || Timer15_->isRunning(); }
 
   // The processor's current-settings image, asked for by a save.
   void OnCurrentImageForFile(const std::string& image);
@@ -42,7 +40,8 @@ class SinglePresetFile {
   const DspSettings& settings_;
   LinkController& link_;
   Clock& clock_;
-  Ui& ui_;
+  BusyState& busy_;
+  Prompts& prompts_;
   FileStore& files_;
   int uploadTicks_ = 0;
   std::unique_ptr<Timer> Timer15_, dumpTimeout_;

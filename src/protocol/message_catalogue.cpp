@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/hex.h"
+#include "model/value_lists.h"
 #include "protocol/parameter_layout.h"
 
 namespace korvel {
@@ -49,6 +50,24 @@ SlotTarget ParameterSlotTarget(int slot) {
     default:
       return {channel, ParameterGroup::Limiter, kLimiterGroup};
   }
+}
+
+std::string SlotEditName(int slot) {
+  if (slot == kChannelCopySlot) return "the channel copy";
+  if (slot < kFirstParameterSlot || slot > kLastParameterSlot) return {};
+  const SlotTarget target = ParameterSlotTarget(slot);
+  const std::string channel(ChannelNames.at(static_cast<std::size_t>(target.channel)));
+  switch (target.content) {
+    case ParameterGroup::ChannelSettings:
+      return channel + " channel settings";
+    case ParameterGroup::Crossover:
+      return channel + " crossover";
+    case ParameterGroup::Limiter:
+      return channel + " limiter";
+    case ParameterGroup::Band:
+      break;
+  }
+  return channel + " band " + std::to_string(target.band % kBandsPerChannel + 1);
 }
 
 int ChannelSettingsSlot(int channel) {

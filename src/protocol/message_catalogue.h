@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "model/dsp_settings.h"
@@ -34,6 +35,11 @@ int ChannelSettingsSlot(int channel);
 int CrossoverSlot(int channel);
 int LimiterSlot(int output);
 constexpr int BandSlot(int band) { return kFirstBandSlot + band; }
+
+// What a queued edit of the slot changes, as a person reads it: "In 1 band
+// 5", "Out 2 crossover", "Out 1 limiter", "Out 3 channel settings", "the
+// channel copy"; the status request is no edit ("").
+std::string SlotEditName(int slot);
 
 // The 20-byte write of slot 1..64, filled from the model.
 Bytes ParameterWriteFrame(const DspSettings& settings, int slot);

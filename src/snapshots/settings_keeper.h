@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "clock/clock.h"
-#include "controller/ui.h"
+#include "controller/link_events.h"
 #include "editing/settings_editor.h"
 #include "snapshots/connect_history.h"
 #include "snapshots/snapshot_book.h"

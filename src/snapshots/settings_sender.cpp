@@ -5,7 +5,6 @@
 
 #include "controller/port_list.h"
 #include "model/settings_image.h"
-#include "preset_exchanges/progress_box.h"
 
 namespace korvel {
 
@@ -52,19 +51,21 @@ SendRoute FasterRoute(int groups, bool overUsb) {
                                                                    : SendRoute::Image;
 }
 
-SettingsSender::SettingsSender(const DspSettings& settings, LinkController& link, Ui& ui)
-    : settings_(settings), link_(link), ui_(ui) {}
+SettingsSender::SettingsSender(const DspSettings& settings, LinkController& link)
+    : settings_(settings), link_(link) {}
 
 SendRoute SettingsSender::Send(const std::vector<int>& slots) {
-  if (!link_.linkReady() || writing_) return SendRoute::Nothing;
+  if (!link_.linkReady() || writing()) return SendRoute::Nothing;
   const bool overUsb = link_.portNumber() == kUsbPort;
-  const SendRoute route = FasterRoute(static_cast<int>(slots.size()), overUsb);
+  SendRoute route = FasterRoute(static_cast<int>(slots.size()), overUsb);
+  if (route == SendRoute::Image && link_.busy().busy()) route = SendRoute::Groups;
   if (route != SendRoute::Image) {
     for (const int slot : slots) link_.BuildAndRaise(slot);
     return route;
   }
-  writing_ = true;
-  ShowProgressBox(ui_);
+  BusyState& busy = link_.busy();
+  busy.Begin({ExchangeKind::Restore});
+  busy.Progress(0);
   // A slot sent between the two pieces would break the image apart.
   link_.StopPolling();
   link_.WriteSettingsImage(EncodeSettingsImage(settings_), 0);
@@ -74,10 +75,9 @@ SendRoute SettingsSender::Send(const std::vector<int>& slots) {
     if (link_.sendQueue().IsRaised(slot)) link_.BuildAndRaise(slot);
   }
   link_.clock().WaitPumping(std::chrono::duration_cast<Milliseconds>(RemainderWireTime(overUsb)));
-  ui_.SetProgressBoxPercent(100);
-  HideProgressBox(ui_);
+  busy.Progress(100);
   if (link_.linkReady()) link_.ResumePolling();
-  writing_ = false;
+  busy.End(ExchangeOutcome::Done);
   return route;
 }
 

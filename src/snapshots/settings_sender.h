@@ -4,7 +4,6 @@
 
 #include "clock/clock.h"
 #include "controller/link_controller.h"
-#include "controller/ui.h"
 #include "model/dsp_settings.h"
 
 namespace korvel {
@@ -21,22 +20,21 @@ Microseconds ImageWireTime(bool overUsb);
 SendRoute FasterRoute(int groups, bool overUsb);
 
 // Sends what an undo, a redo or a restore changed in the model by the
-// faster route. The image write shows the progress box and locks the
-// windows meanwhile, as a file load does.
+// faster route. The image write is an exchange of its own (a restore), with
+// a wait box, as a file load is; while another exchange runs, the groups go
+// through the send chain instead.
 class SettingsSender {
  public:
-  SettingsSender(const DspSettings& settings, LinkController& link, Ui& ui);
+  SettingsSender(const DspSettings& settings, LinkController& link);
 
   // slots: the parameter slots (1..64) of the changed groups, ascending.
   // Nothing while the link is not ready.
   SendRoute Send(const std::vector<int>& slots);
-  bool writing() const { return writing_; }
+  bool writing() const { return link_.busy().running() == ExchangeKind::Restore; }
 
  private:
   const DspSettings& settings_;
   LinkController& link_;
-  Ui& ui_;
-  bool writing_ = false;
 };
 
 }  // namespace korvel

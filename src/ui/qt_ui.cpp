@@ -43,7 +43,7 @@ void QtUi::SelectPreset(int index) { windows_.main().lowerGroups().SelectPreset(
 
 void QtUi::ResetCrossoverSelection() { windows_.session().ResetCrossoverSelection(); }
 
-void QtUi::AddToHistory(std::string_view line) {
+void QtUi::AddUsbDiagnostic(std::string_view line) {
   windows_.main().AddToHistory(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
 }
 

@@ -2,17 +2,17 @@
 
 #include <functional>
 
-#include "controller/ui.h"
+#include "ui/window_surface.h"
 
 namespace korvel {
 
 class Dialogs;
 class ProgramWindows;
 
-// What the link asks of the windows, done on the two windows; the refresh
-// and the crossover selection are the editing session's. Asked nothing
-// until the windows are made.
-class QtUi : public Ui {
+// What the windows do for the link's events (WindowPresenter decides what),
+// done on the two windows; the refresh and the crossover selection are the
+// editing session's. Asked nothing until the windows are made.
+class QtUi : public WindowSurface {
  public:
   QtUi(ProgramWindows& windows, Dialogs& dialogs);
 
@@ -30,7 +30,7 @@ class QtUi : public Ui {
   void SetPresetList(const std::vector<std::string>& entries) override;
   void SelectPreset(int index) override;
   void ResetCrossoverSelection() override;
-  void AddToHistory(std::string_view line) override;
+  void AddUsbDiagnostic(std::string_view line) override;
   void SetUsbHidCaption(std::string_view caption) override;
   void ShowProgressBox(bool shown) override;
   void SetProgressBoxPercent(int percent) override;

@@ -78,5 +78,30 @@ TEST_F(ProcessorFaultTest, GarbageBetweenRepliesIsDroppedAndPollingGoesOn) {
   EXPECT_EQ(engine.settings().gainIndex[1], 33);
 }
 
+// Eight band gains typed quickly, then Disconnect: what is queued goes out
+// at the chain's pace, under the progress box, before the port closes.
+TEST_F(ProcessorFaultTest, DisconnectSendsWhatIsQueuedFirst) {
+  ASSERT_TRUE(ConnectToProcessor());
+  for (int band = 0; band < 8; ++band) {
+    settings.bandPeqGainIndex[band] = 100 + band;
+    link.BuildAndRaise(BandSlot(band));
+  }
+  link.OnConnectButton();
+  EXPECT_TRUE(serial.isOpen());
+  EXPECT_TRUE(ui.progressBoxShown);
+  EXPECT_FALSE(ui.panelEnabled[Panel::ConnectionBar]);
+  ASSERT_TRUE(clock.AdvanceUntil([&] { return !serial.isOpen(); }, 8 * 510ms + 1s));
+  for (int band = 0; band < 8; ++band) {
+    EXPECT_EQ(engine.settings().bandPeqGainIndex[band], 100 + band) << band;
+  }
+  EXPECT_FALSE(ui.progressBoxShown);
+  EXPECT_TRUE(ui.AllPanelsEnabled());
+  EXPECT_EQ(ui.caption, "Disconnect");
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(link.Idle());
+  clock.AdvanceBy(5s);
+  EXPECT_EQ(clock.RunningTimers(), (std::vector<std::string>{"TimerONOFF", "refurbish"}));
+}
+
 }  // namespace
 }  // namespace korvel

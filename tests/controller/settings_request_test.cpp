@@ -89,8 +89,8 @@ TEST_F(SettingsRequests, ADisconnectForgetsTheRequest) {
 }
 
 TEST(ConnectButtonCaption, SaysTheOppositeOfWhatTheButtonDoes) {
-  EXPECT_EQ(CaptionOf(ConnectButton::Connects), "Disconnect");
-  EXPECT_EQ(CaptionOf(ConnectButton::Disconnects), "Connect");
+  EXPECT_EQ(EnglishText(CaptionOf(ConnectButton::Connects)), "Disconnect");
+  EXPECT_EQ(EnglishText(CaptionOf(ConnectButton::Disconnects)), "Connect");
 }
 
 }  // namespace

@@ -109,5 +109,35 @@ TEST_F(WindowsEndToEnd, ClosingTheMainWindowEndsTheProgramWhateverRuns) {
   EXPECT_LT(bar.value(), 100) << "ended before the exchange did";
 }
 
+// Eight band gains, then the window closed at once: the program ends once
+// they have gone out, at the chain's pace, under the progress box.
+TEST_F(WindowsEndToEnd, ClosingRightAfterEditsSendsThemFirst) {
+  {
+    StartedProgram program;
+    ASSERT_TRUE(Connect(program));
+    LinkController& link = program.program.link().controller();
+    for (int band = 0; band < 8; ++band) {
+      BandValues values = BandValuesOf(program.settings(), band);
+      values.peqGainIndex = 100 + band;
+      program.program.editor().SetBand(band, values);
+    }
+    auto& box = *program.program.windows().main().findChild<QWidget*>("RzGroupBox6");
+    bool boxShown = false;
+    QTimer::singleShot(0, [&] {
+      program.program.windows().main().close();
+      boxShown = box.isVisible();
+    });
+    QTimer::singleShot(30s, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(boxShown);
+    EXPECT_TRUE(link.Idle());
+  }
+  StartedProgram program;
+  ASSERT_TRUE(Connect(program));
+  for (int band = 0; band < 8; ++band)
+    EXPECT_EQ(program.settings().bandPeqGainIndex[band], 100 + band);
+  program.Click("RzButton1");
+}
+
 }  // namespace
 }  // namespace korvel

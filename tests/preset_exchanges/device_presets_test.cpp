@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "preset_exchanges/preset_messages.h"
 #include "support/preset_rig.h"
 #include "support/recording_log.h"
+#include "ui/window_texts.h"
 
 namespace korvel {
 namespace {
@@ -46,7 +46,8 @@ TEST_F(DevicePresetsTest, RecallOfSlot20TakesItsImage) {
   const std::size_t afterImage = serial.sent.size();
   EXPECT_TRUE(PollsAfter(applied));
   EXPECT_EQ(ExchangeFramesFrom(afterImage), std::vector<std::string>{}) << "no names asked";
-  EXPECT_EQ(ui.messages, std::vector<std::string>(2, std::string(kExchangeBusyMessage)));
+  EXPECT_EQ(ui.messages,
+            std::vector<std::string>(2, std::string(EnglishText(WindowText::ExchangeBusy))));
 }
 
 // The store's half-second wait leaves the panels enabled: a recall pressed
@@ -56,7 +57,8 @@ TEST_F(DevicePresetsTest, ARecallPressedWhileAStoreWaitsIsRefusedInWords) {
   const std::size_t first = serial.sent.size();
   clock.Schedule(clock.Now() + 100ms, [&] { presets.OnRecallButton(2); });
   presets.OnStoreButton(0, "Stored");
-  EXPECT_EQ(std::count(ui.messages.begin(), ui.messages.end(), kExchangeBusyMessage), 1);
+  EXPECT_EQ(
+      std::count(ui.messages.begin(), ui.messages.end(), EnglishText(WindowText::ExchangeBusy)), 1);
   EXPECT_EQ(ExchangeFramesFrom(first).size(), 1u) << "the store's name frame alone";
   EXPECT_FALSE(presets.busy());
   clock.AdvanceBy(1s);

@@ -207,7 +207,7 @@ TEST_F(PresetFilesTest, DamagedFilesAreRefusedBeforeAnythingIsSent) {
   EXPECT_EQ(settings, model);
   EXPECT_EQ(engine.settings(), current);
   EXPECT_EQ(engine.PresetSettings(7), SlotSettings(70));
-  EXPECT_EQ(link.connectCaption(), "Connect");
+  EXPECT_EQ(ui.caption, "Connect");
 }
 
 TEST_F(PresetFilesTest, FilesLoadWhereverTheirLinesBreak) {

@@ -35,7 +35,7 @@ struct SettingsSenderTest : ProcessorRig {
                           }
                         }};
   EditingSession session{editor, view};
-  SettingsSender sender{settings, link, ui};
+  SettingsSender sender{settings, link};
   std::vector<SendRoute> routes;
   bool Drained() {
     return clock.AdvanceUntil(

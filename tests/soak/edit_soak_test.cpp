@@ -26,7 +26,6 @@
 #include "model/value_lists.h"
 #include "model/value_tables.h"
 #include "preset_exchanges/preset_exchanges.h"
-#include "preset_exchanges/preset_messages.h"
 #include "serial/serial_link.h"
 #include "support/each_slot.h"
 #include "support/held_settings.h"
@@ -34,6 +33,7 @@
 #include "support/memory_file_store.h"
 #include "support/processor_rig.h"
 #include "support/qt_application.h"
+#include "ui/window_texts.h"
 
 namespace korvel {
 namespace {
@@ -253,7 +253,8 @@ class RandomEdits {
 
 // Each store's acknowledgement was shown, and nothing else.
 void ExpectOnlyStoreMessages(const RecordingUi& ui, int stores) {
-  EXPECT_EQ(ui.messages, std::vector<std::string>(stores, std::string(kStoredMessage)));
+  EXPECT_EQ(ui.messages,
+            std::vector<std::string>(stores, std::string(EnglishText(WindowText::Stored))));
 }
 
 class EditSoak : public ProcessorRig {

@@ -6,14 +6,47 @@
 #include <vector>
 
 #include "clock/clock.h"
-#include "controller/ui.h"
+#include "ui/window_presenter.h"
 
 namespace korvel {
 
-// Keeps what the link showed, as a person would see it.
-class RecordingUi : public Ui {
+// Keeps what the link showed, as a person would see it: the windows'
+// presenter turns the link's events into what this records. It stands for
+// the events and the prompts wherever the link takes them.
+class RecordingUi : public WindowSurface {
  public:
   explicit RecordingUi(const Clock& clock) : clock_(clock) {}
+
+  // The events as they came, besides what they showed.
+  class Presenter : public WindowPresenter {
+   public:
+    using WindowPresenter::WindowPresenter;
+    std::vector<LinkLoss> losses;
+    std::vector<ExchangeKind> starts;
+    struct End {
+      ExchangeKind kind;
+      ExchangeOutcome outcome;
+      std::string reason;
+    };
+    std::vector<End> ends;
+    int linked = 0;
+    void LinkLost(LinkLoss why) override {
+      losses.push_back(why);
+      WindowPresenter::LinkLost(why);
+    }
+    void Linked() override { ++linked; }
+    void ExchangeStarted(const ExchangeStart& exchange) override {
+      starts.push_back(exchange.kind);
+      WindowPresenter::ExchangeStarted(exchange);
+    }
+    void ExchangeEnded(const ExchangeEnd& end) override {
+      ends.push_back({end.kind, end.outcome, std::string(end.reason)});
+      WindowPresenter::ExchangeEnded(end);
+    }
+  };
+  Presenter presenter{*this};
+  operator LinkEvents&() { return presenter; }
+  operator Prompts&() { return presenter; }
 
   std::vector<std::string> messages;
   std::vector<Microseconds> messageTimes;
@@ -69,7 +102,7 @@ class RecordingUi : public Ui {
     selections.push_back(index);
   }
   void ResetCrossoverSelection() override { ++crossoverResets; }
-  void AddToHistory(std::string_view line) override { history.emplace_back(line); }
+  void AddUsbDiagnostic(std::string_view line) override { history.emplace_back(line); }
   void SetUsbHidCaption(std::string_view text) override { usbHidCaption = text; }
   void ShowProgressBox(bool shown) override { progressBoxShown = shown; }
   void SetProgressBoxPercent(int percent) override { progressPercents.push_back(percent); }

@@ -249,7 +249,7 @@ TEST_F(MainWindowTest, RoutingChangeRedrawsTheDiagram) {
 
 // Every USB write adds a line, two a second for as long as the program runs.
 TEST_F(MainWindowTest, UsbHistoryKeepsItsNewestLinesSelected) {
-  for (int i = 0; i <= 5000; ++i) ui.AddToHistory("W " + std::to_string(i));
+  for (int i = 0; i <= 5000; ++i) ui.AddUsbDiagnostic("W " + std::to_string(i));
   auto& history = Find<QListWidget>("HistoryListBox");
   EXPECT_EQ(history.count(), 5000);
   EXPECT_EQ(history.item(0)->text(), "W 1");

@@ -16,7 +16,7 @@ class PresetGroupsTest : public WindowsRig {
   PresetGroupsTest() { windows.AttachPresets(presets); }
 
   MemoryFileStore files;
-  PresetExchanges presets{settings, link, clock, ui, files};
+  PresetExchanges presets{settings, link, clock, presenter, files};
 
   QLineEdit& NameEdit() { return Find<QLineEdit>("edt1"); }
 

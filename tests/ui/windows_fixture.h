@@ -17,6 +17,7 @@
 #include "ui/program_windows.h"
 #include "ui/qt_ui.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/window_presenter.h"
 #include "ui/windows_view.h"
 
 namespace korvel {
@@ -96,7 +97,8 @@ class WindowsRig : public ::testing::Test {
   SettingsEditor editor{settings, &clock, EachSlot([this](int slot) { link.BuildAndRaise(slot); })};
   EditingSession session{editor, view};
   QtUi ui{windows, dialogs};
-  LinkController link{editor, clock, serial, ui};
+  WindowPresenter presenter{ui};
+  LinkController link{editor, clock, serial, presenter};
 };
 
 }  // namespace korvel

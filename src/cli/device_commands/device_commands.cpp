@@ -14,8 +14,8 @@
 #include "files/regular_file.h"
 #include "model/decimal_text.h"
 #include "model/printable_text.h"
-#include "preset_exchanges/preset_messages.h"
 #include "protocol/message_catalogue.h"
+#include "ui/window_texts.h"
 
 namespace korvel {
 
@@ -124,11 +124,14 @@ std::string StandardInputAsFile(QTemporaryFile& file) {
   return file.fileName().toStdString();
 }
 
-// Presses a preset exchange's button and waits until the exchange is over.
+// Presses a preset exchange's button and waits until the exchange has
+// ended (or, when the press started none, at once).
 void RunPresetExchange(DeviceSession& session, const std::function<void(PresetExchanges&)>& press) {
   PresetExchanges& presets = session.presets();
-  session.Run([&] { press(presets); }, [&] { return !presets.busy(); }, kExchangeLimit,
-              std::string(kOvertimeMessage));
+  const int before = session.console().exchangesEnded();
+  session.Run([&] { press(presets); },
+              [&] { return session.console().exchangesEnded() > before || !presets.busy(); },
+              kExchangeLimit, std::string(EnglishText(WindowText::Overtime)));
 }
 
 std::string StatusText(const DeviceSession& session, const PresetNames& names, int active) {
@@ -237,7 +240,7 @@ DeviceCommand ParseStore(const Arguments& args) {
             session.Run([&] { session.presets().OnStoreButton(slot - 1, name); },
                         [&] { return session.storesConfirmed() > before; },
                         kStoreAcknowledgementLimit, "The processor did not acknowledge the store.");
-            return std::string(kStoredMessage) + "\n";
+            return std::string(EnglishText(WindowText::Stored)) + "\n";
           }};
 }
 

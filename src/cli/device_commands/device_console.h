@@ -5,61 +5,82 @@
 #include <vector>
 
 #include "cli/kit/progress_line.h"
-#include "controller/ui.h"
+#include "controller/link_events.h"
+#include "controller/prompts.h"
 
 namespace korvel {
 
-// The windows of the program as korvelctl's device commands stand in for
-// them: the messages are kept for the command to report, the file dialogs
-// answer with the file named on the command line, the store question is
-// answered yes (the command asked for the store), and the progress box is a
-// progress line on standard error.
-class DeviceConsole : public Ui {
+// A failure the link or an exchange reported, in korvelctl's words, with
+// its exit status.
+struct ConsoleFailure {
+  std::string message;
+  int exitStatus;
+  bool portNotOpened = false;  // the connect found no port to open
+};
+
+// What korvelctl's device commands make of the link's events and stand in
+// for the windows' questions: a failure is kept for the command to report,
+// the file dialogs answer with the file named on the command line, the
+// store question is answered yes (the command asked for the store), and
+// an exchange's progress is a progress line on standard error.
+class DeviceConsole : public LinkEvents, public Prompts {
  public:
-  explicit DeviceConsole(ProgressLine& progress) : progress_(progress) {}
+  DeviceConsole(ProgressLine& progress, int linkExitStatus, int failedExitStatus)
+      : progress_(progress), linkExit_(linkExitStatus), failedExit_(failedExitStatus) {}
 
   // What the next file dialog answers; nothing cancels it.
   void AnswerFileDialogs(std::optional<std::string> path) { path_ = std::move(path); }
-  // The name of the long exchange the progress box shows next.
+  // The name of the long exchange the progress line shows next.
   void LabelProgress(std::string label) { label_ = std::move(label); }
 
-  const std::vector<std::string>& messages() const { return messages_; }
-  // Selections since the preset list was last filled: the names select the
-  // first entry, the status reply then the active preset's.
-  int selectionsSinceList() const { return selectionsSinceList_; }
-  // Selections of the preset list since the start.
-  int selections() const { return selections_; }
+  // The first failure reported since the last call, if any.
+  std::optional<ConsoleFailure> TakeFailure();
+  bool linked() const { return linked_; }
+  // How many status replies (the active preset) and store acknowledgements
+  // have come since the start.
+  int statusReplies() const { return statusReplies_; }
+  int storesAcknowledged() const { return storesAcknowledged_; }
+  // How many exchanges have ended, refused ones too.
+  int exchangesEnded() const { return exchangesEnded_; }
 
-  void ShowMessage(std::string_view text) override { messages_.emplace_back(text); }
-  void HideEditorWindow() override {}
-  void ShowBusyOverlay(bool) override {}
-  void SetBusyProgress(int) override {}
-  void SetPanelEnabled(Panel, bool) override {}
-  void SetConnectCaption(std::string_view) override {}
-  void SetLampColour(Rgb) override {}
+  void ConnectButtonChanged(ConnectButton) override {}
+  void LampTick(bool) override {}
+  void PortNotOpened(std::string_view port, std::string_view reason) override;
+  void Linked() override { linked_ = true; }
+  void LinkLost(LinkLoss why) override;
+  void LinkClosed() override { linked_ = false; }
   void RefreshViews(RefreshCause) override {}
-  void SetPresetList(const std::vector<std::string>&) override { selectionsSinceList_ = 0; }
-  void SelectPreset(int) override {
-    ++selectionsSinceList_;
-    ++selections_;
+  void PresetListChanged(const std::vector<std::string>&) override {}
+  void PresetSelected(int, PresetSelection why) override {
+    if (why == PresetSelection::Status) ++statusReplies_;
   }
-  void ResetCrossoverSelection() override {}
-  void AddToHistory(std::string_view) override {}
-  void SetUsbHidCaption(std::string_view) override {}
-  void ShowProgressBox(bool shown) override;
-  void SetProgressBoxPercent(int percent) override { progress_.Show(percent); }
-  bool AskYesNo(std::string_view, std::string_view) override { return true; }
-  std::optional<std::string> AskSaveFileName(const FileDialog&) override { return path_; }
+  void SlotNameChosen(std::string_view) override {}
+  void StoreAcknowledged() override { ++storesAcknowledged_; }
+  void ExchangeStarted(const ExchangeStart&) override {}
+  void ExchangeProgress(ExchangeKind kind, int percent) override;
+  void ExchangeEnded(const ExchangeEnd& end) override;
+  void UsbDiagnostic(std::string_view) override {}
+  void UsbHidCaption(std::string_view) override {}
+
+  void CloseEditorWindow() override {}
+  bool AskToStore() override { return true; }
+  std::optional<std::string> AskSaveFileName(const FileDialog&) override;
   std::optional<std::string> AskOpenFileName(const FileDialog&) override { return path_; }
-  void SetPresetNameEdit(std::string_view) override {}
 
  private:
+  void Fail(ConsoleFailure failure);
+
   ProgressLine& progress_;
+  int linkExit_;
+  int failedExit_;
   std::optional<std::string> path_;
   std::string label_;
-  std::vector<std::string> messages_;
-  int selectionsSinceList_ = 0;
-  int selections_ = 0;
+  bool progressShown_ = false;
+  std::optional<ConsoleFailure> failure_;
+  bool linked_ = false;
+  int statusReplies_ = 0;
+  int storesAcknowledged_ = 0;
+  int exchangesEnded_ = 0;
 };
 
 }  // namespace korvel

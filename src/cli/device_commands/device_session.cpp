@@ -7,9 +7,9 @@
 #include "editing/no_pictures.h"
 #include "model/printable_text.h"
 #include "preset_exchanges/preset_file_access.h"
-#include "preset_exchanges/preset_messages.h"
 #include "preset_exchanges/single_preset_file.h"
 #include "serial/port_choice.h"
+#include "ui/window_texts.h"
 
 namespace korvel {
 
@@ -29,12 +29,7 @@ constexpr Milliseconds kUsbDeviceLimit{2s};
 // Every slot raised goes out within 100 x 510 ms; this only guards it.
 constexpr Milliseconds kSendLimit{60s};
 
-// The program's messages that say the processor could not be reached or
-// stopped answering.
-bool IsLinkMessage(std::string_view message) {
-  return message == kNoPortMessage || message == kConnectOvertimeMessage ||
-         message == kInterruptMessage || message == kOvertimeMessage;
-}
+std::string Words(WindowText text) { return std::string(EnglishText(text)); }
 
 // The port a connect tried, for the line after "No port or in use.".
 std::string PortTried(const DeviceOptions& options, const PortList& ports) {
@@ -52,7 +47,7 @@ DeviceSession::DeviceSession(const DeviceOptions& options)
       options_(options),
       // A bar redrawn in place would run into the log's lines.
       progress_(stderr, StandardErrorIsTerminal() && !QtLogSink().AnyEnabled()),
-      console_(progress_) {
+      console_(progress_, kExitNoProcessor, kExitFailed) {
   // The port is found as the program finds it: as the only one listed.
   // Over USB alone, no serial port is listed to fall back to.
   if (options_.usb) {
@@ -62,7 +57,7 @@ DeviceSession::DeviceSession(const DeviceOptions& options)
       throw UsageError("--port: " + listed.failure().reason);
     }
   }
-  core_ = std::make_unique<ProgramCore>(editor_, clock_, console_);
+  core_ = std::make_unique<ProgramCore>(editor_, clock_, console_, console_);
   view_ = std::make_unique<NoPictures>();
   editing_ = std::make_unique<EditingSession>(editor_, *view_);
   editor_.send = [this](const std::vector<int>& changed, ChangeOrigin) {
@@ -77,7 +72,8 @@ void DeviceSession::CheckPresetFile(const std::string& path, PresetFileKind kind
   console_.AnswerFileDialogs(path);
   const PresetFileText file = ChoosePresetFile(console_, core_->files(), kSingleOpenDialog, kind);
   if (file.text) return;
-  std::string message = file.message;
+  const auto text = MessageOf(ExchangeEnd{ExchangeKind::FileLoad, file.outcome});
+  std::string message = Filled(Words(text.value_or(WindowText::FileDamaged)), {file.reason});
   const PresetFileKind other =
       kind == PresetFileKind::Single ? PresetFileKind::Group : PresetFileKind::Single;
   if (ChoosePresetFile(console_, core_->files(), kSingleOpenDialog, other).text) {
@@ -92,22 +88,23 @@ void DeviceSession::Connect() {
   core_->link().Start();
   if (options_.usb &&
       !PumpUntil([this] { return core_->link().usb().DeviceSelected(); }, kUsbDeviceLimit)) {
-    throw DeviceFailure(std::string(kNoPortMessage) + "\n" + PortTried(options_, link().ports()),
+    throw DeviceFailure(Words(WindowText::NoPort) + "\n" + PortTried(options_, link().ports()),
                         kExitNoProcessor);
   }
+  const int statusBefore = console_.statusReplies();
   link().OnConnectButton();
-  if (!PumpUntil([this] { return console_.selectionsSinceList() >= 1; }, kConnectLimit)) {
-    throw DeviceFailure(std::string(kConnectOvertimeMessage), kExitNoProcessor);
+  if (!PumpUntil([this] { return console_.linked(); }, kConnectLimit)) {
+    throw DeviceFailure(Words(WindowText::ConnectOvertime), kExitNoProcessor);
   }
-  statusKnown_ = PumpUntil([this] { return console_.selectionsSinceList() >= 2; }, kStatusLimit);
+  statusKnown_ = PumpUntil([&] { return console_.statusReplies() > statusBefore; }, kStatusLimit);
   statusFresh_ = statusKnown_;
 }
 
 void DeviceSession::RefreshStatus() {
   if (statusFresh_) return;
-  const int before = console_.selections();
+  const int before = console_.statusReplies();
   link().RaiseStatusRequest();
-  statusKnown_ = PumpUntil([&] { return console_.selections() > before; }, kStatusLimit);
+  statusKnown_ = PumpUntil([&] { return console_.statusReplies() > before; }, kStatusLimit);
   statusFresh_ = statusKnown_;
 }
 
@@ -139,7 +136,7 @@ void DeviceSession::AwaitSent(const std::function<void()>& step) {
     step();
     return AllSent();
   };
-  Run([] {}, sent, kSendLimit, std::string(kInterruptMessage));
+  Run([] {}, sent, kSendLimit, Words(WindowText::Interrupt));
 }
 
 void DeviceSession::Run(const std::function<void()>& press, const std::function<bool()>& done,
@@ -152,7 +149,7 @@ void DeviceSession::Run(const std::function<void()>& press, const std::function<
 void DeviceSession::Finish() {
   const long long before = link().dispatchCount();
   if (!PumpUntil([&] { return link().dispatchCount() > before; }, kAnswerLimit)) {
-    throw DeviceFailure(std::string(kInterruptMessage), kExitNoProcessor);
+    throw DeviceFailure(Words(WindowText::Interrupt), kExitNoProcessor);
   }
   link().OnConnectButton();
 }
@@ -161,11 +158,11 @@ bool DeviceSession::PumpUntil(const std::function<bool()>& done, Milliseconds li
   Clock& clock = clock_;
   const Microseconds end = clock.Now() + limit;
   for (;;) {
-    TakeMessages();
+    TakeFailure();
     // The program would notice only at the next poll, after the exchange.
     if (SerialPortLost()) {
       progress_.End();
-      throw DeviceFailure(std::string(kInterruptMessage), kExitNoProcessor);
+      throw DeviceFailure(Words(WindowText::Interrupt), kExitNoProcessor);
     }
     if (done()) return true;
     if (clock.Now() >= end) return false;
@@ -178,21 +175,13 @@ bool DeviceSession::SerialPortLost() {
          !core_->link().serial().isOpen();
 }
 
-void DeviceSession::TakeMessages() {
-  const auto& messages = console_.messages();
-  while (messagesTaken_ < messages.size()) {
-    const std::string& message = messages[messagesTaken_++];
-    if (message == kStoredMessage) {
-      ++storesConfirmed_;
-      continue;
-    }
-    progress_.End();
-    if (message == kNoPortMessage) {
-      throw DeviceFailure(message + "\n" + PrintableText(PortTried(options_, link().ports())),
-                          kExitNoProcessor);
-    }
-    throw DeviceFailure(message, IsLinkMessage(message) ? kExitNoProcessor : kExitFailed);
+void DeviceSession::TakeFailure() {
+  auto failure = console_.TakeFailure();
+  if (!failure) return;
+  if (failure->portNotOpened) {
+    failure->message += "\n" + PrintableText(PortTried(options_, link().ports()));
   }
+  throw DeviceFailure(failure->message, failure->exitStatus);
 }
 
 }  // namespace korvel

@@ -37,8 +37,8 @@ struct DeviceFailure : std::runtime_error {
 // The program without its windows: the composition root's link stack, the
 // preset exchanges and the editing session, with a console in their place.
 // The commands press the program's buttons and wait, pumping the event
-// loop, until the exchange is over; whatever the program would show in a
-// message box ends the command with that message.
+// loop, until the exchange is over; a failure the link or the exchange
+// reports ends the command with korvelctl's words for it.
 class DeviceSession {
  public:
   explicit DeviceSession(const DeviceOptions& options);
@@ -82,9 +82,9 @@ class DeviceSession {
   // disconnects as the button does.
   void Finish();
 
-  // How often the store acknowledgement's "Successfully save." has been
-  // shown: a store is confirmed once the count grows.
-  int storesConfirmed() const { return storesConfirmed_; }
+  // How often the processor has acknowledged a store: a store is
+  // confirmed once the count grows.
+  int storesConfirmed() const { return console_.storesAcknowledged(); }
 
   DeviceConsole& console() { return console_; }
   const DspSettings& settings() const { return settings_; }
@@ -95,9 +95,9 @@ class DeviceSession {
 
  private:
   // Pumps until `done`; false when the limit passes first. Throws
-  // DeviceFailure for a message the program showed meanwhile.
+  // DeviceFailure for a failure the link or an exchange reported meanwhile.
   bool PumpUntil(const std::function<bool()>& done, Milliseconds limit);
-  void TakeMessages();
+  void TakeFailure();
   // The serial port in use has closed itself: the line is gone.
   bool SerialPortLost();
 
@@ -114,11 +114,9 @@ class DeviceSession {
   std::unique_ptr<ProgramCore> core_;
   std::unique_ptr<EditingView> view_;
   std::unique_ptr<EditingSession> editing_;
-  std::size_t messagesTaken_ = 0;
   bool statusKnown_ = false;
   bool statusFresh_ = false;  // told by the connect, and no exchange since
   std::vector<int> raisedSlots_;
-  int storesConfirmed_ = 0;
 };
 
 }  // namespace korvel

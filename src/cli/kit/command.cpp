@@ -31,6 +31,8 @@ CommandLine ParseCommandLine(const std::string& command, const Arguments& args,
     return std::find(list.begin(), list.end(), word) != list.end();
   };
   const auto refuse = [&](const std::string& why) { throw UsageError(command + ": " + why); };
+  // A last operand named "NAME..." takes every further one too.
+  const bool repeated = !operands.empty() && operands.back().ends_with("...");
   CommandLine line;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -47,7 +49,7 @@ CommandLine ParseCommandLine(const std::string& command, const Arguments& args,
       if (!line.flags.insert(word).second) refuse(shown + " given twice");
     } else if (option) {
       refuse("unknown option " + shown);
-    } else if (line.operands.size() == operands.size()) {
+    } else if (line.operands.size() == operands.size() && !repeated) {
       refuse("unexpected " + shown);
     } else {
       line.operands.push_back(word);

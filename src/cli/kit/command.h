@@ -44,7 +44,7 @@ struct CommandLine {
 // Every word after kEndOfOptions is an operand. Throws UsageError
 // "COMMAND: ..." for an unknown option, an option without its value (or
 // with an empty one) or given twice, and operands fewer or more than `operands` (named in the
-// message, as "FILE").
+// message, as "FILE"); a last operand named "FILE..." is one or more.
 CommandLine ParseCommandLine(const std::string& command, const Arguments& args,
                              const std::vector<std::string>& operands,
                              const std::vector<std::string>& valueOptions,

@@ -14,13 +14,7 @@ constexpr Milliseconds kPauseAfterClose{100};
 constexpr Milliseconds kPauseBeforeClose{50};
 constexpr std::string_view kUsbLinkName = "USB";
 
-constexpr Panel kAllPanels[] = {Panel::Graph, Panel::ConnectionBar, Panel::Routing};
-
 }  // namespace
-
-std::string_view CaptionOf(ConnectButton button) {
-  return button == ConnectButton::Connects ? kDisconnectCaption : kConnectCaption;
-}
 
 void LinkConnection::Start() {
   ports_.Update(link_.serial.ListPorts());
@@ -40,11 +34,9 @@ void LinkConnection::OnConnectButton() {
 }
 
 void LinkConnection::Connect() {
-  ui_.HideEditorWindow();
+  if (!busy_.Begin({ExchangeKind::Connect})) return;
   progressTicks_ = 0;
-  ui_.SetBusyProgress(0);
-  ui_.ShowBusyOverlay(true);
-  SetPanelsEnabled(false);
+  busy_.Progress(0);
   link_.timers.Timer10->start();
 
   if (const auto selected = ports_.selected()) {
@@ -79,8 +71,8 @@ void LinkConnection::ConnectDevice() {
     if (!link_.linkReady) {
       if (!portName_.empty()) link_.log.LinkNotOpened(portName_);
       portNumber_ = kNoPort;
-      EndBusyOverlay();
-      ui_.ShowMessage(kNoPortMessage);
+      EndConnect(ExchangeOutcome::NotConnected);
+      events_.PortNotOpened(portName_, {});
       return;
     }
     linkOpen_ = portName_;
@@ -96,7 +88,7 @@ void LinkConnection::ConnectDevice() {
 }
 
 void LinkConnection::Disconnect() {
-  EndBusyOverlay();
+  EndConnect(ExchangeOutcome::NotConnected);
   sendChain_.Stop();
   // A deadline left running would end the next connect early.
   link_.timers.chcon->stop();
@@ -108,21 +100,22 @@ void LinkConnection::Disconnect() {
   portNumber_ = kDisconnectedPort;
   link_.clock.WaitPumping(kPauseBeforeClose);
   CloseLink();
-  ui_.ResetCrossoverSelection();
+  events_.LinkClosed();
   SetConnectButton(ConnectButton::Connects);
 }
 
-void LinkConnection::OnConnectImageApplied() { EndBusyOverlay(); }
+void LinkConnection::OnConnectImageApplied() { EndConnect(ExchangeOutcome::Done); }
 
-void LinkConnection::OnConnectDeadline() {
-  Disconnect();
-  ui_.ShowMessage(kConnectOvertimeMessage);
-}
+void LinkConnection::OnConnectDeadline(LinkLoss why) { Lose(why); }
 
 void LinkConnection::OnIntimer() {
   link_.timers.intimer->stop();
+  Lose(LinkLoss::PollUnanswered);
+}
+
+void LinkConnection::Lose(LinkLoss why) {
   Disconnect();
-  ui_.ShowMessage(kInterruptMessage);
+  events_.LinkLost(why);
 }
 
 void LinkConnection::CloseLink() {
@@ -134,30 +127,23 @@ void LinkConnection::CloseLink() {
   if (!linkOpen_.empty()) link_.log.LinkClosed(std::exchange(linkOpen_, {}));
 }
 
-void LinkConnection::EndBusyOverlay() {
-  ui_.ShowBusyOverlay(false);
+void LinkConnection::EndConnect(ExchangeOutcome outcome) {
   link_.timers.Timer10->stop();
-  SetPanelsEnabled(true);
-}
-
-void LinkConnection::SetPanelsEnabled(bool enabled) {
-  for (Panel panel : kAllPanels) ui_.SetPanelEnabled(panel, enabled);
+  if (busy_.running() == ExchangeKind::Connect) busy_.End(outcome);
 }
 
 void LinkConnection::SetConnectButton(ConnectButton button) {
   connectButton_ = button;
-  ui_.SetConnectCaption(CaptionOf(button));
+  events_.ConnectButtonChanged(button);
 }
 
 void LinkConnection::OnTimer10() {
   ++progressTicks_;
-  ui_.SetBusyProgress(std::min(100, kPercentPerProgressTick * progressTicks_));
+  busy_.Progress(std::min(100, kPercentPerProgressTick * progressTicks_));
   if (progressTicks_ >= kProgressTicksLimit) link_.timers.Timer10->stop();
 }
 
-void LinkConnection::OnTimerOnOff() {
-  ui_.SetLampColour(link_.linkReady ? kLampLinkReady : kLampNoLink);
-}
+void LinkConnection::OnTimerOnOff() { events_.LampTick(link_.linkReady); }
 
 void LinkConnection::OnRefurbish() {
   if (!link_.linkReady) ports_.Update(link_.serial.ListPorts());

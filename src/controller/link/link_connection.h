@@ -3,26 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "controller/busy_state.h"
 #include "controller/link/link_state.h"
 #include "controller/link/send_chain.h"
+#include "controller/link_events.h"
 #include "controller/port_list.h"
-#include "controller/ui.h"
-#include "model/rgb.h"
 
 namespace korvel {
-
-inline constexpr std::string_view kConnectCaption = "Connect";
-inline constexpr std::string_view kDisconnectCaption = "Disconnect";
-inline constexpr std::string_view kNoPortMessage = "No port or in use.";
-inline constexpr std::string_view kConnectOvertimeMessage = "overtime,please try again.";
-inline constexpr std::string_view kInterruptMessage = "interrupt.";
-inline constexpr Rgb kLampLinkReady{0, 125, 0};
-inline constexpr Rgb kLampNoLink{255, 0, 0};
-
-// What the connect button RzButton1 does when clicked. Its caption says the
-// opposite, as the processor's users know it: "Disconnect" while it connects.
-enum class ConnectButton { Connects, Disconnects };
-std::string_view CaptionOf(ConnectButton button);
 
 // Connecting and disconnecting: the connect button, the serial port list,
 // the busy overlay and the lamp. A connect opens the link and asks for the
@@ -31,19 +18,19 @@ std::string_view CaptionOf(ConnectButton button);
 // (intimer) ends a link that has fallen silent.
 class LinkConnection {
  public:
-  LinkConnection(LinkState& link, SendChain& sendChain, Ui& ui)
-      : link_(link), sendChain_(sendChain), ui_(ui) {}
+  LinkConnection(LinkState& link, SendChain& sendChain, BusyState& busy)
+      : link_(link), sendChain_(sendChain), busy_(busy), events_(busy.events()) {}
 
   // Lists the serial ports and starts the lamp and the port-list refresh.
   void Start();
 
-  // RzButton1: connects while its caption is "Disconnect", else disconnects.
+  // RzButton1: connects while no link is open, else disconnects.
   void OnConnectButton();
   // The connect exchange has put the processor's settings into effect: the
   // windows take input again while the names are read.
   void OnConnectImageApplied();
 
-  void OnConnectDeadline();
+  void OnConnectDeadline(LinkLoss why);
   void OnIntimer();
   void OnTimer10();
   void OnTimerOnOff();
@@ -57,15 +44,18 @@ class LinkConnection {
   void Connect();
   void ConnectDevice();
   void Disconnect();
+  // The link is down, and why; the connect ends if it ran.
+  void Lose(LinkLoss why);
   // Closes the serial port, if open; no link is up afterwards.
   void CloseLink();
-  void EndBusyOverlay();
-  void SetPanelsEnabled(bool enabled);
+  // The connect exchange ends, if it runs, and its progress ticks with it.
+  void EndConnect(ExchangeOutcome outcome);
   void SetConnectButton(ConnectButton button);
 
   LinkState& link_;
   SendChain& sendChain_;
-  Ui& ui_;
+  BusyState& busy_;
+  LinkEvents& events_;
   int portNumber_ = kNoPort;
   std::string portName_;
   std::string linkOpen_;  // for the log: the link that is up, by name

@@ -26,11 +26,10 @@ void ReplyRouter::ApplySettingsImage(std::string_view imageText,
   // connect) the image must not bring one up.
   const bool wasReady = link_.linkReady;
   link_.linkReady = false;
-  ui_.HideEditorWindow();
   DspSettings image = settings_.settings();
   if (DecodeAndLimitSettingsImage(imageText, image)) settings_.TakeImage(image);
-  ui_.SettingsReplaced(replacement);
-  ui_.RefreshViews(RefreshCause::SettingsImage);
+  events_.SettingsReplaced(replacement);
+  events_.RefreshViews(RefreshCause::SettingsImage);
   // Nothing edited before the image may undo it on the processor, neither
   // what is queued nor a slot already picked.
   sendChain_.DropPending();
@@ -40,9 +39,9 @@ void ReplyRouter::ApplySettingsImage(std::string_view imageText,
 void ReplyRouter::NotePresetStored(int presetSlot, std::string name) {
   if (!IsPresetSlot(presetSlot)) return;
   presetNames_[presetSlot - 1] = std::move(name);
-  ui_.SetPresetList(PresetListEntries(presetNames_));
+  events_.PresetListChanged(PresetListEntries(presetNames_));
   activePreset_ = presetSlot;
-  ui_.SelectPreset(PresetListIndex(activePreset_));
+  events_.PresetSelected(PresetListIndex(activePreset_), PresetSelection::Stored);
 }
 
 void ReplyRouter::OnDataArrived() {
@@ -54,10 +53,12 @@ void ReplyRouter::OnDataArrived() {
 
 void ReplyRouter::OnStatusReply(int activePresetByte) {
   activePreset_ = ActivePresetOfStatus(activePresetByte);
-  ui_.SelectPreset(PresetListIndex(activePreset_));
+  events_.PresetSelected(PresetListIndex(activePreset_), PresetSelection::Status);
 }
 
-void ReplyRouter::OnCopyAcknowledgement() { ui_.RefreshViews(RefreshCause::CopyAcknowledgement); }
+void ReplyRouter::OnCopyAcknowledgement() {
+  events_.RefreshViews(RefreshCause::CopyAcknowledgement);
+}
 
 void ReplyRouter::OnGenericAcknowledgement() {
   if (presets_ != nullptr) presets_->OnGenericAcknowledgement();
@@ -71,6 +72,7 @@ void ReplyRouter::OnSlotImage(std::string image) { presets_->OnSlotImage(std::mo
 
 void ReplyRouter::OnCurrentSettingsImage(std::string image) {
   link_.timers.chcon112->stop();
+  events_.ImageReceived(image);
   switch (sendChain_.TakeSettingsRequest()) {
     case SettingsRequest::SaveToFile:
       if (presets_ != nullptr) presets_->OnCurrentImageForFile(std::move(image));
@@ -92,13 +94,16 @@ void ReplyRouter::OnCurrentSettingsImage(std::string image) {
 }
 
 void ReplyRouter::OnPresetNames(std::string namesReply) {
+  // Its deadline runs while the connect waits for these names.
+  const bool connecting = link_.timers.chcon188->isRunning();
   link_.timers.chcon188->stop();
   presetNames_ = DecodePresetNames(namesReply);
-  ui_.SetPresetList(PresetListEntries(presetNames_));
-  ui_.SelectPreset(0);
+  events_.PresetListChanged(PresetListEntries(presetNames_));
+  events_.PresetSelected(0, PresetSelection::Names);
   if (presets_ != nullptr) presets_->OnPresetNamesReplaced();
   sendChain_.RaiseStatusRequest();
   sendChain_.ResumePolling();
+  if (connecting) events_.Linked();
 }
 
 }  // namespace korvel

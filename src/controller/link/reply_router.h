@@ -6,9 +6,9 @@
 #include "controller/link/link_connection.h"
 #include "controller/link/link_state.h"
 #include "controller/link/send_chain.h"
+#include "controller/link_events.h"
 #include "controller/preset_replies.h"
 #include "controller/receive_dispatcher.h"
-#include "controller/ui.h"
 #include "model/settings_writer.h"
 #include "protocol/preset_names.h"
 
@@ -21,8 +21,12 @@ namespace korvel {
 class ReplyRouter : private DispatchActions {
  public:
   ReplyRouter(LinkState& link, SendChain& sendChain, LinkConnection& connection,
-              SettingsWriter& settings, Ui& ui)
-      : link_(link), sendChain_(sendChain), connection_(connection), settings_(settings), ui_(ui) {}
+              SettingsWriter& settings, LinkEvents& events)
+      : link_(link),
+        sendChain_(sendChain),
+        connection_(connection),
+        settings_(settings),
+        events_(events) {}
 
   void SetPresetReplies(PresetReplies* presets) { presets_ = presets; }
 
@@ -59,7 +63,7 @@ class ReplyRouter : private DispatchActions {
   SendChain& sendChain_;
   LinkConnection& connection_;
   SettingsWriter& settings_;
-  Ui& ui_;
+  LinkEvents& events_;
   PresetReplies* presets_ = nullptr;
   long long dispatchCount_ = 0;
   PresetNames presetNames_;

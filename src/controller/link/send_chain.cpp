@@ -1,5 +1,6 @@
 #include "controller/link/send_chain.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "protocol/image_write.h"
@@ -60,6 +61,17 @@ void SendChain::SuspendPoll() {
   link_.timers.Timer1->stop();
   link_.timers.sendTimer->stop();
   link_.timers.intimer->stop();
+}
+
+bool SendChain::EditsPending() const {
+  if (slotInFlight_ != 0 && slotInFlight_ != kStatusSlot) return true;
+  const auto raised = sendQueue_.RaisedSlots();
+  return std::any_of(raised.begin(), raised.end(), [](int slot) { return slot != kStatusSlot; });
+}
+
+bool SendChain::Running() const {
+  const LinkTimers& t = link_.timers;
+  return t.sendTimer->isRunning() || t.Timer7->isRunning() || t.Timer4->isRunning();
 }
 
 void SendChain::Stop() {

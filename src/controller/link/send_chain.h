@@ -63,6 +63,12 @@ class SendChain {
 
   const SendQueue& sendQueue() const { return sendQueue_; }
   int slotInFlight() const { return slotInFlight_; }
+  // Nothing raised, nothing picked.
+  bool Idle() const { return slotInFlight_ == 0 && sendQueue_.RaisedSlots().empty(); }
+  // An edit (any slot but the status request) raised or picked.
+  bool EditsPending() const;
+  // Picking, sending or pausing after a send: not paused by an exchange.
+  bool Running() const;
 
  private:
   // Stops the poll, its reply timeout and the picking of slots.

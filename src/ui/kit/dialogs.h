@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "controller/ui.h"
+#include "controller/prompts.h"
 
 namespace korvel {
 

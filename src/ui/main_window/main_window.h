@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "controller/ui.h"
 #include "model/dsp_settings.h"
+#include "ui/window_surface.h"
 
 class QListWidget;
 class QLabel;

@@ -1,0 +1,176 @@
+#include "fitting/fit_problem.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "eq/measurement_overlay.h"
+#include "eq/response_curves.h"
+#include "fitting/fit_limits.h"
+#include "model/value_tables.h"
+
+namespace korvel {
+
+namespace {
+
+// "19.7 Hz", "1000 Hz": the plot's columns fall between round frequencies.
+std::string Hz(double frequency) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, frequency, std::chars_format::fixed,
+                                 frequency < 100 ? 1 : 0);
+  return std::string(text, end.ptr) + " Hz";
+}
+
+// The first and last column of `levels` that has a level, or nothing.
+struct Span {
+  int first = -1;
+  int last = -1;
+  bool Empty() const { return first < 0; }
+};
+
+Span LevelledColumns(const GraphGeometry& geometry, const std::vector<double>& levels) {
+  Span span;
+  for (int t = geometry.FirstColumn(); t <= geometry.LastColumn(); ++t) {
+    if (std::isnan(levels[t - geometry.FirstColumn()])) continue;
+    if (span.Empty()) span.first = t;
+    span.last = t;
+  }
+  return span;
+}
+
+// The columns from `range.low` to `range.high`.
+Span ColumnsWithin(const GraphGeometry& geometry, FrequencyRange range) {
+  Span span;
+  for (int t = geometry.FirstColumn(); t <= geometry.LastColumn(); ++t) {
+    const double f = ColumnFrequency(geometry, t);
+    if (f < range.low || f > range.high) continue;
+    if (span.Empty()) span.first = t;
+    span.last = t;
+  }
+  return span;
+}
+
+// What the measurements share: from the highest first frequency to the lowest last one.
+FrequencyRange SharedSpan(const std::vector<Measurement>& measurements) {
+  FrequencyRange span = {0, INFINITY};
+  for (const Measurement& m : measurements) {
+    if (m.frequencies.empty()) return {};
+    span = {std::max(span.low, m.frequencies.front()), std::min(span.high, m.frequencies.back())};
+  }
+  return span;
+}
+
+Result<void> Covers(const GraphGeometry& geometry, const std::vector<double>& levels, Span columns,
+                    FrequencyRange range, const std::string& what, FrequencyRange span) {
+  const Span levelled = LevelledColumns(geometry, levels);
+  if (!levelled.Empty() && levelled.first <= columns.first && levelled.last >= columns.last) {
+    return {};
+  }
+  const std::string covered =
+      span.low < span.high ? " " + Hz(span.low) + " to " + Hz(span.high) : " nothing in common";
+  return Failure{
+      0, what + " covers" + covered + ", not the range " + Hz(range.low) + " to " + Hz(range.high)};
+}
+
+// The channel's level at every column with its free bands flat.
+std::vector<double> FixedChannelLevels(const GraphGeometry& geometry, const DspSettings& settings,
+                                       int channel, const std::vector<int>& freeBands) {
+  ResponseCurves curves(geometry);
+  GraphPoints points = StartupGraphPoints();
+  for (int band = 0; band < kBandsPerChannel; ++band) {
+    if (std::find(freeBands.begin(), freeBands.end(), band) != freeBands.end()) continue;
+    const int index = BandIndexOf(channel, band);
+    points[index] = BandPoint(geometry, settings, index);
+    curves.ComputeBandCurve(index, settings, points);
+  }
+  curves.ComputeHighPassCurve(channel, settings);
+  curves.ComputeLowPassCurve(channel, settings);
+  std::vector<double> levels;
+  for (int t = geometry.FirstColumn(); t <= geometry.LastColumn(); ++t) {
+    levels.push_back(curves.ChannelLevelAt(channel, t, settings));
+  }
+  return levels;
+}
+
+}  // namespace
+
+std::vector<double> AveragedPositions(const GraphGeometry& geometry,
+                                      const std::vector<Measurement>& positions) {
+  if (positions.size() == 1) return MeasuredColumnLevels(geometry, positions[0]);
+  std::vector<double> power(geometry.ColumnCount(), 0.0);
+  for (const Measurement& position : positions) {
+    const std::vector<double> levels = MeasuredColumnLevels(geometry, position);
+    for (std::size_t i = 0; i < power.size(); ++i) power[i] += std::pow(10.0, levels[i] / 10.0);
+  }
+  std::vector<double> averaged;
+  for (double sum : power) {
+    averaged.push_back(10.0 * std::log10(sum / static_cast<double>(positions.size())));
+  }
+  return averaged;  // NaN propagates from any position that has no level
+}
+
+Result<FitProblem> MakeFitProblem(const FitRequest& request, const DspSettings& settings,
+                                  const GraphGeometry& geometry) {
+  if (auto limits = CheckFitLimits(request); !limits) return limits.failure();
+  if (request.positions.empty()) return Failure{0, "no measurement to fit"};
+  const std::vector<double> measured = AveragedPositions(geometry, request.positions);
+  const std::string measuredName =
+      request.positions.size() == 1 ? "the measurement" : "what the measurements share";
+  const FrequencyRange measuredSpan = SharedSpan(request.positions);
+
+  FrequencyRange range;
+  Span columns;
+  if (request.range) {
+    range = *request.range;
+    columns = ColumnsWithin(geometry, range);
+    if (columns.Empty()) {
+      return Failure{0, "the range " + Hz(range.low) + " to " + Hz(range.high) +
+                            " holds no column of the graph"};
+    }
+    if (auto covered = Covers(geometry, measured, columns, range, measuredName, measuredSpan);
+        !covered) {
+      return covered.failure();
+    }
+  } else {
+    const Span audible = ColumnsWithin(geometry, kAudibleRange);
+    const Span levelled = LevelledColumns(geometry, measured);
+    columns = {std::max(audible.first, levelled.first), std::min(audible.last, levelled.last)};
+    if (levelled.Empty() || columns.first > columns.last) {
+      return Failure{0, measuredName + " covers nothing from 20 Hz to 20000 Hz"};
+    }
+    range = {ColumnFrequency(geometry, columns.first), ColumnFrequency(geometry, columns.last)};
+  }
+  std::vector<double> target(geometry.ColumnCount(), 0.0);
+  if (request.target) {
+    target = ColumnLevels(geometry, *request.target);
+    if (auto covered =
+            Covers(geometry, target, columns, range, "the target", SharedSpan({*request.target}));
+        !covered) {
+      return covered.failure();
+    }
+  }
+
+  FitProblem problem;
+  problem.limits = request.limits;
+  problem.range = range;
+  problem.geometry = geometry;
+  for (int band = 0; band < kBandsPerChannel; ++band) {
+    if (request.freeBands[band]) problem.freeBands.push_back(band);
+  }
+  const std::vector<double> fixed =
+      FixedChannelLevels(geometry, settings, request.channel, problem.freeBands);
+  std::vector<double> peakingAngles, filterAngles;
+  for (int t = columns.first; t <= columns.last; ++t) {
+    const std::size_t i = t - geometry.FirstColumn();
+    problem.columns.push_back(t);
+    problem.offsets.push_back(measured[i] + fixed[i] - target[i]);
+    peakingAngles.push_back(PeakingEvaluationAngle(ColumnFrequency(geometry, t)));
+    filterAngles.push_back(FilterEvaluationAngle(ColumnFrequency(geometry, t)));
+  }
+  problem.peakingPhasors = PhasorsOf(peakingAngles);
+  problem.filterPhasors = PhasorsOf(filterAngles);
+  return problem;
+}
+
+}  // namespace korvel

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "controller/link_events.h"
+
+namespace korvel {
+
+// The texts the windows show for what the link and the exchanges report,
+// in one table, each entry a plain literal (a translation marks them where
+// they stand). %1 and %2 stand for what Filled puts in.
+enum class WindowText {
+  ConnectCaption,
+  DisconnectCaption,
+  NoPort,
+  PortTried,
+  ConnectOvertime,
+  Interrupt,
+  Overtime,
+  Stored,
+  ExchangeBusy,
+  FileDamaged,
+  FileNotRead,
+  FileNotSaved,
+  StoreQuestionTitle,
+  StoreQuestion,
+  Count,
+};
+
+inline constexpr const char* kWindowTexts[] = {
+    "Connect",
+    "Disconnect",
+    "No port or in use.",
+    "tried %1: %2",
+    "overtime,please try again.",
+    "interrupt.",
+    // The comma is the full-width U+FF0C, as the processor's own tools show it.
+    "overtime\xEF\xBC\x8Ctry again.",
+    "Successfully save.",
+    // Two exchanges at once would mix their replies, so the second is refused.
+    "The processor is still busy with the last preset exchange. Press again when it has ended.",
+    "File damaged.",
+    "The file could not be read: %1",
+    "The file was not saved: %1. A file already there is unchanged.",
+    "Korvel PC Controller",
+    "Do you want to save this group?",
+};
+static_assert(std::size(kWindowTexts) == static_cast<std::size_t>(WindowText::Count));
+
+inline std::string_view EnglishText(WindowText text) {
+  return kWindowTexts[static_cast<std::size_t>(text)];
+}
+
+// The pattern with %1, %2 ... replaced by the words in order.
+inline std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> words) {
+  std::string out;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    const auto k = static_cast<std::size_t>(next - '1');
+    if (pattern[i] == '%' && next >= '1' && k < words.size()) {
+      out += *(words.begin() + k);
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
+// The connect button's caption says the opposite of what it does, as the
+// processor's users know it: "Disconnect" while it connects.
+inline WindowText CaptionOf(ConnectButton button) {
+  return button == ConnectButton::Connects ? WindowText::DisconnectCaption
+                                           : WindowText::ConnectCaption;
+}
+
+inline WindowText MessageOf(LinkLoss why) {
+  return why == LinkLoss::PollUnanswered ? WindowText::Interrupt : WindowText::ConnectOvertime;
+}
+
+// The message an exchange's end shows, if any; the reason fills it.
+inline std::optional<WindowText> MessageOf(const ExchangeEnd& end) {
+  switch (end.outcome) {
+    case ExchangeOutcome::Refused:
+      return WindowText::ExchangeBusy;
+    case ExchangeOutcome::TimedOut:
+      return WindowText::Overtime;
+    case ExchangeOutcome::FileDamaged:
+      return WindowText::FileDamaged;
+    case ExchangeOutcome::FileNotRead:
+      return WindowText::FileNotRead;
+    case ExchangeOutcome::FileNotSaved:
+      return WindowText::FileNotSaved;
+    case ExchangeOutcome::Done:
+    case ExchangeOutcome::Cancelled:
+    case ExchangeOutcome::NotConnected:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace korvel

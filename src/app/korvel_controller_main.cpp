@@ -18,6 +18,7 @@
 #include "model/printable_text.h"
 #include "model/program_version.h"
 #include "serial/port_choice.h"
+#include "server/serve_options.h"
 #include "ui/kit/dialogs.h"
 #include "ui/main_window/main_window.h"
 
@@ -33,6 +34,10 @@ void PrintHelp() {
       "\n"
       "      --port NAME  connect to the serial port NAME (as korvelctl --port does),\n"
       "                   tcp://HOST:PORT for one served on the network (ser2net)\n"
+      "      --serve ADDR:PORT  serve the HTTP API and the phone page of korvel-server\n"
+      "                   over this session (127.0.0.1:8080; any other address\n"
+      "                   needs --token-file F, and --read-token-file F adds a\n"
+      "                   token that may only watch)\n"
       "      --verbose    print the log of the link on standard error: each frame\n"
       "                   sent (>) and received (<) in hexadecimal, the port opened\n"
       "                   and closed, each time-out and what it ended, the USB\n"
@@ -71,26 +76,46 @@ int UsageFailure(const std::string& reason) {
 }
 
 // What is left once Qt has taken its own options (-platform, ...): only
-// --verbose and --port NAME (or --port=NAME), which makes NAME the one port
-// listed.
-std::optional<int> TakeArguments(const QStringList& arguments) {
+// --verbose, --port NAME, which makes NAME the one port listed, and the
+// API's --serve ADDR:PORT with its token files (each also as --opt=VALUE).
+std::optional<int> TakeArguments(const QStringList& arguments, std::optional<ServeOptions>& serve) {
+  ServeOptions options;
+  bool serving = false;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
-    const QString& word = arguments[i];
+    QString word = arguments[i];
     if (word == QLatin1String("--verbose")) continue;
-    std::optional<QString> port;
-    if (word == u"--port") {
-      if (++i == arguments.size()) return UsageFailure("option '--port' requires a NAME");
-      port = arguments[i];
-    } else if (word.startsWith(u"--port=")) {
-      port = word.mid(7);
-    } else {
+    std::optional<QString> value;
+    if (const qsizetype equals = word.indexOf(u'='); word.startsWith(u"--") && equals > 0) {
+      value = word.mid(equals + 1);
+      word = word.left(equals);
+    }
+    if (word != u"--port" && word != u"--serve" && word != u"--token-file" &&
+        word != u"--read-token-file") {
       return UsageFailure("unrecognized option '" + PrintableText(word.toStdString()) + "'");
     }
-    if (port->isEmpty()) return UsageFailure("--port needs a NAME");
-    if (const auto listed = ListOnlyPort(port->toStdString()); !listed) {
+    if (!value) {
+      if (++i == arguments.size()) {
+        return UsageFailure("option '" + word.toStdString() + "' requires a value");
+      }
+      value = arguments[i];
+    }
+    if (value->isEmpty()) return UsageFailure(word.toStdString() + " needs a value");
+    const std::string given = value->toStdString();
+    if (word == u"--serve") {
+      serving = true;
+      options.listen = given;
+    } else if (word == u"--token-file") {
+      options.tokenFile = given;
+    } else if (word == u"--read-token-file") {
+      options.readTokenFile = given;
+    } else if (const auto listed = ListOnlyPort(given); !listed) {
       return UsageFailure("--port: " + listed.failure().reason);
     }
   }
+  if (!serving && (!options.tokenFile.empty() || !options.readTokenFile.empty())) {
+    return UsageFailure("--token-file and --read-token-file go with --serve");
+  }
+  if (serving) serve = options;
   return std::nullopt;
 }
 
@@ -124,13 +149,14 @@ void ShowHeldMessages() {
   held.clear();
 }
 
-int Run(QApplication& app) {
+int Run(QApplication& app, std::optional<ServeSetup> serve) {
   QApplication::setDesktopFileName(QString::fromLatin1(kProgram));
 
   RememberedPlaces places;
   QtDialogs dialogs;
   dialogs.UseFolders(places);
   Program program(dialogs, &places);
+  if (serve) program.ServeApi(std::move(*serve));
   // Closed before it was ever painted: the user has already ended the program.
   if (!program.Start()) return 0;
   return app.exec();
@@ -149,7 +175,14 @@ int main(int argc, char** argv) {
   app.setApplicationName(QString::fromLatin1(korvel::kProgram));
   app.setApplicationVersion(QString::fromLatin1(
       korvel::kProgramVersion.data(), static_cast<qsizetype>(korvel::kProgramVersion.size())));
-  if (const auto status = korvel::TakeArguments(app.arguments())) return *status;
+  std::optional<korvel::ServeOptions> serve;
+  if (const auto status = korvel::TakeArguments(app.arguments(), serve)) return *status;
+  std::optional<korvel::ServeSetup> setup;
+  if (serve) {
+    auto prepared = korvel::PrepareServe(*serve);
+    if (!prepared) return korvel::UsageFailure(prepared.failure().reason);
+    setup = std::move(*prepared);
+  }
   if (app.arguments().contains(QLatin1String("--verbose"))) korvel::PrintLogOnStandardError();
-  return korvel::Run(app);
+  return korvel::Run(app, std::move(setup));
 }

@@ -135,6 +135,11 @@ int main(int argc, char** argv) {
   int status = 0;
   auto arguments = Parse(argc, argv, status);
   if (!arguments) return status;
+  const auto setup = PrepareServe(arguments->serve);
+  if (!setup) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, PrintableText(setup.failure().reason).c_str());
+    return 1;
+  }
   if (arguments->devices.empty()) arguments->devices.emplace_back("main", "");
 
   // The plot's text needs a GUI application, never a screen.
@@ -158,7 +163,7 @@ int main(int argc, char** argv) {
     devices.push_back(std::move(*device));
   }
   const QtApiResources resources;
-  auto server = Serve(arguments->serve, std::move(entries), resources);
+  auto server = Serve(*setup, std::move(entries), resources);
   if (!server) {
     std::fprintf(stderr, "%s: %s\n", kProgram, PrintableText(server.failure().reason).c_str());
     return 1;

@@ -30,18 +30,17 @@ Result<std::unique_ptr<ServedDevice>> ServedDevice::Make(const std::string& name
     listed.emplace(std::vector{qgetenv(SerialLink::kPortsVariable).toStdString()});
   }
   std::unique_ptr<ServedDevice> device(new ServedDevice(name, clock));
-  device->core_ = std::make_unique<ProgramCore>(device->editor_, clock, device->ui_);
+  ServedDevice* self = device.get();
+  device->api_ = std::make_unique<SessionDevice>(device->editor_, clock);
+  device->api_->onNotice = [self](std::string_view words) {
+    std::fprintf(stderr, "korvel-server: %s: %s\n", PrintableText(self->name_).c_str(),
+                 PrintableText(words).c_str());
+  };
+  device->core_ =
+      std::make_unique<ProgramCore>(device->editor_, clock, *device->api_, *device->api_);
   if (listed) device->core_->link().serial().ListOnly(*listed);
   LinkController& link = device->core_->link().controller();
-  device->api_ =
-      std::make_unique<SessionDevice>(device->editor_, link, device->core_->presets(), clock);
-  ServedDevice* self = device.get();
-  device->ui_.onMessage = [self](std::string_view message) {
-    std::fprintf(stderr, "korvel-server: %s: %s\n", PrintableText(self->name_).c_str(),
-                 PrintableText(message).c_str());
-    self->api_->NoteMessage(message);
-  };
-  device->ui_.onProgress = [self](std::optional<int> percent) { self->api_->SetProgress(percent); };
+  device->api_->Attach(link, device->core_->presets());
   device->core_->link().Start();
   device->keeper_ = std::make_unique<LinkKeeper>(link, clock);
   return device;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/headless_ui.h"
 #include "app/program_core.h"
 #include "clock/clock.h"
 #include "editing/settings_editor.h"
@@ -32,9 +31,8 @@ class ServedDevice {
   std::string name_;
   DspSettings settings_;
   SettingsEditor editor_;
-  HeadlessUi ui_;
+  std::unique_ptr<SessionDevice> api_;  // the link's events
   std::unique_ptr<ProgramCore> core_;
-  std::unique_ptr<SessionDevice> api_;
   std::unique_ptr<LinkKeeper> keeper_;
 };
 

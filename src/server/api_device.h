@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "controller/link_events.h"
 #include "model/dsp_settings.h"
 #include "model/result.h"
 #include "protocol/preset_names.h"
@@ -20,10 +21,8 @@ struct DeviceView {
   DspSettings settings;
 };
 
-enum class ExchangeKind { Recall, Store };
-
-// How an exchange the API started ended.
-struct ExchangeEnd {
+// How an exchange the API started (a recall or a store) ended.
+struct ExchangeResult {
   ExchangeKind kind = ExchangeKind::Recall;
   int preset = 1;
   bool done = false;
@@ -43,9 +42,9 @@ class ApiDevice {
   virtual Result<> Edit(const DspSettings& settings, const std::string& step) = 0;
   // Starts the exchange; `ended` is told how it ended, later, unless the
   // start fails.
-  virtual Result<> StartRecall(int preset, std::function<void(const ExchangeEnd&)> ended) = 0;
+  virtual Result<> StartRecall(int preset, std::function<void(const ExchangeResult&)> ended) = 0;
   virtual Result<> StartStore(int preset, const std::string& name,
-                              std::function<void(const ExchangeEnd&)> ended) = 0;
+                              std::function<void(const ExchangeResult&)> ended) = 0;
 };
 
 }  // namespace korvel

@@ -104,10 +104,10 @@ std::optional<std::string> Latin1(std::string_view utf8) {
   return text;
 }
 
-HttpResponse ExchangeResponse(const ExchangeEnd& end, const ApiDevice& device) {
+HttpResponse ExchangeResponse(const ExchangeResult& end, const ApiDevice& device) {
   if (!end.done) return ErrorResponse(504, "no-answer", end.failure);
   const DeviceView view = device.View();
-  Json body = ExchangeEndJson(end);
+  Json body = ExchangeResultJson(end);
   body.erase("event");
   // A recall makes its preset the active one; the processor's word on it follows.
   body["activePreset"] = end.kind == ExchangeKind::Recall ? end.preset : view.activePreset;
@@ -333,7 +333,7 @@ std::optional<HttpResponse> ApiRoutes::DeviceRoute(const HttpRequest& request, s
       return Error(404, "no such route; a preset has recall and store");
     }
     if (method != "POST") return MethodNotAllowed("POST");
-    const auto ended = [this, later, index, &device](const ExchangeEnd& end) {
+    const auto ended = [this, later, index, &device](const ExchangeResult& end) {
       later(ExchangeResponse(end, device));
       if (exchangeEnded) exchangeEnded(index, end);
     };

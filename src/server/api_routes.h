@@ -57,7 +57,7 @@ class ApiRoutes {
   const std::vector<ApiDeviceEntry>& devices() const { return devices_; }
 
   // Told of the end of every exchange the API started, with its device's index.
-  std::function<void(std::size_t device, const ExchangeEnd& end)> exchangeEnded;
+  std::function<void(std::size_t device, const ExchangeResult& end)> exchangeEnded;
 
  private:
   std::optional<HttpResponse> Refusal(const HttpRequest& request, Access& access) const;

@@ -37,9 +37,9 @@ ApiServer::ApiServer(std::vector<ApiDeviceEntry> devices, AccessTokens tokens,
   for (const ApiDeviceEntry& entry : routes_.devices()) {
     watched_.push_back(std::make_unique<Watched>(Watched{entry.device->View(), {}}));
   }
-  routes_.exchangeEnded = [this](std::size_t device, const ExchangeEnd& end) {
+  routes_.exchangeEnded = [this](std::size_t device, const ExchangeResult& end) {
     TellChanges();
-    for (QWebSocket* client : watched_[device]->clients) Send(client, ExchangeEndJson(end));
+    for (QWebSocket* client : watched_[device]->clients) Send(client, ExchangeResultJson(end));
   };
   webSockets_.setHandshakeTimeout(kHandshakeTimeoutMs);
   connect(&tcp_, &QTcpServer::newConnection, this, &ApiServer::Accept);

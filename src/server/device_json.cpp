@@ -80,7 +80,7 @@ std::vector<Json> DeviceChanges(const DeviceView& before, const DeviceView& afte
   return changes;
 }
 
-Json ExchangeEndJson(const ExchangeEnd& end) {
+Json ExchangeResultJson(const ExchangeResult& end) {
   Json json = {{"event", "exchange"},
                {"exchange", end.kind == ExchangeKind::Recall ? "recall" : "store"},
                {"preset", end.preset},

@@ -25,6 +25,6 @@ std::vector<nlohmann::json> DeviceChanges(const DeviceView& before, const Device
 
 // {"event": "exchange", "exchange": "recall", "preset": 3, "done": true}
 // (with "failure" when not done).
-nlohmann::json ExchangeEndJson(const ExchangeEnd& end);
+nlohmann::json ExchangeResultJson(const ExchangeResult& end);
 
 }  // namespace korvel

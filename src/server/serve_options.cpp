@@ -34,9 +34,7 @@ Result<ListenAddress> ParseListen(const std::string& text) {
 
 }  // namespace
 
-Result<std::unique_ptr<ApiServer>> Serve(const ServeOptions& options,
-                                         std::vector<ApiDeviceEntry> devices,
-                                         const ApiResources& resources) {
+Result<ServeSetup> PrepareServe(const ServeOptions& options) {
   const auto listen = ParseListen(options.listen);
   if (!listen) return listen.failure();
   std::string full, readOnly;
@@ -60,9 +58,15 @@ Result<std::unique_ptr<ApiServer>> Serve(const ServeOptions& options,
     return Failure{0, "listening on " + PrintableText(options.listen) +
                           " lets others on the network in: a token is needed (--token-file)"};
   }
-  auto server = std::make_unique<ApiServer>(
-      std::move(devices), AccessTokens(std::move(full), std::move(readOnly)), resources);
-  if (auto listening = server->Listen(listen->address, listen->port); !listening) {
+  return ServeSetup{listen->address, listen->port,
+                    AccessTokens(std::move(full), std::move(readOnly))};
+}
+
+Result<std::unique_ptr<ApiServer>> Serve(const ServeSetup& setup,
+                                         std::vector<ApiDeviceEntry> devices,
+                                         const ApiResources& resources) {
+  auto server = std::make_unique<ApiServer>(std::move(devices), setup.tokens, resources);
+  if (auto listening = server->Listen(setup.address, setup.port); !listening) {
     return listening.failure();
   }
   return server;

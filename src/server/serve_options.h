@@ -19,10 +19,18 @@ struct ServeOptions {
   std::string readTokenFile;
 };
 
-// Starts the API on the options' address: the tokens read from their files
+// The options checked: the address read, the tokens read from their files
 // (refused if others may read them), and no address but loopback without
 // a token. The failure says what is wrong.
-Result<std::unique_ptr<ApiServer>> Serve(const ServeOptions& options,
+struct ServeSetup {
+  QHostAddress address;
+  quint16 port = 0;
+  AccessTokens tokens;
+};
+Result<ServeSetup> PrepareServe(const ServeOptions& options);
+
+// Starts the API there; the failure says why it cannot listen.
+Result<std::unique_ptr<ApiServer>> Serve(const ServeSetup& setup,
                                          std::vector<ApiDeviceEntry> devices,
                                          const ApiResources& resources);
 

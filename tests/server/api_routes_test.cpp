@@ -20,7 +20,7 @@ class FakeDevice : public ApiDevice {
   DeviceView view;
   std::optional<Failure> refuse;  // what Edit and the starts answer
   std::vector<std::string> steps;
-  std::function<void(const ExchangeEnd&)> ended;
+  std::function<void(const ExchangeResult&)> ended;
   std::string storedName;
 
   DeviceView View() const override { return view; }
@@ -30,13 +30,13 @@ class FakeDevice : public ApiDevice {
     steps.push_back(step);
     return {};
   }
-  Result<> StartRecall(int, std::function<void(const ExchangeEnd&)> done) override {
+  Result<> StartRecall(int, std::function<void(const ExchangeResult&)> done) override {
     if (refuse) return *refuse;
     ended = std::move(done);
     return {};
   }
   Result<> StartStore(int, const std::string& name,
-                      std::function<void(const ExchangeEnd&)> done) override {
+                      std::function<void(const ExchangeResult&)> done) override {
     if (refuse) return *refuse;
     storedName = name;
     ended = std::move(done);

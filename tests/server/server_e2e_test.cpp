@@ -67,15 +67,18 @@ class Client {
     Reply reply;
     std::size_t headEnd = std::string::npos;
     std::size_t length = 0;
-    WaitFor([&] {
-      buffer_ += socket_.readAll().toStdString();
-      if (headEnd == std::string::npos && (headEnd = buffer_.find("\r\n\r\n")) != std::string::npos) {
-        const std::size_t at = buffer_.find("Content-Length: ");
-        length = at < headEnd ? std::stoul(buffer_.substr(at + 16)) : 0;
-      }
-      return (headEnd != std::string::npos && buffer_.size() >= headEnd + 4 + length) ||
-             socket_.state() == QAbstractSocket::UnconnectedState;
-    }, milliseconds);
+    WaitFor(
+        [&] {
+          buffer_ += socket_.readAll().toStdString();
+          if (headEnd == std::string::npos &&
+              (headEnd = buffer_.find("\r\n\r\n")) != std::string::npos) {
+            const std::size_t at = buffer_.find("Content-Length: ");
+            length = at < headEnd ? std::stoul(buffer_.substr(at + 16)) : 0;
+          }
+          return (headEnd != std::string::npos && buffer_.size() >= headEnd + 4 + length) ||
+                 socket_.state() == QAbstractSocket::UnconnectedState;
+        },
+        milliseconds);
     if (headEnd == std::string::npos || buffer_.size() < headEnd + 4 + length) return reply;
     reply.status = std::stoi(buffer_.substr(9, 3));
     reply.body = buffer_.substr(headEnd + 4, length);
@@ -88,10 +91,12 @@ class Client {
     return Read();
   }
   bool Closed(int milliseconds) {
-    return WaitFor([&] {
-      socket_.readAll();
-      return socket_.state() == QAbstractSocket::UnconnectedState;
-    }, milliseconds);
+    return WaitFor(
+        [&] {
+          socket_.readAll();
+          return socket_.state() == QAbstractSocket::UnconnectedState;
+        },
+        milliseconds);
   }
 
  private:
@@ -108,8 +113,8 @@ class Listener {
     QObject::connect(&socket_, &QWebSocket::textMessageReceived, [this](const QString& text) {
       messages.push_back(Json::parse(text.toStdString()));
     });
-    QNetworkRequest request(QUrl("ws://127.0.0.1:" + QString::number(port) +
-                                 "/api/v1/devices/main/events"));
+    QNetworkRequest request(
+        QUrl("ws://127.0.0.1:" + QString::number(port) + "/api/v1/devices/main/events"));
     request.setRawHeader("Origin", origin.toUtf8());
     socket_.open(request);
   }
@@ -174,14 +179,17 @@ class ServerE2e : public ::testing::Test {
   // (serverOutput then holds what it said).
   bool StartServer(QStringList arguments) {
     server.setProgram(KORVEL_SERVER_PATH);
-    arguments << "--listen" << "127.0.0.1:0";
+    arguments << "--listen"
+              << "127.0.0.1:0";
     server.setArguments(arguments);
     server.start();
-    const bool listening = WaitFor([&] {
-      serverOutput += server.readAllStandardError().toStdString();
-      return serverOutput.find("listening on http://127.0.0.1:") != std::string::npos ||
-             server.state() == QProcess::NotRunning;
-    }, 10000);
+    const bool listening = WaitFor(
+        [&] {
+          serverOutput += server.readAllStandardError().toStdString();
+          return serverOutput.find("listening on http://127.0.0.1:") != std::string::npos ||
+                 server.state() == QProcess::NotRunning;
+        },
+        10000);
     const std::size_t at = serverOutput.find("127.0.0.1:");
     if (!listening || at == std::string::npos) return false;
     port = static_cast<quint16>(std::stoi(serverOutput.substr(at + 10)));
@@ -193,14 +201,17 @@ class ServerE2e : public ::testing::Test {
     ASSERT_FALSE(pty.isEmpty());
     ASSERT_TRUE(StartServer(QStringList{"--device", "main=" + QString(pty)} + extra))
         << serverOutput;
-    ASSERT_TRUE(WaitForDevice([](const Json& d) { return d["linked"] == true && d["names"][0] == "Flat"; }));
+    ASSERT_TRUE(WaitForDevice(
+        [](const Json& d) { return d["linked"] == true && d["names"][0] == "Flat"; }));
   }
   bool WaitForDevice(const std::function<bool(const Json&)>& condition, int milliseconds = 10000) {
     Client client(port);
-    return WaitFor([&] {
-      const Json device = client.Call("GET", "/api/v1/devices/main").json();
-      return device.is_object() && condition(device);
-    }, milliseconds);
+    return WaitFor(
+        [&] {
+          const Json device = client.Call("GET", "/api/v1/devices/main").json();
+          return device.is_object() && condition(device);
+        },
+        milliseconds);
   }
 };
 
@@ -211,7 +222,8 @@ TEST_F(ServerE2e, AnEditReachesTheProcessorAndAnExchangeAnswersWhenDone) {
                                     R"({"Out 2": {"gainDb": -3.04, "mute": true}})");
   EXPECT_EQ(patched.status, 200) << patched.body;
   EXPECT_EQ(patched.json()["settings"]["Out 2"]["gainDb"], -3.0);
-  const Reply stored = client.Call("POST", "/api/v1/devices/main/presets/6/store", R"({"name": "Night"})");
+  const Reply stored =
+      client.Call("POST", "/api/v1/devices/main/presets/6/store", R"({"name": "Night"})");
   EXPECT_EQ(stored.status, 200) << stored.body;
   const Reply recalled = client.Call("POST", "/api/v1/devices/main/presets/6/recall");
   EXPECT_EQ(recalled.status, 200) << recalled.body;
@@ -229,20 +241,27 @@ TEST_F(ServerE2e, FiftyEventClientsReceiveTheSameChangesInOrder) {
   StartLinked();
   std::vector<std::unique_ptr<Listener>> listeners;
   for (int i = 0; i < 50; ++i) listeners.push_back(std::make_unique<Listener>(port));
-  ASSERT_TRUE(WaitFor([&] {
-    return std::all_of(listeners.begin(), listeners.end(),
-                       [](const auto& l) { return !l->messages.empty(); });
-  }, 10000));
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        return std::all_of(listeners.begin(), listeners.end(),
+                           [](const auto& l) { return !l->messages.empty(); });
+      },
+      10000));
   for (const auto& listener : listeners) EXPECT_EQ(listener->messages[0]["event"], "state");
   Client client(port);
   for (const double gain : {-1.0, -2.0, -3.0, -4.0, -5.0}) {
-    ASSERT_EQ(client.Call("PATCH", "/api/v1/devices/main/settings",
-                          Json{{"Out 2", {{"gainDb", gain}}}}.dump()).status, 200);
+    ASSERT_EQ(client
+                  .Call("PATCH", "/api/v1/devices/main/settings",
+                        Json{{"Out 2", {{"gainDb", gain}}}}.dump())
+                  .status,
+              200);
   }
-  ASSERT_TRUE(WaitFor([&] {
-    return std::all_of(listeners.begin(), listeners.end(),
-                       [](const auto& l) { return l->Settings("gainDb").size() == 5; });
-  }, 5000));
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        return std::all_of(listeners.begin(), listeners.end(),
+                           [](const auto& l) { return l->Settings("gainDb").size() == 5; });
+      },
+      5000));
   for (const auto& listener : listeners) {
     std::vector<double> gains;
     for (const Json& m : listener->Settings("gainDb")) {
@@ -259,18 +278,25 @@ TEST_F(ServerE2e, AStormOfEditsIsCoalescedAndTheProcessorEndsAtTheLast) {
   std::vector<std::unique_ptr<Client>> clients;
   for (int c = 0; c < 4; ++c) clients.push_back(std::make_unique<Client>(port));
   QDeadlineTimer within(5000);
-  // Pipelined on four connections, each answered in turn.
-  for (int i = 0; i < kRequests; ++i) {
-    clients[i % 4]->Send("PATCH", "/api/v1/devices/main/settings",
-                         Json{{"Out 2", {{"gainIndex", i % 200}}}, {"Out 1", {{"delaySteps", i}}}}.dump());
+  const auto patch = [](int i) {
+    return Json{{"Out 2", {{"gainIndex", i % 200}}}, {"Out 1", {{"delaySteps", i}}}}.dump();
+  };
+  // Pipelined on four connections, each answered in turn; the last one
+  // alone once the others are answered, so that it is the last one made.
+  for (int i = 0; i < kRequests - 1; ++i) {
+    clients[i % 4]->Send("PATCH", "/api/v1/devices/main/settings", patch(i));
   }
   int answered = 0;
-  for (int i = 0; i < kRequests; ++i) answered += clients[i % 4]->Read().status == 200;
+  for (int i = 0; i < kRequests - 1; ++i) answered += clients[i % 4]->Read().status == 200;
+  answered +=
+      clients[0]->Call("PATCH", "/api/v1/devices/main/settings", patch(kRequests - 1)).status ==
+      200;
   EXPECT_FALSE(within.hasExpired());
   EXPECT_EQ(answered, kRequests);
   const int last = kRequests - 1;
   ASSERT_TRUE(WaitForDevice([&](const Json& d) {
-    return d["settings"]["gainIndex"][kOut2] == last % 200 && d["settings"]["delaySteps"][2] == last;
+    return d["settings"]["gainIndex"][kOut2] == last % 200 &&
+           d["settings"]["delaySteps"][2] == last;
   }));
   // The send queue keeps one message per group: the last ones go out within
   // a few of its paced sends.
@@ -297,7 +323,8 @@ TEST_F(ServerE2e, ALostLinkIsToldAndComesBackByItself) {
   const Reply offline = client.Call("POST", "/api/v1/devices/main/channels/out1/mute");
   EXPECT_EQ(offline.json()["linked"], false) << offline.body;
   SimSays("resume");
-  EXPECT_TRUE(WaitForDevice([](const Json& d) { return d["linked"] == true && !d["busy"]; }, 15000));
+  EXPECT_TRUE(
+      WaitForDevice([](const Json& d) { return d["linked"] == true && !d["busy"]; }, 15000));
 }
 
 TEST_F(ServerE2e, DamagedHttpIsRefusedAndNothingElseSuffers) {
@@ -308,18 +335,25 @@ TEST_F(ServerE2e, DamagedHttpIsRefusedAndNothingElseSuffers) {
   // Gone mid-request.
   {
     Client vanishing(port);
-    vanishing.Send("PATCH /api/v1/devices/main/settings HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n{");
+    vanishing.Send(
+        "PATCH /api/v1/devices/main/settings HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n{");
     QCoreApplication::processEvents();
   }
   Client client(port);
   // 10 MB: refused by its length, before the body is read.
-  client.Send("PATCH /api/v1/devices/main/settings HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-              "Content-Type: application/json\r\nContent-Length: 10485760\r\n\r\n");
+  client.Send(
+      "PATCH /api/v1/devices/main/settings HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+      "Content-Type: application/json\r\nContent-Length: 10485760\r\n\r\n");
   EXPECT_EQ(client.Read().status, 413);
   Client other(port);
-  EXPECT_EQ(other.Call("PATCH", "/api/v1/devices/main/settings", "{\"Out 2\": \"\xC3\x28\"}").status, 400);
-  EXPECT_EQ(other.Call("PATCH", "/api/v1/devices/main/settings",
-                       std::string(10000, '[') + std::string(10000, ']')).status, 400);
+  EXPECT_EQ(
+      other.Call("PATCH", "/api/v1/devices/main/settings", "{\"Out 2\": \"\xC3\x28\"}").status,
+      400);
+  EXPECT_EQ(other
+                .Call("PATCH", "/api/v1/devices/main/settings",
+                      std::string(10000, '[') + std::string(10000, ']'))
+                .status,
+            400);
   EXPECT_EQ(other.Call("GET", "/api/v1/devices").status, 200);
   const Reply dropped = stalled.Read(13000);
   EXPECT_EQ(dropped.status, 408);
@@ -331,7 +365,8 @@ TEST_F(ServerE2e, AnotherOriginMayNotListen) {
   Listener stranger(port, "http://evil.example");
   Listener page(port);
   ASSERT_TRUE(WaitFor([&] { return !page.messages.empty(); }, 5000));
-  EXPECT_TRUE(WaitFor([&] { return stranger.socket().state() == QAbstractSocket::UnconnectedState; }, 5000));
+  EXPECT_TRUE(WaitFor(
+      [&] { return stranger.socket().state() == QAbstractSocket::UnconnectedState; }, 5000));
   EXPECT_TRUE(stranger.messages.empty());
 }
 
@@ -349,18 +384,29 @@ TEST_F(ServerTokensE2e, EveryRequestNeedsItsTokenAndReadOnlyWatches) {
   const std::string full = TokenFile("token", "full-token-0123456789", 0600);
   const std::string watch = TokenFile("read-token", "read-token-0123456789", 0600);
   const QByteArray pty = StartSim();
-  ASSERT_TRUE(StartServer({"--device", "main=" + QString(pty), "--token-file",
-                           QString::fromStdString(full), "--read-token-file",
-                           QString::fromStdString(watch)}))
+  ASSERT_TRUE(
+      StartServer({"--device", "main=" + QString(pty), "--token-file", QString::fromStdString(full),
+                   "--read-token-file", QString::fromStdString(watch)}))
       << serverOutput;
   Client client(port);
   EXPECT_EQ(client.Call("GET", "/api/v1/devices").status, 401);
-  EXPECT_EQ(client.Call("GET", "/api/v1/devices", {}, "Authorization: Bearer wrong-token-0123\r\n").status, 401);
-  EXPECT_EQ(client.Call("GET", "/api/v1/devices", {}, "Authorization: Bearer read-token-0123456789\r\n").status, 200);
-  EXPECT_EQ(client.Call("POST", "/api/v1/devices/main/channels/out2/mute", {},
-                        "Authorization: Bearer read-token-0123456789\r\n").status, 403);
-  EXPECT_EQ(client.Call("POST", "/api/v1/devices/main/channels/out2/mute", {},
-                        "Authorization: Bearer full-token-0123456789\r\n").status, 200);
+  EXPECT_EQ(client.Call("GET", "/api/v1/devices", {}, "Authorization: Bearer wrong-token-0123\r\n")
+                .status,
+            401);
+  EXPECT_EQ(
+      client.Call("GET", "/api/v1/devices", {}, "Authorization: Bearer read-token-0123456789\r\n")
+          .status,
+      200);
+  EXPECT_EQ(client
+                .Call("POST", "/api/v1/devices/main/channels/out2/mute", {},
+                      "Authorization: Bearer read-token-0123456789\r\n")
+                .status,
+            403);
+  EXPECT_EQ(client
+                .Call("POST", "/api/v1/devices/main/channels/out2/mute", {},
+                      "Authorization: Bearer full-token-0123456789\r\n")
+                .status,
+            200);
   // The token never reaches the log.
   server.kill();
   server.waitForFinished(3000);
@@ -381,7 +427,8 @@ TEST_F(ServerTokensE2e, ATokenFileOthersMayReadAndANetworkAddressWithoutATokenAr
   server.start();
   ASSERT_TRUE(server.waitForFinished(10000));
   EXPECT_EQ(server.exitCode(), 1);
-  EXPECT_NE(server.readAllStandardError().toStdString().find("a token is needed"), std::string::npos);
+  EXPECT_NE(server.readAllStandardError().toStdString().find("a token is needed"),
+            std::string::npos);
 }
 
 }  // namespace

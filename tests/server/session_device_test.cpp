@@ -6,6 +6,7 @@
 
 #include "editing/settings_editor.h"
 #include "server/link_keeper.h"
+#include "support/memory_file_store.h"
 #include "support/preset_rig.h"
 
 namespace korvel {
@@ -13,21 +14,39 @@ namespace {
 
 constexpr int kOut2 = 3;
 
-// The API's processor over the settings' one writer and the link against
-// the simulated processor, on simulated time.
-class SessionDeviceTest : public PresetRig {
+// The API's processor as the link's events, over the settings' one writer
+// and the link against the simulated processor, on simulated time.
+class SessionDeviceTest : public ::testing::Test {
  protected:
+  VirtualClock clock;
+  DspSettings settings;
+  sim::ProcessorEngine engine;
+  EnginePeer peer{engine};
+  SimulatedSerial serial{clock};
+  RecordingUi ui{clock};
   SettingsEditor editor{settings, &clock};
-  SessionDevice device{editor, link, presets, clock};
-  std::optional<ExchangeEnd> ended;
+  SessionDevice device{editor, clock, &ui.presenter};
+  LinkController link{editor, clock, serial, device};
+  MemoryFileStore files;
+  PresetExchanges presets{settings, link, clock, ui, files};
+  std::optional<ExchangeResult> ended;
 
   SessionDeviceTest() {
+    serial.peer = &peer;
+    device.Attach(link, presets);
     editor.send = [this](const std::vector<int>& slots, ChangeOrigin) {
       for (const int slot : slots) link.BuildAndRaise(slot);
     };
   }
-  std::function<void(const ExchangeEnd&)> Ended() {
-    return [this](const ExchangeEnd& end) { ended = end; };
+  // Connected, and past the first poll.
+  bool ConnectAndSettle() {
+    link.OnConnectButton();
+    if (!clock.AdvanceUntil([&] { return device.View().linked; }, 5s)) return false;
+    clock.AdvanceBy(1s);
+    return true;
+  }
+  std::function<void(const ExchangeResult&)> Ended() {
+    return [this](const ExchangeResult& end) { ended = end; };
   }
   DspSettings Edited() const {
     DspSettings edited = settings;
@@ -84,15 +103,15 @@ TEST_F(SessionDeviceTest, AStoreNamesTheSlot) {
   EXPECT_EQ(device.View().names[3], "Phone");
 }
 
-TEST_F(SessionDeviceTest, AnExchangeNeedsTheLinkAndAMessageMeanwhileIsItsFailure) {
+TEST_F(SessionDeviceTest, AnExchangeNeedsTheLinkAndSaysWhyItFailed) {
   EXPECT_EQ(device.StartRecall(2, Ended()).failure().code, 503);
   EXPECT_EQ(device.StartStore(2, "x", Ended()).failure().code, 503);
   ASSERT_TRUE(ConnectAndSettle());
+  engine.faults().silent = true;
   ASSERT_TRUE(device.StartRecall(2, Ended()));
-  device.NoteMessage("overtime");
-  ASSERT_TRUE(clock.AdvanceUntil([&] { return ended.has_value(); }, 5s));
+  ASSERT_TRUE(clock.AdvanceUntil([&] { return ended.has_value(); }, 15s));
   EXPECT_FALSE(ended->done);
-  EXPECT_EQ(ended->failure, "overtime");
+  EXPECT_EQ(ended->failure, "the processor did not answer in time");
 }
 
 class LinkKeeperTest : public ProcessorRig {

@@ -113,9 +113,9 @@ CommandResult RunConsoleCommand(std::string_view line, ProcessorEngine& engine,
   }
   if (command == "only") {
     if (words.size() == 1) {
-      std::string kinds;
-      for (const auto kind : kKindNames) kinds += " " + std::string(kind);
-      return {"only takes one kind or more:" + kinds};
+      std::string said = "only takes one kind or more:";
+      for (const auto kind : kKindNames) said.append(" ").append(kind);
+      return {said};
     }
     std::bitset<kRequestKindCount> answered;
     for (std::size_t i = 1; i < words.size(); ++i) {

@@ -1,13 +1,17 @@
 #include "app/closing.h"
 
+#include <QStringList>
 #include <string>
 #include <utility>
+
+#include "ui/kit/step_names.h"
+#include "ui/kit/translation.h"
 
 namespace korvel {
 
 namespace {
 
-constexpr std::string_view kTitle = "Korvel PC Controller";
+constexpr char kTitle[] = QT_TRANSLATE_NOOP("Korvel", "Korvel PC Controller");
 
 }  // namespace
 
@@ -28,11 +32,11 @@ void Closing::EndUnlessTheUserStays() {
     end_();
     return;
   }
-  std::string list;
-  for (const std::string& edit : unsent) list += (list.empty() ? "" : ", ") + edit;
-  const std::string question =
-      "These edits did not reach the processor: " + list + ".\nQuit anyway?";
-  if (dialogs_.AskYesNo(kTitle, question)) end_();
+  QStringList list;
+  for (const std::string& edit : unsent) list << StepName(edit);
+  const QString question =
+      Korvel::tr("These edits did not reach the processor: %1.\nQuit anyway?").arg(list.join(", "));
+  if (dialogs_.AskYesNo(Tr(kTitle).toStdString(), question.toStdString())) end_();
 }
 
 }  // namespace korvel

@@ -15,11 +15,13 @@
 #include "app/qt_log_sink.h"
 #include "app/remembered_places.h"
 #include "app/screen_scale.h"
+#include "app/windows_console.h"
 #include "model/printable_text.h"
 #include "model/program_version.h"
 #include "serial/port_choice.h"
 #include "server/serve_options.h"
 #include "ui/kit/dialogs.h"
+#include "ui/kit/languages.h"
 #include "ui/main_window/main_window.h"
 
 namespace korvel {
@@ -32,6 +34,9 @@ void PrintHelp() {
       "Usage: %s [OPTION]...\n"
       "The desktop control program of the Korvel 2-in/4-out audio processor.\n"
       "\n"
+      "      --language CODE  show the windows in that language: en, de, fr, es,\n"
+      "                   pt_BR, zh_CN or ja (the desktop's own by default, or the\n"
+      "                   one last chosen in the windows' Language list)\n"
       "      --port NAME  connect to the serial port NAME (as korvelctl --port does),\n"
       "                   tcp://HOST:PORT for one served on the network (ser2net)\n"
       "      --serve ADDR:PORT  serve the HTTP API and the phone page of korvel-server\n"
@@ -76,10 +81,15 @@ int UsageFailure(const std::string& reason) {
 }
 
 // What is left once Qt has taken its own options (-platform, ...): only
-// --verbose, --port NAME, which makes NAME the one port listed, and the
-// API's --serve ADDR:PORT with its token files (each also as --opt=VALUE).
-std::optional<int> TakeArguments(const QStringList& arguments, std::optional<ServeOptions>& serve) {
-  ServeOptions options;
+// --verbose, --language CODE, --port NAME, which makes NAME the one port
+// listed, and the API's --serve ADDR:PORT with its token files (each also
+// as --opt=VALUE).
+struct ProgramOptions {
+  std::optional<std::string> language;
+  std::optional<ServeOptions> serve;
+};
+std::optional<int> TakeArguments(const QStringList& arguments, ProgramOptions& taken) {
+  ServeOptions serve;
   bool serving = false;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     QString word = arguments[i];
@@ -89,8 +99,8 @@ std::optional<int> TakeArguments(const QStringList& arguments, std::optional<Ser
       value = word.mid(equals + 1);
       word = word.left(equals);
     }
-    if (word != u"--port" && word != u"--serve" && word != u"--token-file" &&
-        word != u"--read-token-file") {
+    if (word != u"--port" && word != u"--language" && word != u"--serve" &&
+        word != u"--token-file" && word != u"--read-token-file") {
       return UsageFailure("unrecognized option '" + PrintableText(word.toStdString()) + "'");
     }
     if (!value) {
@@ -101,21 +111,28 @@ std::optional<int> TakeArguments(const QStringList& arguments, std::optional<Ser
     }
     if (value->isEmpty()) return UsageFailure(word.toStdString() + " needs a value");
     const std::string given = value->toStdString();
-    if (word == u"--serve") {
+    if (word == u"--language") {
+      const auto shipped = ShippedLanguage(given);
+      if (!shipped) {
+        return UsageFailure("--language: no language '" + PrintableText(given) +
+                            "'; en, de, fr, es, pt_BR, zh_CN and ja are shipped");
+      }
+      taken.language = std::string(*shipped);
+    } else if (word == u"--serve") {
       serving = true;
-      options.listen = given;
+      serve.listen = given;
     } else if (word == u"--token-file") {
-      options.tokenFile = given;
+      serve.tokenFile = given;
     } else if (word == u"--read-token-file") {
-      options.readTokenFile = given;
+      serve.readTokenFile = given;
     } else if (const auto listed = ListOnlyPort(given); !listed) {
       return UsageFailure("--port: " + listed.failure().reason);
     }
   }
-  if (!serving && (!options.tokenFile.empty() || !options.readTokenFile.empty())) {
+  if (!serving && (!serve.tokenFile.empty() || !serve.readTokenFile.empty())) {
     return UsageFailure("--token-file and --read-token-file go with --serve");
   }
-  if (serving) serve = options;
+  if (serving) taken.serve = serve;
   return std::nullopt;
 }
 
@@ -149,13 +166,19 @@ void ShowHeldMessages() {
   held.clear();
 }
 
-int Run(QApplication& app, std::optional<ServeSetup> serve) {
+int Run(QApplication& app, const std::optional<std::string>& language,
+        std::optional<ServeSetup> serve) {
   QApplication::setDesktopFileName(QString::fromLatin1(kProgram));
 
   RememberedPlaces places;
+  const std::string kept = places.LanguageChoice();
+  const std::string shown = language.value_or(kept);
+  // Before any window, so that each text is made once, in its language.
+  UseLanguage(ChosenLanguage(shown));
   QtDialogs dialogs;
   dialogs.UseFolders(places);
   Program program(dialogs, &places);
+  program.windows().StartWithLanguage(kept, shown);
   if (serve) program.ServeApi(std::move(*serve));
   // Closed before it was ever painted: the user has already ended the program.
   if (!program.Start()) return 0;
@@ -166,6 +189,7 @@ int Run(QApplication& app, std::optional<ServeSetup> serve) {
 }  // namespace korvel
 
 int main(int argc, char** argv) {
+  korvel::WriteToTheStartingConsole();
   korvel::FailWritesPastTheFileSizeLimit();
   if (const auto status = korvel::AnswerInformationalOption(argc, argv)) return *status;
   korvel::qtHandler = qInstallMessageHandler(korvel::HoldPlatformMessages);
@@ -175,14 +199,14 @@ int main(int argc, char** argv) {
   app.setApplicationName(QString::fromLatin1(korvel::kProgram));
   app.setApplicationVersion(QString::fromLatin1(
       korvel::kProgramVersion.data(), static_cast<qsizetype>(korvel::kProgramVersion.size())));
-  std::optional<korvel::ServeOptions> serve;
-  if (const auto status = korvel::TakeArguments(app.arguments(), serve)) return *status;
+  korvel::ProgramOptions options;
+  if (const auto status = korvel::TakeArguments(app.arguments(), options)) return *status;
   std::optional<korvel::ServeSetup> setup;
-  if (serve) {
-    auto prepared = korvel::PrepareServe(*serve);
+  if (options.serve) {
+    auto prepared = korvel::PrepareServe(*options.serve);
     if (!prepared) return korvel::UsageFailure(prepared.failure().reason);
     setup = std::move(*prepared);
   }
   if (app.arguments().contains(QLatin1String("--verbose"))) korvel::PrintLogOnStandardError();
-  return korvel::Run(app, std::move(setup));
+  return korvel::Run(app, options.language, std::move(setup));
 }

@@ -6,6 +6,7 @@
 #include "app/closing.h"
 #include "app/program_core.h"
 #include "clock/qt_clock.h"
+#include "controller/change_sender.h"
 #include "editing/editing_session.h"
 #include "model/dsp_settings.h"
 #include "server/api_server.h"
@@ -14,7 +15,6 @@
 #include "server/session_device.h"
 #include "snapshots/connect_history.h"
 #include "snapshots/settings_keeper.h"
-#include "snapshots/settings_sender.h"
 #include "snapshots/snapshot_book.h"
 #include "ui/program_windows.h"
 #include "ui/qt_ui.h"
@@ -75,7 +75,7 @@ class Program {
   std::optional<SnapshotBook> snapshots_;
   std::optional<ConnectHistory> connectHistory_;
   std::optional<SettingsKeeper> keeper_;
-  std::optional<SettingsSender> sender_;
+  std::optional<ChangeSender> sender_;
   std::optional<Closing> closing_;
   // The API, when served: its processor is the link's events and prompts
   // before the windows', so it is made before the core.

@@ -6,6 +6,7 @@
 
 #include "editing/editing_session.h"
 #include "ui/editor_window/editor_page_layout.h"
+#include "ui/kit/languages.h"
 #include "ui/kit/window_frame.h"
 #include "ui/program_windows.h"
 
@@ -16,6 +17,7 @@ namespace {
 const QString kMainWindowPlace = QStringLiteral("windows/main");
 const QString kEditorWindowPlace = QStringLiteral("windows/editor");
 const QString kOut4Shown = QStringLiteral("view/out4");
+const QString kLanguage = QStringLiteral("view/language");
 
 QString MeasurementKey(int channel) {
   return QStringLiteral("measurements/") + QString::fromStdString(CompactChannelName(channel));
@@ -81,6 +83,7 @@ void RememberedPlaces::Keep(ProgramWindows& windows) {
   settings_->setValue(kMainWindowPlace, OuterGeometry(windows.main()).topLeft());
   settings_->setValue(kEditorWindowPlace, OuterGeometry(windows.editor()).topLeft());
   settings_->setValue(kOut4Shown, windows.session().out4Shown());
+  settings_->setValue(kLanguage, QString::fromStdString(windows.languageChoice()));
   for (int channel = 0; channel < kChannelCount; ++channel) {
     const std::string& file = windows.session().MeasurementFile(channel);
     if (file.empty()) {
@@ -90,6 +93,12 @@ void RememberedPlaces::Keep(ProgramWindows& windows) {
     }
   }
   settings_->sync();
+}
+
+std::string RememberedPlaces::LanguageChoice() const {
+  const std::string choice = Value(kLanguage, QMetaType::QString).toString().toStdString();
+  // A language no longer shipped (or a damaged entry) is "System".
+  return ShippedLanguage(choice) ? choice : std::string();
 }
 
 std::string RememberedPlaces::Folder(std::string_view filterLabel) {

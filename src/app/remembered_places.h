@@ -15,7 +15,8 @@ namespace korvel {
 class ProgramWindows;
 
 // What the program keeps between runs in a settings file (INI on every
-// system): where each window was left, the "Out 4" choice, each channel's
+// system): where each window was left, the "Out 4" choice, the "Language"
+// choice, each channel's
 // measurement file and the folder each kind of file dialog last chose. A
 // file that is damaged is ignored and written afresh; one that cannot be
 // read or written changes nothing: the program starts as on first use.
@@ -37,6 +38,10 @@ class RememberedPlaces : public DialogFolders {
   void RestoreEditorWindow(ProgramWindows& windows);
   // What the windows show now, for the next run.
   void Keep(ProgramWindows& windows);
+
+  // The "Language" choice the last run kept: a shipped language's code, or
+  // "" for "System" (also where none was kept).
+  std::string LanguageChoice() const;
 
   std::string Folder(std::string_view filterLabel) override;
   void Remember(std::string_view filterLabel, const std::string& folder) override;

@@ -52,20 +52,23 @@ int Show(const Arguments& args) {
   return 0;
 }
 
-// The preset line as the program saves it: a single-preset file.
-int WritePresetLine(const DspSettings& settings) {
-  WriteStandardOutput(FormatPresetFile({EncodeSettingsImage(settings)}));
+// The preset lines as the program saves them: a single-preset file, or a
+// group file of 20.
+int WritePresetLines(const std::vector<DspSettings>& presets) {
+  std::vector<std::string> lines;
+  for (const DspSettings& settings : presets) lines.push_back(EncodeSettingsImage(settings));
+  WriteStandardOutput(FormatPresetFile(lines));
   return 0;
 }
 
 int Encode(const Arguments& args) {
   const std::string path = ParseCommandLine("encode", args, {"JSONFILE"}, {}).operands[0];
-  return WritePresetLine(SettingsFromJsonText(ValueOrThrow(ReadInput(path)), InputName(path)));
+  return WritePresetLines(PresetsFromJsonText(ValueOrThrow(ReadInput(path)), InputName(path)));
 }
 
 int Default(const Arguments& args) {
   ParseCommandLine("default", args, {}, {});
-  return WritePresetLine(DspSettings());
+  return WritePresetLines({DspSettings()});
 }
 
 struct CommandEntry {
@@ -78,7 +81,10 @@ struct CommandEntry {
 const std::vector<CommandEntry>& Commands() {
   static const std::vector<CommandEntry> commands = {
       {"show", "show [--json] FILE     the settings of a preset file", Show},
-      {"encode", "encode JSONFILE        the preset line of JSON settings", Encode},
+      {"encode",
+       "encode JSONFILE        the preset line of JSON settings (an array of 20:\n"
+       "                         the group file)",
+       Encode},
       {"default", "default                the preset line of the default settings", Default},
       {"diff", "diff [--json] A B      the settings that differ between two preset files", Diff, 2},
       {"history",
@@ -114,8 +120,9 @@ const std::vector<CommandEntry>& Commands() {
       {"import-rew", "import-rew ...         another name for import",
        [](const Arguments& args) { return Import("import-rew", args); }},
       {"ports",
-       "ports [--json]         the serial ports and the USB device a connect looks at,\n"
-       "                         the one it would use marked *",
+       "ports [--json] [--port PATH]\n"
+       "                         the serial ports and the USB device a connect looks at\n"
+       "                         (with --port: PATH alone), the one it would use marked *",
        Ports},
       {"status", "status [--json]        the active preset and the 20 preset names", Status},
       {"pull", "pull [--group] FILE    the current settings (--group: the 20 presets) into FILE",

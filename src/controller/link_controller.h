@@ -68,8 +68,8 @@ class LinkController {
   // as the answer to a connect.
   void ForgetSettingsRequest() { sendChain_.ForgetSettingsRequest(); }
 
-  // Builds the message of parameter slot 1..64 from the model and raises it;
-  // nothing while the link is not ready.
+  // Raises parameter slot 1..64, whose message is built from the model when
+  // it goes out; nothing while the link is not ready.
   void BuildAndRaise(int slot) { sendChain_.BuildAndRaise(slot); }
   void SendCopyCommand(CopyKind kind, int source, int destination) {
     sendChain_.SendCopyCommand(kind, source, destination);
@@ -101,6 +101,8 @@ class LinkController {
   // their own. A slot picked but not yet sent is raised again and waits.
   void StopPolling() { sendChain_.StopPolling(); }
   void ResumePolling() { sendChain_.ResumePolling(); }
+  // An image was written: what waits of the parameter groups need not go.
+  void LowerParameterSlots() { sendChain_.LowerParameterSlots(); }
 
   // Received data: serial bytes are appended, a USB frame replaces what is
   // there; then the dispatcher runs.

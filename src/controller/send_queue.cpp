@@ -6,19 +6,22 @@ namespace korvel {
 
 namespace {
 
-bool CarriesOwnFrame(int slot) {
-  return (slot >= kFirstParameterSlot && slot <= kLastParameterSlot) || slot == kChannelCopySlot;
-}
+bool IsParameterSlot(int slot) { return slot >= kFirstParameterSlot && slot <= kLastParameterSlot; }
 
 }  // namespace
 
-void SendQueue::Raise(int slot, Bytes frame) {
-  if (!CarriesOwnFrame(slot)) return;
-  frames_[slot - 1] = std::move(frame);
-  raised_[slot - 1] = true;
+void SendQueue::Raise(int slot) {
+  if (IsParameterSlot(slot) || slot == kStatusSlot) raised_[slot - 1] = true;
 }
 
-void SendQueue::RaiseStatusRequest() { raised_[kStatusSlot - 1] = true; }
+void SendQueue::RaiseCopy(CopyKind kind, int source, int destination) {
+  copyFrame_ = ChannelCopyFrame(kind, source, destination);
+  raised_[kChannelCopySlot - 1] = true;
+}
+
+bool SendQueue::Empty() const {
+  return std::none_of(raised_.begin(), raised_.end(), std::identity{});
+}
 
 std::optional<int> SendQueue::TakeLowest() {
   const auto found = std::find(raised_.begin(), raised_.end(), true);
@@ -37,7 +40,12 @@ std::vector<int> SendQueue::RaisedSlots() const {
 
 Bytes SendQueue::FrameOf(int slot) const {
   if (slot == kStatusSlot) return StatusRequestFrame();
-  return frames_.at(slot - 1);
+  if (slot == kChannelCopySlot) return copyFrame_;
+  return ParameterWriteFrame(settings_, slot);
+}
+
+void SendQueue::LowerParameterSlots() {
+  std::fill(raised_.begin() + kFirstParameterSlot - 1, raised_.begin() + kLastParameterSlot, false);
 }
 
 }  // namespace korvel

@@ -4,25 +4,29 @@
 #include <optional>
 #include <vector>
 
+#include "model/dsp_settings.h"
 #include "protocol/device_frame.h"
 #include "protocol/message_catalogue.h"
 
 namespace korvel {
 
-// One pending-message flag per send slot 1..100, with the frame each raised
-// slot will send. Raising a raised slot only refreshes its frame, so a burst
-// of edits leaves one message with the latest values.
+// Which of the send slots 1..100 wait to go out. A parameter slot's frame
+// is built from the settings when it goes out, so a burst of edits leaves
+// one message with the latest values; the channel copy carries the command
+// it was raised with; the status request builds its own.
 class SendQueue {
  public:
-  // Slots 1..64 and 67 carry the frame built when they were raised; slot 65
-  // (the status request) builds its frame when it is sent. Any other slot
-  // has no frame to carry and is not raised.
-  void Raise(int slot, Bytes frame);
-  void RaiseStatusRequest();
-  // Raises a slot taken earlier again, with the frame it was going to send.
+  explicit SendQueue(const DspSettings& settings) : settings_(settings) {}
+
+  // A parameter slot 1..64 or the status request; any other slot has no
+  // frame to carry and is not raised.
+  void Raise(int slot);
+  void RaiseCopy(CopyKind kind, int source, int destination);
+  // Raises a slot taken earlier again.
   void Requeue(int slot) { raised_.at(slot - 1) = true; }
 
   bool IsRaised(int slot) const { return raised_.at(slot - 1); }
+  bool Empty() const;
   // Ascending.
   std::vector<int> RaisedSlots() const;
 
@@ -33,10 +37,14 @@ class SendQueue {
   Bytes FrameOf(int slot) const;
 
   void Clear() { raised_.fill(false); }
+  // An image written carries every parameter group: their slots need not
+  // go out after it.
+  void LowerParameterSlots();
 
  private:
+  const DspSettings& settings_;
   std::array<bool, kSlotCount> raised_{};
-  std::array<Bytes, kSlotCount> frames_{};
+  Bytes copyFrame_;
 };
 
 }  // namespace korvel

@@ -47,7 +47,8 @@ bool PointDrag::Press(int x, int y) {
   // A press beside the points changes nothing, not even a drag in progress.
   const auto hit = BandAt(x, y);
   if (!hit) return false;
-  if (!band_) session_.editor().BeginStep();  // the drag is one step, press to release
+  // The drag is one step, press to release.
+  if (!band_) session_.editor().BeginGesture([this] { band_.reset(); });
   band_ = hit;
   session_.graph().selectedBand = *hit;
   return true;
@@ -56,7 +57,7 @@ bool PointDrag::Press(int x, int y) {
 void PointDrag::Release() {
   if (!band_) return;
   band_.reset();
-  session_.editor().EndStep();
+  session_.editor().GestureReleased();
 }
 
 std::optional<DraggedBand> PointDrag::Move(int x, int y) {

@@ -143,6 +143,7 @@ void SettingsEditor::CopyChannel(CopyKind kind, int source, int destination) {
 }
 
 void SettingsEditor::ReplaceAll(const DspSettings& settings, std::string name) {
+  EndGesture();
   if (openSteps_ > 0) return;
   std::vector<int> slots = ChangedSlots(settings_, settings);
   if (slots.empty()) return;
@@ -153,6 +154,7 @@ void SettingsEditor::ReplaceAll(const DspSettings& settings, std::string name) {
 }
 
 void SettingsEditor::TakeImage(const DspSettings& image) {
+  EndGesture();
   settings_ = image;
   StartNewHistory();
 }
@@ -200,7 +202,28 @@ void SettingsEditor::EndStep() {
   if (recorded) HistoryChanged();
 }
 
+void SettingsEditor::BeginGesture(std::function<void()> release) {
+  EndGesture();
+  BeginStep();
+  releaseGesture_ = std::move(release);
+  gestureHeld_ = true;
+}
+
+void SettingsEditor::GestureReleased() {
+  if (!std::exchange(gestureHeld_, false)) return;
+  releaseGesture_ = {};
+  EndStep();
+}
+
+void SettingsEditor::EndGesture() {
+  if (!gestureHeld_) return;
+  // The gesture's own release, which ends the step through GestureReleased.
+  if (const auto release = releaseGesture_) release();
+  GestureReleased();
+}
+
 bool SettingsEditor::Undo() {
+  EndGesture();
   if (openSteps_ > 0) return false;
   const EditStep* step = history_.Undo(settings_);
   if (step == nullptr) return false;
@@ -209,6 +232,7 @@ bool SettingsEditor::Undo() {
 }
 
 bool SettingsEditor::Redo() {
+  EndGesture();
   if (openSteps_ > 0) return false;
   const EditStep* step = history_.Redo(settings_);
   if (step == nullptr) return false;

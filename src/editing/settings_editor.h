@@ -120,6 +120,15 @@ class SettingsEditor final : public SettingsWriter {
   void EndStep();
   bool stepOpen() const { return openSteps_ > 0; }
 
+  // A gesture that spans events (a point dragged, a slider held) holds its
+  // step open from press to release. Whatever needs the history whole (an
+  // undo, a redo, a restore, an image, a box that opens) ends it first with
+  // `release`, as the lost release would have; the gesture then tells
+  // GestureReleased, as on its own release (again: nothing).
+  void BeginGesture(std::function<void()> release);
+  void GestureReleased();
+  void EndGesture();
+
   // Nothing while a step is open. True when a step was undone or redone:
   // the listeners hear a whole change, then its groups go out.
   bool Undo();
@@ -152,6 +161,8 @@ class SettingsEditor final : public SettingsWriter {
   DspSettings replaced_;
   std::vector<Listener> listeners_;
   int openSteps_ = 0;
+  std::function<void()> releaseGesture_;
+  bool gestureHeld_ = false;
   std::string stepName_;
   std::string stepMergeKey_;
   bool refreshing_ = false;

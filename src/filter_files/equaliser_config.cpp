@@ -11,7 +11,6 @@ namespace korvel {
 namespace {
 
 constexpr std::string_view kPreampWord = "Preamp:";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // "-4.5 dB" or "-4.5": the number.
 std::optional<std::string> PreampValue(std::string_view rest) {
@@ -33,7 +32,6 @@ bool IsCommand(std::string_view line) {
 }  // namespace
 
 Result<FilterFile> ParseEqualiserConfig(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   FilterFile parsed;
   TextLines lines(text);
   while (const auto next = lines.Next()) {

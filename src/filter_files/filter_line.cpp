@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "model/decimal_text.h"
-#include "model/printable_text.h"
 
 namespace korvel {
 
@@ -78,11 +77,6 @@ std::optional<FileFilter> ReadFilterSettings(std::string_view rest) {
     if (!*value) return std::nullopt;
   }
   return filter;
-}
-
-Failure LineFailure(int line, std::string_view what, std::string_view text) {
-  return Failure{0, "line " + std::to_string(line) + ": " + std::string(what) + " \"" +
-                        PrintableText(text.substr(0, 80)) + "\""};
 }
 
 }  // namespace korvel

@@ -27,7 +27,4 @@ std::optional<FileFilter> ReadFilterSettings(std::string_view rest);
 // A decimal as written, with a comma read as the decimal point.
 std::optional<std::string> DecimalWord(std::string_view word);
 
-// "Damaged" failure of a line: `line 11: cannot read the filter "..."`.
-Failure LineFailure(int line, std::string_view what, std::string_view text);
-
 }  // namespace korvel

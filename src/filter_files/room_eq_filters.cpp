@@ -10,7 +10,9 @@ constexpr std::string_view kTitle = "Filter Settings file";
 constexpr std::string_view kEqualiserWord = "Equaliser:";
 }  // namespace
 
-bool IsRoomEqFilterText(std::string_view text) { return text.starts_with(kTitle); }
+bool IsRoomEqFilterText(std::string_view text) {
+  return WithoutByteOrderMark(text).starts_with(kTitle);
+}
 
 Result<FilterFile> ParseRoomEqFilters(std::string_view text) {
   FilterFile parsed;

@@ -5,14 +5,30 @@
 #include <cmath>
 #include <string>
 
-#include "model/printable_text.h"
 #include "model/text_lines.h"
 
 namespace korvel {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+
+// A UTF-16 text after its byte-order mark (what Windows programs save as
+// "Unicode"), as 8-bit text: a character below 256 as its byte, any other
+// as '?', which no data line holds. An odd last byte is no character.
+std::string FromUtf16(std::string_view text, bool littleEndian) {
+  std::string narrow;
+  narrow.reserve(text.size() / 2);
+  for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+    const unsigned first = static_cast<unsigned char>(text[i]);
+    const unsigned second = static_cast<unsigned char>(text[i + 1]);
+    const unsigned unit = littleEndian ? first | second << 8 : first << 8 | second;
+    narrow += unit < 0x100 ? static_cast<char>(unit) : '?';
+  }
+  return narrow;
+}
+
 constexpr std::string_view kOtherSeparators = " \t;";
 
 // A number as written, with a decimal comma where `comma` says so.
@@ -61,14 +77,7 @@ std::optional<std::array<double, 2>> ReadPoint(std::string_view line) {
   return point;
 }
 
-Failure LineFailure(int line, const std::string& what) {
-  return Failure{0, "line " + std::to_string(line) + ": " + what};
-}
-
-}  // namespace
-
-Result<Measurement> ParseMeasurement(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+Result<Measurement> ParseEightBitText(std::string_view text) {
   Measurement measurement;
   TextLines lines(text);
   while (const auto next = lines.Next()) {
@@ -77,8 +86,7 @@ Result<Measurement> ParseMeasurement(std::string_view text) {
     if (line.empty() || line.starts_with('*')) continue;
     const auto point = ReadPoint(line);
     if (!point) {
-      return LineFailure(number, "not a comment and not frequency and level: \"" +
-                                     PrintableText(line.substr(0, 80)) + "\"");
+      return LineFailure(number, "not a comment and not frequency and level:", line);
     }
     const auto [frequency, level] = *point;
     if (!(frequency > 0)) return LineFailure(number, "the frequency is not above 0 Hz");
@@ -92,6 +100,18 @@ Result<Measurement> ParseMeasurement(std::string_view text) {
     return Failure{0, "no frequency and level lines; not a measurement"};
   }
   return measurement;
+}
+
+}  // namespace
+
+Result<Measurement> ParseMeasurement(std::string_view text) {
+  for (const bool littleEndian : {true, false}) {
+    const std::string_view mark = littleEndian ? kUtf16LittleEndianMark : kUtf16BigEndianMark;
+    if (text.starts_with(mark)) {
+      return ParseEightBitText(FromUtf16(text.substr(mark.size()), littleEndian));
+    }
+  }
+  return ParseEightBitText(text);
 }
 
 }  // namespace korvel

@@ -16,7 +16,8 @@ inline constexpr std::size_t kMeasurementFileMaxBytes = 16 * 1024 * 1024;
 // text") or an FRD file: "*" comment lines and blank lines, then frequency,
 // level and usually phase per line. Columns are separated by blanks, tabs,
 // commas or semicolons; where they are separated otherwise, a comma is the
-// decimal separator. CR LF or LF. A line that is neither a comment nor
+// decimal separator. CR LF or LF; UTF-8, or UTF-16 with its byte-order
+// mark. A line that is neither a comment nor
 // numbers, a frequency that is not above the one before, or no point at
 // all fails with the line's number.
 Result<Measurement> ParseMeasurement(std::string_view text);

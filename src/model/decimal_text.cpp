@@ -58,6 +58,14 @@ std::optional<double> ParseDecimal(std::string_view text) {
   return value;
 }
 
+bool BeyondDoubleRange(std::string_view text) {
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  double value = 0;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ptr == text.data() + text.size() && ec == std::errc::result_out_of_range &&
+         AboveDoubleRange(text);
+}
+
 namespace {
 
 // to_chars, not printf: the decimal point must not follow the user's locale.
@@ -73,6 +81,8 @@ std::string Fixed(double value, int decimals) {
 std::string FormatOneDecimal(double value) { return Fixed(value, 1); }
 
 std::string FormatGainDb(double db) { return FormatOneDecimal(db) + " dB"; }
+
+double DelayMs(int steps) { return std::round(steps * kDelayStepMs * 1000) / 1000; }
 
 std::string FormatDelayMs(int steps) { return Fixed(steps * kDelayStepMs, 3) + " ms"; }
 

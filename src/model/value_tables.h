@@ -57,14 +57,17 @@ inline constexpr auto EqGainTable = detail::TenthsTable<kEqGainCount>(-240, 2);
 inline constexpr auto ChannelGainTable = detail::TenthsTable<kChannelGainCount>(-120, 1);
 inline constexpr auto QTable = detail::TenthsTable<kQCount>(2, 2);
 
-// Nearest entry of table[0..last]; an exact tie goes to the lower index.
+// Nearest entry of table[0..last]; an exact tie goes to the lower index. The
+// search stays inside the table whatever `last` says, and says so to the
+// compiler, which may otherwise fold the searches of tables of other sizes.
 template <std::size_t N>
 constexpr int NearestTableIndex(const std::array<double, N>& table, int last, double v) {
-  for (int i = 1; i <= last; ++i) {
+  const int end = last < static_cast<int>(N) ? last : static_cast<int>(N) - 1;
+  for (int i = 1; i <= end; ++i) {
     if (v > table[i]) continue;
     return (v - table[i - 1]) > (table[i] - v) ? i : i - 1;
   }
-  return last;
+  return end;
 }
 
 // Typed text to index, clamped to what the editors allow. The text must be a

@@ -53,7 +53,9 @@ void DevicePresets::OnTimer3() {
 }
 
 void DevicePresets::OnRecallImage() {
-  // The link puts the image into effect and resumes polling.
+  // The link puts the image into effect and resumes polling. The bar ends
+  // full: the recall is done, however soon.
+  busy_.Progress(100);
   EndRecall(ExchangeOutcome::Done);
 }
 

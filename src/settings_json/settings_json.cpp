@@ -8,6 +8,7 @@
 #include "editing/numeric_field.h"
 #include "model/decimal_text.h"
 #include "model/name_key.h"
+#include "model/preset_slots.h"
 #include "model/printable_text.h"
 #include "model/settings_fields.h"
 #include "model/value_lists.h"
@@ -78,16 +79,18 @@ class JsonLocator : public nlohmann::json_sax<Json> {
     std::string where;
     for (const Level& level : levels_) {
       if (level.array) {
-        where += "[" + std::to_string(level.count) + "]";
+        where.append("[").append(std::to_string(level.count)).append("]");
       } else if (!level.key.empty()) {
-        where += (where.empty() ? "" : ".") + PrintableText(level.key);
+        where.append(where.empty() ? "" : ".").append(PrintableText(level.key));
       }
     }
     return where;
   }
-  // The settings field whose array holds the value being read.
+  // The settings field whose array holds the value being read (of one
+  // object, or of one of a group's).
   std::string FieldKey() const {
-    return levels_.size() == 2 && levels_[1].array ? levels_[0].key : "";
+    const std::size_t n = levels_.size();
+    return n >= 2 && levels_[n - 1].array && !levels_[n - 2].array ? levels_[n - 2].key : "";
   }
 
  private:
@@ -183,7 +186,7 @@ const std::vector<UnitField>& UnitFields() {
       {"delayMs",
        {"delaySteps"},
        kChannelCount,
-       [](const DspSettings& s, int c) { return Json(s.delaySteps[c] * 21 / 1000.0); },
+       [](const DspSettings& s, int c) { return Json(DelayMs(s.delaySteps[c])); },
        [](DspSettings& s, int c, const Json& v) {
          s.delaySteps[c] = DelayStepsFromMs(c, Number(v));
        }},
@@ -251,10 +254,6 @@ void ReadUnits(const Json& object, DspSettings& settings) {
       throw std::runtime_error("key \"" + key + "\" must be an array of " +
                                std::to_string(field.count) + " values");
     }
-    std::string indexKey;
-    for (const auto name : field.indexKeys) {
-      if (indexKey.empty() && object.contains(std::string(name))) indexKey = name;
-    }
     for (std::size_t i = 0; i < field.count; ++i) {
       const Json& item = (*found)[i];
       const int at = static_cast<int>(i);
@@ -266,10 +265,16 @@ void ReadUnits(const Json& object, DspSettings& settings) {
       } catch (const std::runtime_error& wrong) {
         throw std::runtime_error(where + " " + wrong.what());
       }
-      if (!indexKey.empty() && !(snapped == settings)) {
-        throw std::runtime_error(where + " disagrees with " + indexKey + "[" + std::to_string(i) +
-                                 "] (" + ValueText(field.value(settings, at).dump()) +
-                                 "); give one of the two keys");
+      // The index the value changes (a band's gain: that of the band's
+      // type), where the object gives it too.
+      for (const auto indexKey : field.indexKeys) {
+        if (object.contains(std::string(indexKey)) &&
+            SettingsFieldValue(snapped, indexKey, at) !=
+                SettingsFieldValue(settings, indexKey, at)) {
+          throw std::runtime_error(
+              where + " disagrees with " + std::string(indexKey) + "[" + std::to_string(i) + "] (" +
+              ValueText(field.value(settings, at).dump()) + "); give one of the two keys");
+        }
       }
       settings = snapped;
     }
@@ -370,17 +375,49 @@ void SetSettingsField(DspSettings& settings, std::string_view key, int element,
   });
 }
 
-DspSettings SettingsFromJsonText(std::string_view text, const std::string& name) {
+namespace {
+
+// The JSON of a text; what is no JSON is refused with its place, a number
+// beyond a double's range with the key it was given for.
+Json ParseJsonText(std::string_view text, const std::string& name) {
   JsonLocator locator;
   if (!Json::sax_parse(text, &locator)) {
     const auto& failure = *locator.failure();
-    const auto maximum = FieldMaximum(locator.FieldKey());
-    if (failure.id == kNumberOverflow && maximum) {
-      throw std::runtime_error(OutOfRange(locator.Where(), failure.token, *maximum));
+    const std::string at = LineAndColumn(text, failure.position);
+    if (failure.id == kNumberOverflow) {
+      const auto maximum = FieldMaximum(locator.FieldKey());
+      if (maximum) throw std::runtime_error(OutOfRange(locator.Where(), failure.token, *maximum));
+      const std::string where = locator.Where().empty() ? name + " (" + at + ")" : locator.Where();
+      throw std::runtime_error(where + ": " + ValueText(failure.token) +
+                               " is beyond a double's range");
     }
-    throw std::runtime_error(name + " is not JSON (" + LineAndColumn(text, failure.position) + ")");
+    throw std::runtime_error(name + " is not JSON (" + at + ")");
   }
-  return SettingsFromJson(Json::parse(text));
+  return Json::parse(text);
+}
+
+}  // namespace
+
+DspSettings SettingsFromJsonText(std::string_view text, const std::string& name) {
+  return SettingsFromJson(ParseJsonText(text, name));
+}
+
+std::vector<DspSettings> PresetsFromJsonText(std::string_view text, const std::string& name) {
+  const Json json = ParseJsonText(text, name);
+  if (json.is_object()) return {SettingsFromJson(json)};
+  if (!json.is_array() || json.size() != kPresetSlotCount) {
+    throw std::runtime_error("expected a JSON object of settings, or an array of " +
+                             std::to_string(kPresetSlotCount) + " of them (a group)");
+  }
+  std::vector<DspSettings> presets;
+  for (std::size_t k = 0; k < json.size(); ++k) {
+    try {
+      presets.push_back(SettingsFromJson(json[k]));
+    } catch (const std::runtime_error& wrong) {
+      throw std::runtime_error("preset " + std::to_string(k + 1) + ": " + wrong.what());
+    }
+  }
+  return presets;
 }
 
 }  // namespace korvel

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/dsp_settings.h"
 
@@ -20,6 +21,9 @@ DspSettings SettingsFromJson(const nlohmann::json& object);
 // The same for a JSON text; `name` says in messages where it came from. A
 // text that is no JSON is refused with its line and column.
 DspSettings SettingsFromJsonText(std::string_view text, const std::string& name);
+// A JSON text as `korvelctl show --json` writes a preset file: one object of
+// settings, or an array of 20 for a group (a failure names the preset).
+std::vector<DspSettings> PresetsFromJsonText(std::string_view text, const std::string& name);
 
 // One element of one field by its JSON key, an index key ("gainIndex") or
 // a unit key ("gainDb"), for reading and writing settings sparsely.

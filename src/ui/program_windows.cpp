@@ -10,8 +10,10 @@
 #include "preset_exchanges/preset_exchanges.h"
 #include "snapshots/settings_keeper.h"
 #include "snapshots/snapshot_book.h"
+#include "ui/core_texts.h"
 #include "ui/graph/graph_panel.h"
 #include "ui/kit/dialogs.h"
+#include "ui/kit/languages.h"
 #include "ui/kit/tooltips.h"
 #include "ui/kit/undo_keys.h"
 #include "ui/main_window/connection_bar.h"
@@ -27,6 +29,7 @@ void ProgramWindows::MakeMainWindow(EditingSession& session) {
     OpenEditor(function, channel);
   };
   main_->connectionBar().onShowOut4 = [this](bool shown) { ShowOut4(shown); };
+  main_->connectionBar().onLanguageChosen = [this](std::string_view code) { ChooseLanguage(code); };
   GiveTooltips(*main_);
 }
 
@@ -35,6 +38,17 @@ void ProgramWindows::ShowOut4(bool shown) {
   main_->ShowOut4(shown);
   // Made later, the editor window takes the choice from the session.
   if (editor_) editor_->ShowOut4(shown);
+}
+
+void ProgramWindows::ChooseLanguage(std::string_view choice) {
+  languageChoice_ = std::string(choice);
+  UseLanguage(ChosenLanguage(choice));
+  main_->connectionBar().ShowLanguageChoice(choice);
+}
+
+void ProgramWindows::StartWithLanguage(std::string_view kept, std::string_view shown) {
+  languageChoice_ = std::string(kept);
+  main_->connectionBar().ShowLanguageChoice(shown);
 }
 
 void ProgramWindows::MakeEditor(Clock& clock) {
@@ -49,7 +63,10 @@ void ProgramWindows::AttachLink(LinkController& link) {
   main_->lowerGroups().onCopy = [this, &link](CopyKind kind, int source, int destination) {
     const ChannelCopyActions actions{
         [&link] { return link.linkReady(); },
-        [this] { return dialogs_.AskYesNo(kCopyQuestionTitle, kCopyQuestion); },
+        [this] {
+          return dialogs_.AskYesNo(CoreText(kCopyQuestionTitle).toStdString(),
+                                   CoreText(kCopyQuestion).toStdString());
+        },
         [&link](CopyKind k, int s, int d) { link.SendCopyCommand(k, s, d); }};
     CopyChannel(session(), actions, kind, source, destination);
   };
@@ -119,7 +136,10 @@ void ProgramWindows::AttachHistory(SnapshotBook& snapshots, SettingsKeeper& keep
 }
 
 bool ProgramWindows::HistoryUsable() {
-  return main_->connectionBar().panel().isEnabled() && !session().stepOpen();
+  if (!main_->connectionBar().panel().isEnabled()) return false;
+  // A gesture whose release was lost must not block the history.
+  session().editor().EndGesture();
+  return !session().stepOpen();
 }
 
 void ProgramWindows::AttachFiles(FileStore& files) { editor_->AttachFiles(files); }

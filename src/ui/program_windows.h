@@ -46,6 +46,16 @@ class ProgramWindows {
   // The "Out 4" box: Out 4 shown in both windows, or hidden.
   void ShowOut4(bool shown);
 
+  // The "Language" list's choice, a shipped language's code or "" for
+  // "System": put in force in both windows and shown in the list.
+  void ChooseLanguage(std::string_view choice);
+  // At the start of a run, its language already in force: `shown` is
+  // what the list shows, `kept` the choice to keep unless the user makes
+  // another (a language given on the command line is for one run).
+  void StartWithLanguage(std::string_view kept, std::string_view shown);
+  // The choice the user last made in the list, or the one kept at start.
+  const std::string& languageChoice() const { return languageChoice_; }
+
   MainWindow& main() { return *main_; }
   EditorWindow& editor() { return *editor_; }
   EditingSession& session() { return main_->session(); }
@@ -56,6 +66,7 @@ class ProgramWindows {
   bool HistoryUsable();
 
   Dialogs& dialogs_;
+  std::string languageChoice_;
   std::string chosenSnapshotFile_;  // whose curves the plot shows beneath the live ones
   std::optional<MainWindow> main_;
   std::optional<EditorWindow> editor_;

@@ -2,6 +2,7 @@
 
 #include "editing/editing_session.h"
 #include "ui/kit/dialogs.h"
+#include "ui/kit/translation.h"
 #include "ui/kit/wait_boxes.h"
 #include "ui/main_window/connection_bar.h"
 #include "ui/main_window/lower_groups.h"
@@ -10,6 +11,8 @@
 namespace korvel {
 
 QtUi::QtUi(ProgramWindows& windows, Dialogs& dialogs) : windows_(windows), dialogs_(dialogs) {}
+
+std::string QtUi::Text(WindowText text) { return Tr(EnglishText(text)).toStdString(); }
 
 void QtUi::ShowMessage(std::string_view text) { dialogs_.ShowMessage(text); }
 
@@ -24,6 +27,13 @@ void QtUi::SetPanelEnabled(Panel panel, bool enabled) {
 }
 
 void QtUi::SetConnectCaption(std::string_view caption) {
+  // Handed over by its English, so that the button shows it anew in each
+  // language put in force later.
+  for (const WindowText english : {WindowText::ConnectCaption, WindowText::DisconnectCaption}) {
+    if (caption == Text(english)) {
+      return windows_.main().connectionBar().SetConnectCaption(EnglishText(english));
+    }
+  }
   windows_.main().connectionBar().SetConnectCaption(caption);
 }
 

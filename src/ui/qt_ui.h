@@ -16,6 +16,9 @@ class QtUi : public WindowSurface {
  public:
   QtUi(ProgramWindows& windows, Dialogs& dialogs);
 
+  // The table's texts in the language in force: what the windows show
+  // comes to them translated.
+  std::string Text(WindowText text) override;
   void ShowMessage(std::string_view text) override;
   void HideEditorWindow() override;
   void ShowBusyOverlay(bool shown) override;

@@ -9,11 +9,16 @@
 
 #include "controller/link_events.h"
 
+// Marks a text for translation where it stands, as QT_TRANSLATE_NOOP does
+// (lupdate is told the two are one), in a header that stays std-only: the
+// link checker and the core's tests share it.
+#define KORVEL_TRANSLATE_NOOP(scope, text) text
+
 namespace korvel {
 
 // The texts the windows show for what the link and the exchanges report,
-// in one table, each entry a plain literal (a translation marks them where
-// they stand). %1 and %2 stand for what Filled puts in.
+// in one table, in English, each marked for translation where it stands.
+// %1 and %2 stand for what Filled puts in.
 enum class WindowText {
   ConnectCaption,
   DisconnectCaption,
@@ -32,24 +37,27 @@ enum class WindowText {
   Count,
 };
 
+// One text a line, as scripts/check-layers reads the table.
+// clang-format off
 inline constexpr const char* kWindowTexts[] = {
-    "Connect",
-    "Disconnect",
-    "No port or in use.",
-    "tried %1: %2",
-    "overtime,please try again.",
-    "interrupt.",
+    KORVEL_TRANSLATE_NOOP("Korvel", "Connect"),
+    KORVEL_TRANSLATE_NOOP("Korvel", "Disconnect"),
+    KORVEL_TRANSLATE_NOOP("Korvel", "No port or in use."),
+    KORVEL_TRANSLATE_NOOP("Korvel", "tried %1: %2"),
+    KORVEL_TRANSLATE_NOOP("Korvel", "overtime,please try again."),
+    KORVEL_TRANSLATE_NOOP("Korvel", "interrupt."),
     // The comma is the full-width U+FF0C, as the processor's own tools show it.
-    "overtime\xEF\xBC\x8Ctry again.",
-    "Successfully save.",
+    KORVEL_TRANSLATE_NOOP("Korvel", "overtime\xEF\xBC\x8Ctry again."),
+    KORVEL_TRANSLATE_NOOP("Korvel", "Successfully save."),
     // Two exchanges at once would mix their replies, so the second is refused.
-    "The processor is still busy with the last preset exchange. Press again when it has ended.",
-    "File damaged.",
-    "The file could not be read: %1",
-    "The file was not saved: %1. A file already there is unchanged.",
-    "Korvel PC Controller",
-    "Do you want to save this group?",
+    KORVEL_TRANSLATE_NOOP("Korvel", "The processor is still busy with the last preset exchange. Press again when it has ended."),
+    KORVEL_TRANSLATE_NOOP("Korvel", "File damaged."),
+    KORVEL_TRANSLATE_NOOP("Korvel", "The file could not be read: %1"),
+    KORVEL_TRANSLATE_NOOP("Korvel", "The file was not saved: %1. A file already there is unchanged."),
+    KORVEL_TRANSLATE_NOOP("Korvel", "Korvel PC Controller"),
+    KORVEL_TRANSLATE_NOOP("Korvel", "Do you want to save this group?"),
 };
+// clang-format on
 static_assert(std::size(kWindowTexts) == static_cast<std::size_t>(WindowText::Count));
 
 inline std::string_view EnglishText(WindowText text) {

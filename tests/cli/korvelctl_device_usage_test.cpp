@@ -85,6 +85,16 @@ TEST_F(Korvelctl, PortsListsThePortsAsTheProgramSortsThem) {
             "USB: the processor's device (0483:5750) is not plugged in\n"
             "A connect finds no port.\n");
 
+  // --port lists that port alone, as a device command's connect looks at it.
+  const Outcome given = RunShell("KORVEL_SERIAL_PORTS=/dev/pts/9 " + std::string(KORVELCTL) +
+                                 " ports --port /dev/pts/77");
+  ASSERT_EQ(given.exitCode, 0) << given.err;
+  EXPECT_TRUE(
+      given.out.starts_with("Serial ports (--port /dev/pts/77):\n"
+                            "  * /dev/pts/77\n"
+                            "USB:"))
+      << given.out;
+
   const Outcome wrong = Run("ports extra");
   EXPECT_EQ(wrong.exitCode, 2);
 }

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "settings_json/settings_json.h"
 #include "cli/kit/preset_input.h"
 #include "cli/korvelctl_runner.h"
 #include "editing/numeric_field.h"
@@ -12,6 +11,7 @@
 #include "model/settings_image.h"
 #include "model/value_lists.h"
 #include "presets/preset_file.h"
+#include "settings_json/settings_json.h"
 
 namespace korvel {
 namespace {
@@ -97,6 +97,15 @@ TEST_F(Korvelctl, JsonUnitsStandForTheirIndexes) {
   EXPECT_EQ(read.hpfType[1], kLinkwitzRiley24);
   EXPECT_EQ(read.ActiveBandGain(BandIndexOf(3, 0)), 150) << "the shelf gain of the LS band";
 
+  // A band's gain in dB is its own type's index: with only the peaking
+  // gains left out, a PEQ band's is read from it beside the shelf gains.
+  nlohmann::json peq = shown;
+  peq.erase("bandPeqGainIndex");
+  peq["bandGainDb"][0] = -4.0;
+  const Outcome peqEncoded = Run("encode -", peq.dump());
+  ASSERT_EQ(peqEncoded.exitCode, 0) << peqEncoded.err;
+  EXPECT_EQ(SettingsFromSinglePresetFile(peqEncoded.out)->bandPeqGainIndex[0], 100);
+
   struct Case {
     const char* key;
     nlohmann::json value;
@@ -105,6 +114,7 @@ TEST_F(Korvelctl, JsonUnitsStandForTheirIndexes) {
       {"bandFreqHz", 1000, "bandFreqHz[0]: 1000 disagrees with bandFreqIndex[0] (19.7); give one"},
       {"hpfTypeName", "24db-XX", "hpfTypeName[0]: \"24db-XX\" is none of 12db-Bworth"},
       {"gainDb", "loud", "gainDb[0]: \"loud\" is not a number"},
+      {"bandGainDb", 5, "bandGainDb[0]: 5 disagrees with bandPeqGainIndex[0] (0.0); give one"},
   };
   for (const auto& c : cases) {
     nlohmann::json both = shown;
@@ -128,6 +138,21 @@ TEST_F(Korvelctl, GroupFileShowsTwentyRecords) {
   EXPECT_EQ(array[19]["gainIndex"][0], 19);
   const Outcome text = Run("show -", group);
   EXPECT_NE(text.out.find("Preset 20\nIn 1: gain -10.1 dB"), std::string::npos);
+
+  // The array back into the group file; one of another length is refused,
+  // and a wrong preset is named.
+  const Outcome encoded = Run("encode -", json.out);
+  EXPECT_EQ(encoded.exitCode, 0) << encoded.err;
+  EXPECT_EQ(encoded.out, group);
+  auto three = array;
+  three.erase(three.begin() + 3, three.end());
+  EXPECT_EQ(Run("encode -", three.dump()).err,
+            "korvelctl: expected a JSON object of settings, or an array of 20 of them (a "
+            "group)\n");
+  auto wrong = array;
+  wrong[3]["gainIndex"][0] = 256;
+  EXPECT_EQ(Run("encode -", wrong.dump()).err,
+            "korvelctl: preset 4: gainIndex[0]: 256 is not a number from 0 to 255\n");
 }
 
 TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
@@ -150,6 +175,11 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
   marked["gainIndex"][3] = 12345;
   std::string overflow = marked.dump();
   overflow.replace(overflow.find("12345"), 5, "1e999");
+  nlohmann::json inUnits = SettingsToJson(DspSettings());
+  inUnits.erase("gainIndex");
+  inUnits["gainDb"][1] = 12345;
+  std::string unitOverflow = inUnits.dump();
+  unitOverflow.replace(unitOverflow.find("12345"), 5, "-1e999");
   auto negative = good;
   negative["hpfType"][0] = -1;
   const std::string huge = Write("huge", "");
@@ -172,6 +202,8 @@ TEST_F(Korvelctl, BadInputGetsOneLineAndAnExitCode) {
        "/no/\\x1b[2J: No such"},
       {"number overflow", "encode -", overflow, 1,
        "gainIndex[3]: 1e999 is not a number from 0 to 255\n"},
+      {"number overflow in units", "encode -", unitOverflow, 1,
+       "gainDb[1]: -1e999 is beyond a double's range\n"},
       {"not json", "encode -", "{\n \"mute\": [1,", 1,
        "standard input is not JSON (line 2, column "},
       {"unknown channel", "plot - -o x.png --channel Out9", "", 2,

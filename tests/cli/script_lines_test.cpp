@@ -30,6 +30,15 @@ TEST(ScriptLines, SplitsWordsAsAShellDoes) {
   }
 }
 
+TEST(ScriptLines, ReadsLinesAsEveryTextFileOfTheProgramIsRead) {
+  // A byte-order mark in front, and a lone CR (old Mac files) ending a line.
+  const auto lines = SplitScript("\xEF\xBB\xBFrecall 1\rstatus\r\n");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].words, (Arguments{"recall", "1"}));
+  EXPECT_EQ(lines[1].number, 2);
+  EXPECT_EQ(lines[1].words, (Arguments{"status"}));
+}
+
 TEST(ScriptLines, KeepsTheNumbersOfTheLinesLeft) {
   const auto lines = SplitScript("# setup\n\nrecall 1\r\n   \nstore 2 'open\nstatus");
   ASSERT_EQ(lines.size(), 3u);

@@ -81,6 +81,26 @@ TEST_F(SendChainTest, SlotRaisedAgainWhileInFlightIsSentTwiceWithTheNewValues) {
   EXPECT_EQ(writes, (std::vector<std::string>{expected, expected}));
 }
 
+TEST_F(SendChainTest, AWaitingSlotSendsTheValuesOfWhenItGoesOut) {
+  ASSERT_TRUE(ConnectToProcessor());
+  const Microseconds start = clock.Now();
+  link.BuildAndRaise(ChannelSettingsSlot(2));  // picked first, sent 200 ms later
+  link.BuildAndRaise(CrossoverSlot(2));
+  clock.AdvanceBy(100ms);
+  settings.delaySteps[2] = 33;    // in flight
+  settings.hpfFreqIndex[2] = 77;  // the crossover waits
+  clock.AdvanceBy(2s);
+  std::vector<std::string> writes;
+  for (const auto& text : SentSince(start)) {
+    if (text.substr(8, 2) == "A1") writes.push_back(text);
+  }
+  EXPECT_EQ(writes, (std::vector<std::string>{
+                        FrameText(ParameterWriteFrame(settings, ChannelSettingsSlot(2))),
+                        FrameText(ParameterWriteFrame(settings, CrossoverSlot(2)))}));
+  EXPECT_EQ(engine.settings().delaySteps[2], 33);
+  EXPECT_EQ(engine.settings().hpfFreqIndex[2], 77);
+}
+
 TEST_F(SendChainTest, DragSendsTwoMessagesASecondWithoutPollingOrTimingOut) {
   ASSERT_TRUE(ConnectToProcessor());
   engine.faults().silent = true;  // nothing answers while the drag lasts

@@ -122,5 +122,40 @@ TEST_F(PointDragTest, ClosingTheEditorUnderAHeldPointEndsTheDrag) {
   EXPECT_TRUE(raised.empty());
 }
 
+// The release was lost (a box took it): an undo, a restore or an image
+// ends the drag first, as its release would, instead of doing nothing.
+TEST_F(PointDragTest, WhatNeedsTheWholeHistoryEndsAHeldDragFirst) {
+  const int before = settings.bandFreqIndex[0];
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    std::function<void()> check;
+  } cases[] = {
+      {"undo", [&] { EXPECT_TRUE(session.Undo()); },
+       [&] { EXPECT_EQ(settings.bandFreqIndex[0], before) << "the whole drag undone"; }},
+      {"restore", [&] { session.ApplySettings(DspSettings{}, "Restore Snapshot 1"); },
+       [&] {
+         EXPECT_EQ(settings, DspSettings{});
+         EXPECT_EQ(session.history().undoName(), "Restore Snapshot 1");
+       }},
+      {"image", [&] { session.editor().TakeImage(DspSettings{}); },
+       [&] { EXPECT_FALSE(session.history().canUndo()); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(drag.Press(Point(0).x, Point(0).y));
+    ASSERT_TRUE(drag.Move(555, 87));
+    c.act();
+    EXPECT_FALSE(session.stepOpen());
+    EXPECT_FALSE(drag.dragging());
+    c.check();
+    ClearRecords();
+    EXPECT_FALSE(drag.Move(600, 100)) << "the point is no longer held";
+    EXPECT_TRUE(raised.empty());
+    session.SetGain(2, 50);
+    EXPECT_TRUE(session.Undo()) << "a later edit is a step of its own";
+  }
+}
+
 }  // namespace
 }  // namespace korvel

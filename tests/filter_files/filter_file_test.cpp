@@ -53,6 +53,18 @@ TEST(FilterFile, EverySampleReads) {
   EXPECT_EQ(ParseFilterFile(SampleText("room-eq-filters.txt"))->equaliser, "Generic");
 }
 
+// A byte-order mark in front, as many editors write one, is no part of
+// the first line, in every format.
+TEST(FilterFile, AByteOrderMarkInFrontIsRead) {
+  for (const char* sample : {"room-eq-filters.txt", "apo-config.txt", "autoeq-parametric.txt"}) {
+    const auto plain = ParseFilterFile(SampleText(sample));
+    const auto marked = ParseFilterFile("\xEF\xBB\xBF" + SampleText(sample));
+    ASSERT_TRUE(marked) << sample << ": " << marked.failure().reason;
+    EXPECT_EQ(marked->filters.size(), plain->filters.size()) << sample;
+    EXPECT_EQ(marked->equaliser, plain->equaliser) << sample;
+  }
+}
+
 // Blanks, tabs, CR LF, a byte-order mark, comments and commands of the
 // configuration that are not for one channel.
 TEST(FilterFile, TheConfigurationSyntaxAroundTheFilters) {

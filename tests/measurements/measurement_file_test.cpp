@@ -49,6 +49,27 @@ TEST(MeasurementFile, EverySeparatorAndDecimalMark) {
   }
 }
 
+// Saved as "Unicode" on Windows: UTF-16 of either byte order, read as the
+// text it is, a damaged line quoted in its characters.
+TEST(MeasurementFile, Utf16IsReadAsItsText) {
+  const auto utf16 = [](std::string_view text, bool littleEndian) {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : text) bytes += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+    return bytes;
+  };
+  for (const bool littleEndian : {true, false}) {
+    const auto parsed =
+        ParseMeasurement(utf16("* Freq dB\r\n20 -3.5\r\n40,0;-1,0\r\n", littleEndian));
+    ASSERT_TRUE(parsed) << littleEndian << ": " << parsed.failure().reason;
+    EXPECT_EQ(parsed->frequencies, (std::vector<double>{20.0, 40.0}));
+    EXPECT_EQ(parsed->levels, (std::vector<double>{-3.5, -1.0}));
+    const auto damaged = ParseMeasurement(utf16("20 1\nFreq dB\n", littleEndian));
+    ASSERT_FALSE(damaged);
+    EXPECT_EQ(damaged.failure().reason,
+              "line 2: not a comment and not frequency and level: \"Freq dB\"");
+  }
+}
+
 TEST(MeasurementFile, ADamagedFileNamesTheLine) {
   const struct {
     std::string text;

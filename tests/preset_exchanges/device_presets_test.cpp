@@ -38,8 +38,9 @@ TEST_F(DevicePresetsTest, RecallOfSlot20TakesItsImage) {
 
   ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.progressBoxShown; }, 2s));
   EXPECT_EQ(settings, stored);
-  // The image came after one tick of the bar, and no poll went out meanwhile.
-  EXPECT_EQ(ui.progressPercents, (std::vector<int>{0, 5}));
+  // The image came after one tick of the bar, which then ends full, and no
+  // poll went out meanwhile.
+  EXPECT_EQ(ui.progressPercents, (std::vector<int>{0, 5, 100}));
   EXPECT_EQ(serial.sent.size() - first, 1u);
   EXPECT_TRUE(ui.AllPanelsEnabled());
   const Microseconds applied = clock.Now();

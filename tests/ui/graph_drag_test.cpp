@@ -77,6 +77,25 @@ TEST_F(GraphDragTest, AMoveWithNoButtonHeldEndsADragWhoseReleaseWasLost) {
   EXPECT_EQ(Cursor(), Qt::ArrowCursor);
 }
 
+// A box opens (the window is deactivated) or the plot hides in the middle
+// of a drag: no release will come, so the drag's step ends there.
+TEST_F(GraphDragTest, ABoxOrAHiddenPlotEndsTheDragAndItsStep) {
+  for (const QEvent::Type lost : {QEvent::WindowDeactivate, QEvent::Hide}) {
+    Press(kBand1);
+    MoveTo({300, 60});
+    ASSERT_TRUE(session.stepOpen());
+    QEvent event(lost);
+    QApplication::sendEvent(&view.graph, &event);
+    EXPECT_FALSE(session.stepOpen()) << lost;
+    EXPECT_TRUE(session.history().canUndo());
+    ClearRecords();
+    MoveTo({600, 150});
+    EXPECT_TRUE(raised.empty()) << "the point is no longer held";
+    ASSERT_TRUE(session.Undo());
+    ClearRecords();
+  }
+}
+
 TEST_F(GraphDragTest, OverlappingPointsGrabTheLowerBand) {
   settings.bandFreqIndex[1] = 2;  // band 2 right beside band 1
   window.RefreshBandsAndCrossovers();

@@ -77,9 +77,9 @@ void DeviceSession::CheckPresetFile(const std::string& path, PresetFileKind kind
   const PresetFileKind other =
       kind == PresetFileKind::Single ? PresetFileKind::Group : PresetFileKind::Single;
   if (ChoosePresetFile(console_, core_->files(), kSingleOpenDialog, other).text) {
-    message += other == PresetFileKind::Group
-                   ? "\n" + PrintableText(name) + " holds 20 presets: push --group writes them."
-                   : "\n" + PrintableText(name) + " holds one preset: push without --group.";
+    message.append("\n").append(PrintableText(name));
+    message += other == PresetFileKind::Group ? " holds 20 presets: push --group writes them."
+                                              : " holds one preset: push without --group.";
   }
   throw DeviceFailure(message, kExitFailed);
 }
@@ -123,18 +123,10 @@ bool DeviceSession::Sent(const std::vector<int>& sendSlots) const {
   return true;
 }
 
-bool DeviceSession::AllSent() const {
-  if (link().slotInFlight() != 0) return false;
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    if (link().sendQueue().IsRaised(slot)) return false;
-  }
-  return true;
-}
-
 void DeviceSession::AwaitSent(const std::function<void()>& step) {
   const auto sent = [&] {
     step();
-    return AllSent();
+    return link().Idle();
   };
   Run([] {}, sent, kSendLimit, Words(WindowText::Interrupt));
 }

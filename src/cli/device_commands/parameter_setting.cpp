@@ -5,7 +5,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "settings_json/unit_values.h"
 #include "editing/channel_editing.h"
 #include "editing/numeric_field.h"
 #include "model/decimal_text.h"
@@ -13,6 +12,7 @@
 #include "model/value_lists.h"
 #include "model/value_tables.h"
 #include "protocol/message_catalogue.h"
+#include "settings_json/unit_values.h"
 
 namespace korvel {
 
@@ -64,8 +64,15 @@ bool IsFieldName(std::string_view word) {
 
 bool Words::AtField() const { return empty() || IsFieldName(*Peek()); }
 
+// A number typed for the field. One beyond a double's range is refused
+// rather than clamped: it is no value anyone meant.
 std::string Number(const std::string& what, const std::string& word) {
   if (!ParseDecimal(word)) throw UsageError("set: " + what + " " + Quoted(word) + " is no number");
+  if (BeyondDoubleRange(word)) {
+    constexpr std::size_t kMostShown = 24;
+    const std::string shown = word.size() > kMostShown ? word.substr(0, kMostShown) + "…" : word;
+    throw UsageError("set: " + what + " " + Quoted(shown) + " is beyond a double's range");
+  }
   return word;
 }
 
@@ -206,7 +213,7 @@ void ReadCrossover(Words& words, ParameterSetting& setting) {
     const std::string& word = words.Take("frequency or type");
     bool taken = false;
     if (ParseDecimal(word)) {
-      taken = SetOnce(setting.number, word);
+      taken = SetOnce(setting.number, Number("frequency", word));
     } else if (const auto type = FindInList(CrossoverTypeNames, word)) {
       taken = SetOnce(setting.type, *type);
     } else {

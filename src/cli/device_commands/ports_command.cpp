@@ -8,6 +8,7 @@
 #include "hid/hid_api_bus.h"
 #include "hid/hid_device_name.h"
 #include "model/printable_text.h"
+#include "serial/port_choice.h"
 #include "serial/serial_link.h"
 
 namespace korvel {
@@ -19,10 +20,22 @@ struct Listing {
   std::vector<HidDeviceInfo> usb;  // the processor's devices
   std::optional<std::size_t> usbChosen;
   std::optional<std::string> variable;  // KORVEL_SERIAL_PORTS
+  std::optional<std::string> port;      // --port, listed alone in its place
 };
 
-Listing ListWhatConnectSees() {
+// What a connect would look at; with --port PATH, as the device commands
+// look: at that port alone.
+Listing ListWhatConnectSees(const std::optional<std::string>& port) {
   Listing listing;
+  if (qEnvironmentVariableIsSet(SerialLink::kPortsVariable)) {
+    listing.variable = qEnvironmentVariable(SerialLink::kPortsVariable).toStdString();
+  }
+  if (port) {
+    if (const auto listed = ListOnlyPort(*port); !listed) {
+      throw UsageError("--port: " + listed.failure().reason);
+    }
+    listing.port = port;
+  }
   listing.serial.Update(ListedSerialPorts());
   HidApiBus bus;
   for (HidDeviceInfo& device : bus.Enumerate()) {
@@ -31,9 +44,6 @@ Listing ListWhatConnectSees() {
     // A connect goes over USB while the device of that name is there.
     if (named && !listing.usbChosen) listing.usbChosen = listing.usb.size();
     listing.usb.push_back(std::move(device));
-  }
-  if (qEnvironmentVariableIsSet(SerialLink::kPortsVariable)) {
-    listing.variable = qEnvironmentVariable(SerialLink::kPortsVariable).toStdString();
   }
   return listing;
 }
@@ -44,9 +54,14 @@ bool SerialChosen(const Listing& listing, std::size_t k) {
 
 std::string PortsText(const Listing& listing) {
   std::string out = "Serial ports";
-  out += listing.variable ? " (" + std::string(SerialLink::kPortsVariable) + "=" +
-                                PrintableText(*listing.variable) + "):"
-                          : " (the system's):";
+  if (listing.port) {
+    out += " (--port " + PrintableText(*listing.port) + "):";
+  } else if (listing.variable) {
+    out += " (" + std::string(SerialLink::kPortsVariable) + "=" + PrintableText(*listing.variable) +
+           "):";
+  } else {
+    out += " (the system's):";
+  }
   const auto& names = listing.serial.names();
   out += names.empty() ? " none\n" : "\n";
   for (std::size_t k = 0; k < names.size(); ++k) {
@@ -81,15 +96,17 @@ std::string PortsJson(const Listing& listing) {
                     {"usbDevices", usb},
                     {"connectUses", chosen},
                     {SerialLink::kPortsVariable,
-                     listing.variable ? Json(PrintableText(*listing.variable)) : Json()}};
+                     listing.variable ? Json(PrintableText(*listing.variable)) : Json()},
+                    {"port", listing.port ? Json(PrintableText(*listing.port)) : Json()}};
   return out.dump(2) + "\n";
 }
 
 }  // namespace
 
 int Ports(const Arguments& args) {
-  const bool json = ParseCommandLine("ports", args, {}, {}, {"--json"}).Flag("--json");
-  const Listing listing = ListWhatConnectSees();
+  const CommandLine line = ParseCommandLine("ports", args, {}, {"--port"}, {"--json"});
+  const Listing listing = ListWhatConnectSees(line.Value("--port"));
+  const bool json = line.Flag("--json");
   WriteStandardOutput(json ? PortsJson(listing) : PortsText(listing));
   return 0;
 }

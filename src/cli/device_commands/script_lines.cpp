@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "model/text_lines.h"
+
 namespace korvel {
 
 namespace {
@@ -49,15 +51,11 @@ Arguments SplitWords(std::string_view line, std::string& error) {
 
 std::vector<ScriptLine> SplitScript(std::string_view text) {
   std::vector<ScriptLine> lines;
-  int number = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    ++number;
+  TextLines reader(text);
+  while (const auto line = reader.Next()) {
     ScriptLine split;
-    split.number = number;
-    split.words = SplitWords(line, split.error);
+    split.number = reader.number();
+    split.words = SplitWords(*line, split.error);
     if (!split.words.empty() || !split.error.empty()) lines.push_back(std::move(split));
   }
   return lines;

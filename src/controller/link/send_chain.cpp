@@ -17,12 +17,12 @@ constexpr Milliseconds kPauseAfterSlotHeader{50};
 void SendChain::BuildAndRaise(int slot) {
   // Another slot has no parameter group to build its message from.
   const bool parameter = slot >= kFirstParameterSlot && slot <= kLastParameterSlot;
-  if (link_.linkReady && parameter) sendQueue_.Raise(slot, ParameterWriteFrame(settings_, slot));
+  if (link_.linkReady && parameter) sendQueue_.Raise(slot);
 }
 
 void SendChain::SendCopyCommand(CopyKind kind, int source, int destination) {
   if (link_.linkReady) {
-    sendQueue_.Raise(kChannelCopySlot, ChannelCopyFrame(kind, source, destination));
+    sendQueue_.RaiseCopy(kind, source, destination);
   }
 }
 

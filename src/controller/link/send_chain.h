@@ -27,13 +27,13 @@ enum class SettingsRequest {
 // (intimer), which any received data ends.
 class SendChain {
  public:
-  SendChain(LinkState& link, const DspSettings& settings) : link_(link), settings_(settings) {}
+  SendChain(LinkState& link, const DspSettings& settings) : link_(link), sendQueue_(settings) {}
 
-  // Builds the message of parameter slot 1..64 from the model and raises
-  // it; nothing while the link is not ready, nor for another slot.
+  // Raises parameter slot 1..64, whose message is built from the model when
+  // it goes out; nothing while the link is not ready, nor for another slot.
   void BuildAndRaise(int slot);
   void SendCopyCommand(CopyKind kind, int source, int destination);
-  void RaiseStatusRequest() { sendQueue_.RaiseStatusRequest(); }
+  void RaiseStatusRequest() { sendQueue_.Raise(kStatusSlot); }
 
   // The write form of an image: header, a pumped pause, the remainder.
   // False, sending nothing, when the text is not an image.
@@ -53,6 +53,8 @@ class SendChain {
   void ResumePolling();
   // Stops the whole chain; a slot picked but not yet sent is dropped.
   void Stop();
+  // The parameter slots waiting are lowered; the copy and the status request wait on.
+  void LowerParameterSlots() { sendQueue_.LowerParameterSlots(); }
   // Nothing raised or picked before is sent any more.
   void DropPending();
 
@@ -75,7 +77,6 @@ class SendChain {
   void SuspendPoll();
 
   LinkState& link_;
-  const DspSettings& settings_;
   SendQueue sendQueue_;
   int slotInFlight_ = 0;
   SettingsRequest lastSettingsRequest_ = SettingsRequest::Connect;

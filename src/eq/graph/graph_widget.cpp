@@ -22,6 +22,14 @@ void GraphWidget::SetMouseHandler(GraphMouseHandler* handler) {
   setMouseTracking(handler != nullptr);
 }
 
+bool GraphWidget::event(QEvent* event) {
+  // A box opened or another window took the mouse, or the plot hid: the
+  // release of a press in progress will never come here.
+  const QEvent::Type type = event->type();
+  if (mouse_ && (type == QEvent::WindowDeactivate || type == QEvent::Hide)) mouse_->Release();
+  return QWidget::event(event);
+}
+
 void GraphWidget::mousePressEvent(QMouseEvent* event) {
   if (!mouse_) return;
   mouse_->Press(event->position().toPoint());

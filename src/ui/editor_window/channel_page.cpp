@@ -15,8 +15,10 @@
 #include "ui/editor_window/editor_page_layout.h"
 #include "ui/kit/file_drops.h"
 #include "ui/kit/list_refresh.h"
+#include "ui/kit/local_numbers.h"
 #include "ui/kit/numeric_field_events.h"
 #include "ui/kit/spin_buttons.h"
+#include "ui/kit/translation.h"
 
 namespace korvel {
 
@@ -63,7 +65,10 @@ struct CrossoverRow {
   int y;
 };
 constexpr std::array<CrossoverRow, 4> kCrossoverCaptions = {
-    {{"HPF", 43}, {"Type", 86}, {"LPF", 129}, {"Type", 172}}};
+    {{QT_TRANSLATE_NOOP("Korvel", "HPF"), 43},
+     {QT_TRANSLATE_NOOP("Korvel", "Type"), 86},
+     {QT_TRANSLATE_NOOP("Korvel", "LPF"), 129},
+     {QT_TRANSLATE_NOOP("Korvel", "Type"), 172}}};
 constexpr int kCrossoverCaptionX = 10;
 constexpr QSize kCrossoverCaption{46, 17};
 constexpr QRect kHpfFrequency{62, 39, 75, 22};
@@ -77,11 +82,31 @@ constexpr QRect kLpfType{62, 168, 94, 22};
 constexpr QRect kEqGroup{176, 8, 425, 265};
 constexpr QRect kEqPanel{8, 16, 409, 241};
 constexpr std::array<ControlSpec, 5> kEqHeaders = {{
-    {{}, ControlKind::Label, {2, 2, 35, 18}, " NO.", ControlStyle::SilverLabel},
-    {{}, ControlKind::Label, {39, 2, 94, 18}, "     Frequency", ControlStyle::SilverLabel},
-    {{}, ControlKind::Label, {135, 2, 94, 18}, "        Gain", ControlStyle::SilverLabel},
-    {{}, ControlKind::Label, {231, 2, 94, 18}, "      Q value", ControlStyle::SilverLabel},
-    {{}, ControlKind::Label, {327, 2, 68, 18}, "     Type", ControlStyle::SilverLabel},
+    {{},
+     ControlKind::Label,
+     {2, 2, 35, 18},
+     QT_TRANSLATE_NOOP("Korvel", " NO."),
+     ControlStyle::SilverLabel},
+    {{},
+     ControlKind::Label,
+     {39, 2, 94, 18},
+     QT_TRANSLATE_NOOP("Korvel", "     Frequency"),
+     ControlStyle::SilverLabel},
+    {{},
+     ControlKind::Label,
+     {135, 2, 94, 18},
+     QT_TRANSLATE_NOOP("Korvel", "        Gain"),
+     ControlStyle::SilverLabel},
+    {{},
+     ControlKind::Label,
+     {231, 2, 94, 18},
+     QT_TRANSLATE_NOOP("Korvel", "      Q value"),
+     ControlStyle::SilverLabel},
+    {{},
+     ControlKind::Label,
+     {327, 2, 68, 18},
+     QT_TRANSLATE_NOOP("Korvel", "     Type"),
+     ControlStyle::SilverLabel},
 }};
 // Band row n (0..7) at y = 22 + 24 n; x of its controls.
 constexpr int kFirstRowY = 22;
@@ -113,21 +138,22 @@ constexpr std::array<FileButton, 3> kFileButtons = {{
     {"ImportButton",
      false,
      {607, 14, 70, 23},
-     "Import\u2026",
-     "Read a filter file into this channel's bands, crossover and gain (Ctrl+I)",
-     "import filters"},
+     QT_TRANSLATE_NOOP("Korvel", "Import\u2026"),
+     QT_TRANSLATE_NOOP("Korvel",
+                       "Read a filter file into this channel's bands, crossover and gain (Ctrl+I)"),
+     QT_TRANSLATE_NOOP("Korvel", "import filters")},
     {"MeasurementButton",
      true,
      {10, 206, 96, 23},
-     "Measurement\u2026",
-     "Draw a measurement of this channel under its curve (Ctrl+M)",
-     "load measurement"},
+     QT_TRANSLATE_NOOP("Korvel", "Measurement\u2026"),
+     QT_TRANSLATE_NOOP("Korvel", "Draw a measurement of this channel under its curve (Ctrl+M)"),
+     QT_TRANSLATE_NOOP("Korvel", "load measurement")},
     {"ClearMeasurementButton",
      true,
      {110, 206, 44, 23},
-     "Clear",
-     "Remove the measurement from the graph",
-     "clear measurement"},
+     QT_TRANSLATE_NOOP("Korvel", "Clear"),
+     QT_TRANSLATE_NOOP("Korvel", "Remove the measurement from the graph"),
+     QT_TRANSLATE_NOOP("Korvel", "clear measurement")},
 }};
 constexpr QRect kMeasurementFileLabel{10, 235, 144, 17};
 enum FileButtonIndex { kImportButton, kMeasurementButton, kClearButton };
@@ -136,21 +162,24 @@ constexpr std::array<NumericField, 3> kBandKinds = {NumericField::BandFrequency,
                                                     NumericField::BandGain, NumericField::BandQ};
 
 QString AccessibleBand(int channel, int n, std::string_view what) {
-  return AccessibleName(channel, "band " + std::to_string(n + 1) + " " + std::string(what));
+  return Korvel::tr("%1 band %2 %3").arg(ChannelName(channel)).arg(n + 1).arg(Tr(what));
 }
 
 QString FieldAccessibleName(int channel, FieldId field) {
   switch (field.kind) {
     case NumericField::BandFrequency:
-      return AccessibleBand(channel, field.index % kBandsPerChannel, "frequency");
+      return AccessibleBand(channel, field.index % kBandsPerChannel,
+                            QT_TRANSLATE_NOOP("Korvel", "frequency"));
     case NumericField::BandGain:
-      return AccessibleBand(channel, field.index % kBandsPerChannel, "gain");
+      return AccessibleBand(channel, field.index % kBandsPerChannel,
+                            QT_TRANSLATE_NOOP("Korvel", "gain"));
     case NumericField::BandQ:
-      return AccessibleBand(channel, field.index % kBandsPerChannel, "Q");
+      return AccessibleBand(channel, field.index % kBandsPerChannel,
+                            QT_TRANSLATE_NOOP("Korvel", "Q"));
     case NumericField::HighPassFrequency:
-      return AccessibleName(channel, "high-pass frequency");
+      return AccessibleName(channel, QT_TRANSLATE_NOOP("Korvel", "high-pass frequency"));
     case NumericField::LowPassFrequency:
-      return AccessibleName(channel, "low-pass frequency");
+      return AccessibleName(channel, QT_TRANSLATE_NOOP("Korvel", "low-pass frequency"));
   }
   return {};
 }
@@ -188,25 +217,31 @@ void ChannelPage::AddNumericField(QWidget& parent, int editNumber, FieldId field
   const std::string editName = Numbered("RzEdit", editNumber);
   controls.edit = CreateControl<QLineEdit>(
       parent, {editName, ControlKind::Edit, rect, {}, ControlStyle::Field});
-  controls.edit->setAccessibleName(FieldAccessibleName(channel_, field));
+  const auto name = [channel = channel_, field] { return FieldAccessibleName(channel, field); };
+  SetLiveText(*controls.edit, TextRole::AccessibleName, name);
   fieldEvents.Attach(*controls.edit, field);
 
   const std::string spinName = Numbered("RzSpinButtons", editNumber);
   controls.spin = CreateControl<SpinButtons>(
       parent, {spinName, ControlKind::SpinButtons, {spin, kSpinButtons}});
-  controls.spin->setAccessibleName(controls.edit->accessibleName());
+  SetLiveText(*controls.spin, TextRole::AccessibleName, name);
   for (QToolButton* arrow : controls.spin->findChildren<QToolButton*>()) {
-    arrow->setAccessibleName(controls.edit->accessibleName() + ' ' + arrow->objectName());
+    SetLiveText(*arrow, TextRole::AccessibleName, [name, arrow] {
+      return Korvel::tr("%1 %2").arg(name(), Tr(arrow->objectName().toStdString()));
+    });
   }
   controls.spin->onStep = [this, field, edit = controls.edit](int direction) {
-    edit->setText(QString::fromStdString(editor_.Spin(field, direction)));
+    ShowNumber(*edit, editor_.Spin(field, direction));
   };
 }
 
 void ChannelPage::CreateCrossoverGroup(NumericFieldEvents& fieldEvents) {
   const ChannelControlNumbers& numbers = kNumbers[channel_];
-  QWidget& group = *CreateControl(
-      *this, {{}, ControlKind::GroupBox, kCrossoverGroup, "XOver", ControlStyle::PageGroup});
+  QWidget& group = *CreateControl(*this, {{},
+                                          ControlKind::GroupBox,
+                                          kCrossoverGroup,
+                                          QT_TRANSLATE_NOOP("Korvel", "XOver"),
+                                          ControlStyle::PageGroup});
   group.setObjectName(QString::fromStdString(CompactChannelName(channel_) + "XOver"));
   crossoverGroup_ = &group;
   for (const CrossoverRow& row : kCrossoverCaptions) {
@@ -228,9 +263,11 @@ void ChannelPage::CreateCrossoverGroup(NumericFieldEvents& fieldEvents) {
     const std::string name = Numbered("RzComboBox", number);
     auto* list =
         CreateControl<QComboBox>(group, {name, ControlKind::List, rect, {}, ControlStyle::Field});
-    for (std::string_view item : CrossoverTypeNames) list->addItem(QString::fromLatin1(item));
-    list->setAccessibleName(AccessibleName(
-        channel_, side == CrossoverSide::HighPass ? "high-pass type" : "low-pass type"));
+    SetListItems(*list, [] { return ListItems(CrossoverTypeNames); });
+    NameForScreenReaders(*list, channel_,
+                         side == CrossoverSide::HighPass
+                             ? QT_TRANSLATE_NOOP("Korvel", "high-pass type")
+                             : QT_TRANSLATE_NOOP("Korvel", "low-pass type"));
     connect(list, &QComboBox::activated, this,
             [this, side](int type) { SetCrossoverType(session_, channel_, side, type); });
     crossoverTypes_[SideIndex(side)] = list;
@@ -239,8 +276,11 @@ void ChannelPage::CreateCrossoverGroup(NumericFieldEvents& fieldEvents) {
 
 void ChannelPage::CreateEqGroup(NumericFieldEvents& fieldEvents) {
   const ChannelControlNumbers& numbers = kNumbers[channel_];
-  QWidget& group =
-      *CreateControl(*this, {{}, ControlKind::GroupBox, kEqGroup, "EQ", ControlStyle::PageGroup});
+  QWidget& group = *CreateControl(*this, {{},
+                                          ControlKind::GroupBox,
+                                          kEqGroup,
+                                          QT_TRANSLATE_NOOP("Korvel", "EQ"),
+                                          ControlStyle::PageGroup});
   group.setObjectName(QString::fromStdString(CompactChannelName(channel_) + "EQ"));
   QWidget& panel = *CreateControl(group, {{}, ControlKind::Area, kEqPanel});
   CreateControls(panel, kEqHeaders);
@@ -250,7 +290,7 @@ void ChannelPage::CreateEqGroup(NumericFieldEvents& fieldEvents) {
   for (int n = 0; n < kBandsPerChannel; ++n) {
     const int y = kFirstRowY + kRowPitch * n;
     const int band = BandIndexOf(channel_, n);
-    const std::string number = " " + std::to_string(n + 1) + " ";
+    const std::string number = std::string(" ").append(std::to_string(n + 1)).append(" ");
     QWidget& label = *CreateControl(
         panel,
         {{}, ControlKind::Label, Offset(kBandNumber, 0, y), number, ControlStyle::SilverLabel});
@@ -262,8 +302,10 @@ void ChannelPage::CreateEqGroup(NumericFieldEvents& fieldEvents) {
     const std::string typeName = Numbered("RzComboBox", numbers.type[n]);
     auto* list = CreateControl<QComboBox>(
         panel, {typeName, ControlKind::List, Offset(kBandType, 0, y), {}, ControlStyle::Field});
-    for (std::string_view item : kBandTypeItems) list->addItem(QString::fromLatin1(item));
-    list->setAccessibleName(AccessibleBand(channel_, n, "type"));
+    SetListItems(*list, [] { return ListItems(kBandTypeItems); });
+    SetLiveText(*list, TextRole::AccessibleName, [channel = channel_, n] {
+      return AccessibleBand(channel, n, QT_TRANSLATE_NOOP("Korvel", "type"));
+    });
     connect(list, &QComboBox::activated, this, [this, band](int type) {
       SetBandType(session_, band, type);
       ShowQRule(band);
@@ -272,9 +314,10 @@ void ChannelPage::CreateEqGroup(NumericFieldEvents& fieldEvents) {
     bandTypes_[n] = list;
   }
   auto* reset = CreateControl<QPushButton>(
-      panel, {numbers.reset, ControlKind::Button, kResetButton, "Reset", ControlStyle::Field});
+      panel, {numbers.reset, ControlKind::Button, kResetButton,
+              QT_TRANSLATE_NOOP("Korvel", "Reset"), ControlStyle::Field});
   reset->setAutoDefault(false);
-  reset->setAccessibleName(AccessibleName(channel_, "reset filters"));
+  NameForScreenReaders(*reset, channel_, QT_TRANSLATE_NOOP("Korvel", "reset filters"));
   connect(reset, &QPushButton::clicked, this, [this] {
     if (onReset) onReset();
   });
@@ -289,9 +332,9 @@ void ChannelPage::CreateFileButtons() {
     QWidget& parent = fileButton.inCrossoverGroup ? *crossoverGroup_ : *this;
     auto* button = CreateControl<QPushButton>(
         parent, {name, ControlKind::Button, fileButton.rect, {}, ControlStyle::Field});
-    button->setText(QString::fromUtf8(fileButton.caption));
-    button->setToolTip(QString::fromUtf8(fileButton.toolTip));
-    button->setAccessibleName(AccessibleName(channel_, fileButton.accessibleName));
+    SetTranslated(*button, TextRole::Caption, fileButton.caption);
+    SetTranslated(*button, TextRole::ToolTip, fileButton.toolTip);
+    NameForScreenReaders(*button, channel_, fileButton.accessibleName);
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [handler = handlers[i]] {
       if (*handler) (*handler)();
@@ -308,7 +351,7 @@ void ChannelPage::CreateFileButtons() {
                                                kMeasurementFileLabel,
                                                {},
                                                ControlStyle::PageCaption,
-                                               "measurement file"});
+                                               QT_TRANSLATE_NOOP("Korvel", "measurement file")});
   ShowMeasurementFile({});
 }
 
@@ -316,14 +359,15 @@ void ChannelPage::ShowMeasurementFile(const std::string& fileName) {
   const QString name = QString::fromStdString(fileName);
   measurementFile_->setText(measurementFile_->fontMetrics().elidedText(
       name, Qt::ElideMiddle, kMeasurementFileLabel.width()));
-  measurementFile_->setToolTip(name.isEmpty()
-                                   ? QStringLiteral("No measurement is drawn")
-                                   : QStringLiteral("The measurement drawn: %1").arg(name));
+  SetLiveText(*measurementFile_, TextRole::ToolTip, [name] {
+    return name.isEmpty() ? Korvel::tr("No measurement is drawn")
+                          : Korvel::tr("The measurement drawn: %1").arg(name);
+  });
   clearMeasurement_->setEnabled(!fileName.empty());
-  clearMeasurement_->setToolTip(fileName.empty()
-                                    ? QString::fromUtf8(kFileButtons[kClearButton].toolTip)
-                                    : QStringLiteral("Remove the measurement %1 from the graph")
-                                          .arg(QString::fromStdString(fileName)));
+  SetLiveText(*clearMeasurement_, TextRole::ToolTip, [name] {
+    return name.isEmpty() ? Tr(kFileButtons[kClearButton].toolTip)
+                          : Korvel::tr("Remove the measurement %1 from the graph").arg(name);
+  });
 }
 
 ChannelPage::FieldControls& ChannelPage::Controls(FieldId field) {
@@ -338,13 +382,13 @@ ChannelPage::FieldControls& ChannelPage::Controls(FieldId field) {
 }
 
 void ChannelPage::ShowField(FieldId field) {
-  Controls(field).edit->setText(QString::fromStdString(FieldText(session_.settings(), field)));
+  ShowNumber(*Controls(field).edit, FieldText(session_.settings(), field));
 }
 
 void ChannelPage::ShowQRule(int band) {
   FieldControls& q = Controls({NumericField::BandQ, band});
   const bool enabled = QFieldEnabled(session_.settings(), band);
-  q.edit->setText(QString::fromStdString(QFieldText(session_.settings(), band)));
+  ShowNumber(*q.edit, QFieldText(session_.settings(), band));
   q.edit->setEnabled(enabled);
   q.spin->setEnabled(enabled);
 }
@@ -373,20 +417,17 @@ void ChannelPage::RefreshCrossoverFrequencies() {
 void ChannelPage::ShowDefaultBands() {
   for (int n = 0; n < kBandsPerChannel; ++n) {
     const int band = BandIndexOf(channel_, n);
-    Controls({NumericField::BandFrequency, band})
-        .edit->setText(QString::fromLatin1(kDefaultFrequencyTexts[n]));
-    Controls({NumericField::BandGain, band}).edit->setText(QString::fromLatin1(kDefaultGainText));
-    Controls({NumericField::BandQ, band}).edit->setText(QString::fromLatin1(kDefaultQText));
+    ShowNumber(*Controls({NumericField::BandFrequency, band}).edit, kDefaultFrequencyTexts[n]);
+    ShowNumber(*Controls({NumericField::BandGain, band}).edit, kDefaultGainText);
+    ShowNumber(*Controls({NumericField::BandQ, band}).edit, kDefaultQText);
     ShowListIndex(*bandTypes_[n], 0);
     ShowQRule(band);
   }
 }
 
 void ChannelPage::ShowDraggedBand(const DraggedBand& dragged) {
-  Controls({NumericField::BandFrequency, dragged.band})
-      .edit->setText(QString::fromStdString(dragged.frequencyText));
-  Controls({NumericField::BandGain, dragged.band})
-      .edit->setText(QString::fromStdString(dragged.gainText));
+  ShowNumber(*Controls({NumericField::BandFrequency, dragged.band}).edit, dragged.frequencyText);
+  ShowNumber(*Controls({NumericField::BandGain, dragged.band}).edit, dragged.gainText);
 }
 
 }  // namespace korvel

@@ -19,7 +19,7 @@ constexpr SliderColumn Output(std::string_view slider, std::string_view label) {
 
 const SliderPageLayout kDelayPage = {
     "DelayPage",
-    "delay",
+    QT_TRANSLATE_NOOP("Korvel", "delay"),
     {{Input("RzTrackBar2", "AALabel7"), Input("RzTrackBar4", "AALabel12"),
       Output("RzTrackBar6", "AALabel17"), Output("RzTrackBar8", "AALabel22"),
       Output("RzTrackBar10", "AALabel27"), Output("RzTrackBar12", "AALabel32")}},

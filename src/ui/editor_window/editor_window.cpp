@@ -26,8 +26,8 @@
 #include "ui/kit/dialogs.h"
 #include "ui/kit/file_drops.h"
 #include "ui/kit/form_layout.h"
-#include "ui/kit/latin1_text.h"
 #include "ui/kit/numeric_field_events.h"
+#include "ui/kit/translation.h"
 #include "ui/kit/window_frame.h"
 
 namespace korvel {
@@ -40,16 +40,18 @@ constexpr int kTabHeight = 20;
 
 // Pages in tab order.
 enum Page { kMixerPage, kGainPage, kDelayPage, kLimitersPage, kFirstChannelPage };
-constexpr std::array<std::string_view, kFirstChannelPage> kFunctionTabs = {"Mixer", "Gain",
-                                                                           " Delay ", "Limiters"};
+constexpr std::array<std::string_view, kFirstChannelPage> kFunctionTabs = {
+    QT_TRANSLATE_NOOP("Korvel", "Mixer"), QT_TRANSLATE_NOOP("Korvel", "Gain"),
+    QT_TRANSLATE_NOOP("Korvel", " Delay "), QT_TRANSLATE_NOOP("Korvel", "Limiters")};
 constexpr int kOut4 = kChannelCount - 1;
 // Out 4's columns of the function pages, shown with its tab.
 constexpr std::array<std::string_view, 4> kOut4Columns = {"MixerOut4", "GainPageOut4",
                                                           "DelayPageOut4", "LimiterOut4"};
 
-constexpr std::string_view kResetQuestion = "Do you want to reset all filters?";
+constexpr std::string_view kResetQuestion =
+    QT_TRANSLATE_NOOP("Korvel", "Do you want to reset all filters?");
 constexpr std::string_view kResetTitle = "Tesbor";
-constexpr std::string_view kIn2ResetTitle = "Korvel PC Controller";
+constexpr std::string_view kIn2ResetTitle = QT_TRANSLATE_NOOP("Korvel", "Korvel PC Controller");
 
 constexpr QPoint kProgressBoxPlace{157, 128};
 const std::array<ControlSpec, 3> kProgressBox = {{
@@ -61,7 +63,7 @@ const std::array<ControlSpec, 3> kProgressBox = {{
     {"ResetProgressCaption",
      ControlKind::Label,
      {24, 8, 270, 16},
-     "Please wait,sending and receving data.           ",
+     QT_TRANSLATE_NOOP("Korvel", "Please wait,sending and receving data.           "),
      ControlStyle::Caption},
     {"ResetProgressBar", ControlKind::ProgressBar, {24, 32, 257, 17}},
 }};
@@ -90,7 +92,7 @@ EditorWindow::EditorWindow(EditingSession& session, Clock& clock, Dialogs& dialo
                     [this](int percent) { progressBar_->setValue(percent); }}),
       fileActions_(session, dialogs) {
   setObjectName("TForm5");
-  setWindowTitle("Korvel PC Controller");
+  SetTranslated(*this, TextRole::WindowTitle, kIn2ResetTitle);
   // A dialog frame with a close button only; modeless.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -142,9 +144,7 @@ void EditorWindow::CreatePages() {
   limitersPage_ = new LimitersPage(session_, stack);
   const std::array<QWidget*, kFirstChannelPage> functionPages = {mixerPage_, gainPage_, delayPage_,
                                                                  limitersPage_};
-  for (int page = 0; page < kFirstChannelPage; ++page) {
-    pages_->addTab(functionPages[page], Latin1Text(kFunctionTabs[page]));
-  }
+  for (int page = 0; page < kFirstChannelPage; ++page) pages_->addTab(functionPages[page], {});
   for (int channel = 0; channel < kChannelCount; ++channel) {
     auto* page = new ChannelPage(channel, session_, fieldEditor_, *fieldEvents_, stack);
     page->onReset = [this, channel] { AskToResetFilters(channel); };
@@ -162,8 +162,16 @@ void EditorWindow::CreatePages() {
       ShowMeasurementFile(channel);
     };
     channelPages_[channel] = page;
-    pages_->addTab(page, Latin1Text(ChannelNames[channel]));
+    pages_->addTab(page, {});
   }
+  KeepShown(*pages_, "tabs", [this] {
+    for (int page = 0; page < kFirstChannelPage; ++page) {
+      pages_->setTabText(page, Tr(kFunctionTabs[page]));
+    }
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+      pages_->setTabText(kFirstChannelPage + channel, ChannelName(channel));
+    }
+  });
   ShowOut4(session_.out4Shown());
   for (int page = 0; page < pages_->count(); ++page) {
     pages_->widget(page)->setAttribute(Qt::WA_StyledBackground);
@@ -274,7 +282,7 @@ void EditorWindow::RefreshLimitersAndRouting() {
 
 void EditorWindow::AskToResetFilters(int channel) {
   const std::string_view title = channel == 1 ? kIn2ResetTitle : kResetTitle;
-  if (!dialogs_.AskYesNo(title, kResetQuestion)) return;
+  if (!dialogs_.AskYesNo(Tr(title).toStdString(), Tr(kResetQuestion).toStdString())) return;
   filterReset_.Start(channel);
   channelPages_[channel]->ShowDefaultBands();
 }

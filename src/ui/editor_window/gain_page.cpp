@@ -13,7 +13,7 @@ std::string GainLabel(int position) { return FormatGainDb(ChannelGainTable[posit
 
 const SliderPageLayout kGainPage = {
     "GainPage",
-    "gain",
+    QT_TRANSLATE_NOOP("Korvel", "gain"),
     {{{"RzTrackBar1", "AALabel6", kLastChannelGain},
       {"RzTrackBar3", "AALabel10", kLastChannelGain},
       {"RzTrackBar5", "AALabel15", kLastChannelGain},

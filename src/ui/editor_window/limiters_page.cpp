@@ -7,6 +7,7 @@
 #include "model/value_lists.h"
 #include "ui/editor_window/editor_page_layout.h"
 #include "ui/kit/list_refresh.h"
+#include "ui/kit/translation.h"
 
 namespace korvel {
 
@@ -37,10 +38,14 @@ struct LimiterRow {
 };
 
 constexpr std::array<LimiterRow, 4> kRows = {{
-    {LimiterField::Threshold, "Threshold", 51, 40, "limiter threshold"},
-    {LimiterField::Attack, "Attack", 90, 79, "limiter attack"},
-    {LimiterField::Release, "Release", 130, 119, "limiter release"},
-    {LimiterField::Ratio, "Ratio", 170, 159, "limiter ratio"},
+    {LimiterField::Threshold, QT_TRANSLATE_NOOP("Korvel", "Threshold"), 51, 40,
+     QT_TRANSLATE_NOOP("Korvel", "limiter threshold")},
+    {LimiterField::Attack, QT_TRANSLATE_NOOP("Korvel", "Attack"), 90, 79,
+     QT_TRANSLATE_NOOP("Korvel", "limiter attack")},
+    {LimiterField::Release, QT_TRANSLATE_NOOP("Korvel", "Release"), 130, 119,
+     QT_TRANSLATE_NOOP("Korvel", "limiter release")},
+    {LimiterField::Ratio, QT_TRANSLATE_NOOP("Korvel", "Ratio"), 170, 159,
+     QT_TRANSLATE_NOOP("Korvel", "limiter ratio")},
 }};
 constexpr int kRatioRow = 3;
 
@@ -58,11 +63,9 @@ QStringList Items(LimiterField field) {
       }
       break;
     case LimiterField::Release:
-      for (std::string_view item : LimiterReleaseNames) items << QString::fromLatin1(item);
-      break;
+      return ListItems(LimiterReleaseNames);
     case LimiterField::Ratio:
-      for (std::string_view item : LimiterRatioNames) items << QString::fromLatin1(item);
-      break;
+      return ListItems(LimiterRatioNames);
   }
   return items;
 }
@@ -93,9 +96,9 @@ LimitersPage::LimitersPage(EditingSession& session, QWidget* parent)
                                                     {19, line.listY, 100, 22},
                                                     {},
                                                     ControlStyle::Field});
-      list->addItems(Items(line.field));
+      SetListItems(*list, [field = line.field] { return Items(field); });
       list->setVisible(row != kRatioRow);
-      list->setAccessibleName(AccessibleName(channel, line.accessible));
+      NameForScreenReaders(*list, channel, line.accessible);
       connect(list, &QComboBox::activated, this, [this, output, field = line.field](int item) {
         session_.SetLimiter(output, field, item);
       });

@@ -7,6 +7,7 @@
 #include "model/value_lists.h"
 #include "ui/editor_window/editor_page_layout.h"
 #include "ui/kit/list_refresh.h"
+#include "ui/kit/translation.h"
 
 namespace korvel {
 
@@ -27,7 +28,14 @@ constexpr QRect kList{9, 35, 86, 22};
 constexpr int kOut4 = kOutputCount - 1;
 
 // Out 1 .. Out 3 list mixSource 1..3; Out 4 lists every mixSource 0..3.
-constexpr std::array<std::string_view, 3> kRoutingItems = {"In 1", "In 2", "In 1+ In 2"};
+constexpr std::array<std::string_view, 3> kRoutingItems = {
+    QT_TRANSLATE_NOOP("Korvel", "In 1"), QT_TRANSLATE_NOOP("Korvel", "In 2"),
+    QT_TRANSLATE_NOOP("Korvel", "In 1+ In 2")};
+// Out 4's list, by mixSource.
+constexpr std::array<std::string_view, 4> kOut4RoutingItems = {
+    QT_TRANSLATE_NOOP("Korvel", "OFF"), QT_TRANSLATE_NOOP("Korvel", "A"),
+    QT_TRANSLATE_NOOP("Korvel", "B"), QT_TRANSLATE_NOOP("Korvel", "A+B")};
+static_assert(kOut4RoutingItems.size() == MixSourceNames.size());
 
 // The list position of a mixSource, and back.
 int RoutingItem(int output, int mixSource) { return output == kOut4 ? mixSource : mixSource - 1; }
@@ -45,12 +53,10 @@ MixerPage::MixerPage(EditingSession& session, QWidget* parent)
     group.setVisible(output != kOut4);
     auto* list = CreateControl<QComboBox>(
         group, {column.list, ControlKind::List, kList, {}, ControlStyle::Field});
-    if (output == kOut4) {
-      for (std::string_view item : MixSourceNames) list->addItem(QString::fromLatin1(item));
-    } else {
-      for (std::string_view item : kRoutingItems) list->addItem(QString::fromLatin1(item));
-    }
-    list->setAccessibleName(AccessibleName(channel, "routing"));
+    SetListItems(*list, [output] {
+      return output == kOut4 ? ListItems(kOut4RoutingItems) : ListItems(kRoutingItems);
+    });
+    NameForScreenReaders(*list, channel, QT_TRANSLATE_NOOP("Korvel", "routing"));
     connect(list, &QComboBox::activated, this,
             [this, output](int item) { session_.SetRouting(output, item); });
     lists_[output] = list;

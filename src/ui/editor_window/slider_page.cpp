@@ -1,11 +1,13 @@
 #include "ui/editor_window/slider_page.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QSlider>
 #include <algorithm>
 
 #include "editing/editing_session.h"
 #include "ui/editor_window/editor_page_layout.h"
+#include "ui/kit/local_numbers.h"
 
 namespace korvel {
 
@@ -29,10 +31,11 @@ void AddScaleText(QWidget& group, QRect place, std::string_view text) {
 
 SliderPage::Held OneStepWhileHeld(EditingSession& session) {
   return [&session](bool held) {
+    // Ended early (an undo while held), the rest of the slide is a step of its own.
     if (held) {
-      session.editor().BeginStep();
+      session.editor().BeginGesture([] {});
     } else {
-      session.editor().EndStep();
+      session.editor().GestureReleased();
     }
   };
 }
@@ -58,12 +61,12 @@ SliderPage::SliderPage(const SliderPageLayout& layout, ModelValue model, Changed
     slider->setRange(0, column.maximum);
     // As laid out: the model's start values, before any handler is connected.
     slider->setValue(model_(channel));
-    slider->setAccessibleName(AccessibleName(channel, layout.accessibleSuffix));
+    NameForScreenReaders(*slider, channel, layout.accessibleSuffix);
     sliders_[channel] = slider;
 
-    const std::string text = layout.labelText(model_(channel));
     labels_[channel] = CreateControl<QLabel>(
-        group, {column.label, ControlKind::Label, layout.label, text, ControlStyle::PageCaption});
+        group, {column.label, ControlKind::Label, layout.label, {}, ControlStyle::PageCaption});
+    ShowNumber(*labels_[channel], layout.labelText(model_(channel)));
     if (!column.topScale.empty()) {
       AddScaleText(group, kTopScale, column.topScale);
       AddScaleText(group, kBottomScale, column.bottomScale);
@@ -75,8 +78,18 @@ SliderPage::SliderPage(const SliderPageLayout& layout, ModelValue model, Changed
   }
 }
 
+bool SliderPage::event(QEvent* event) {
+  // A box opened or another window took the mouse, or the page hid: the
+  // release of a held slider will never come, so it is let go here.
+  const QEvent::Type type = event->type();
+  if (type == QEvent::WindowDeactivate || type == QEvent::Hide) {
+    for (QSlider* slider : sliders_) slider->setSliderDown(false);
+  }
+  return QWidget::event(event);
+}
+
 void SliderPage::OnMoved(int channel, int position) {
-  labels_[channel]->setText(QString::fromStdString(layout_.labelText(position)));
+  ShowNumber(*labels_[channel], layout_.labelText(position));
   changed_(channel, position);
 }
 
@@ -88,7 +101,7 @@ void SliderPage::Refresh() {
     // of moves nothing, yet the model must not keep a delay or gain the
     // processor cannot take: take the limited value as a move.
     if (slider.value() != model_(channel)) OnMoved(channel, slider.value());
-    labels_[channel]->setText(QString::fromStdString(layout_.labelText(model_(channel))));
+    ShowNumber(*labels_[channel], layout_.labelText(model_(channel)));
   }
 }
 

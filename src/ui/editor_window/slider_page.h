@@ -54,6 +54,9 @@ class SliderPage : public QWidget {
   // model's value.
   void Refresh();
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   void OnMoved(int channel, int position);
 

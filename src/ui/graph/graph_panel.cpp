@@ -5,7 +5,7 @@
 #include "eq/graph/graph_widget.h"
 #include "ui/graph/measurement_key.h"
 #include "ui/kit/form_layout.h"
-#include "ui/kit/latin1_text.h"
+#include "ui/kit/translation.h"
 
 namespace korvel {
 
@@ -13,8 +13,12 @@ namespace {
 
 constexpr ControlSpec kPanel{
     "Panel25", ControlKind::Area, {8, 76, 961, 287}, {}, ControlStyle::Area};
-constexpr ControlSpec kCaption{"AALabel56", ControlKind::Label,         {432, 2, 120, 20},
-                               "show all ", ControlStyle::GraphCaption, "Graph caption"};
+constexpr ControlSpec kCaption{"AALabel56",
+                               ControlKind::Label,
+                               {432, 2, 120, 20},
+                               QT_TRANSLATE_NOOP("Korvel", "show all "),
+                               ControlStyle::GraphCaption,
+                               QT_TRANSLATE_NOOP("Korvel", "Graph caption")};
 constexpr QPoint kPlotAt{10, 24};
 
 QFrame& CreatePanel(QWidget& window) {
@@ -31,7 +35,7 @@ GraphPanel::GraphPanel(QWidget& window, int pixelRatio)
       plot_(new GraphWidget(*renderer_, &panel_)),
       key_(new MeasurementKey(panel_)) {
   plot_->move(kPlotAt);
-  plot_->setAccessibleName(QStringLiteral("Response graph"));
+  SetTranslated(*plot_, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Korvel", "Response graph"));
   CreateControl(panel_, kCaption);
 }
 
@@ -50,7 +54,8 @@ void GraphPanel::RedrawShowAll(const GraphScene& scene) {
 }
 
 void GraphPanel::SetCaption(std::string_view caption) {
-  Control<QLabel>(panel_, "AALabel56").setText(Latin1Text(caption));
+  // "show all" or a channel's name.
+  SetTranslated(Control<QLabel>(panel_, "AALabel56"), TextRole::Caption, caption);
 }
 
 }  // namespace korvel

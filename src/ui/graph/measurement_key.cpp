@@ -5,6 +5,7 @@
 
 #include "eq/graph/graph_colours.h"
 #include "eq/graph/graph_renderer.h"
+#include "ui/kit/translation.h"
 
 namespace korvel {
 
@@ -23,7 +24,10 @@ MeasurementKey::MeasurementKey(QWidget& panel) : QWidget(&panel) {
   setObjectName("MeasurementKey");
   setGeometry(kKeyPlace);
   setFont(GraphRenderer::ScaleFont());
-  setAccessibleName(QStringLiteral("Key: dotted, measured; dashed, measured + EQ"));
+  SetTranslated(*this, TextRole::AccessibleName,
+                QT_TRANSLATE_NOOP("Korvel", "Key: dotted, measured; dashed, measured + EQ"));
+  // Painted: shown again in a new language.
+  KeepShown(*this, "key", [this] { update(); });
   setAttribute(Qt::WA_TransparentForMouseEvents);
   hide();
 }
@@ -36,14 +40,17 @@ void MeasurementKey::paintEvent(QPaintEvent*) {
   const int baseline = (height() + metrics.ascent() - metrics.descent()) / 2;
   int x = 0;
   for (const auto& [line, colour, text] :
-       {std::tuple{GraphRenderer::MeasurementLine::Measured, kMeasuredCurve, "measured"},
-        std::tuple{GraphRenderer::MeasurementLine::Corrected, kCorrectedCurve, "measured + EQ"}}) {
+       {std::tuple{GraphRenderer::MeasurementLine::Measured, kMeasuredCurve,
+                   QT_TRANSLATE_NOOP("Korvel", "measured")},
+        std::tuple{GraphRenderer::MeasurementLine::Corrected, kCorrectedCurve,
+                   QT_TRANSLATE_NOOP("Korvel", "measured + EQ")}}) {
     GraphRenderer::DrawMeasurementSample(painter, line, {x, middle}, kSampleLength,
                                          ToQColor(colour));
     x += kSampleLength + 4;
     painter.setPen(ToQColor(kScaleText));
-    painter.drawText(x, baseline, QString::fromLatin1(text));
-    x += metrics.horizontalAdvance(QString::fromLatin1(text)) + kGap;
+    const QString shown = Tr(text);
+    painter.drawText(x, baseline, shown);
+    x += metrics.horizontalAdvance(shown) + kGap;
   }
 }
 

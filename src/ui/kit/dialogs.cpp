@@ -8,10 +8,13 @@
 #include <QWindow>
 
 #include "ui/kit/latin1_text.h"
+#include "ui/kit/translation.h"
 
 namespace korvel {
 
 namespace {
+
+constexpr char kMessageTitle[] = QT_TRANSLATE_NOOP("Korvel", "Korvel PC Controller");
 
 // The messages' own texts are UTF-8 (one holds a full-width comma).
 QString Utf8Text(std::string_view text) {
@@ -65,14 +68,13 @@ int ExecOverAskingWindow(QDialog& dialog) {
 }  // namespace
 
 void QtDialogs::ShowMessage(std::string_view text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel PC Controller"), Utf8Text(text),
-                  QMessageBox::Ok);
+  QMessageBox box(QMessageBox::NoIcon, Tr(kMessageTitle), Utf8Text(text), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   ExecOverAskingWindow(box);
 }
 
 bool QtDialogs::AskYesNo(std::string_view title, std::string_view question) {
-  QMessageBox box(QMessageBox::Warning, Latin1Text(title), Utf8Text(question),
+  QMessageBox box(QMessageBox::Warning, Utf8Text(title), Utf8Text(question),
                   QMessageBox::Yes | QMessageBox::No);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::No);
@@ -86,7 +88,7 @@ std::optional<std::string> QtDialogs::AskFileName(const FileDialog& request, boo
   QFileDialog dialog;
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setNameFilter(Latin1Text(request.filterLabel) + QStringLiteral(" (*)"));
+  dialog.setNameFilter(Tr(request.filterLabel) + QStringLiteral(" (*)"));
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   if (folders_ != nullptr) {
     // A folder since removed leaves the toolkit's choice.

@@ -9,7 +9,8 @@
 namespace korvel {
 
 // The program's message boxes: a text with "OK", and the Yes/No warning
-// with "No" the default. Tests put their own answers behind it.
+// with "No" the default, their texts (UTF-8) in the language in force. Tests
+// put their own answers behind it.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;

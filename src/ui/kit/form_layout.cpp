@@ -12,6 +12,7 @@
 #include "ui/kit/latin1_text.h"
 #include "ui/kit/lazy_popup_list.h"
 #include "ui/kit/spin_buttons.h"
+#include "ui/kit/translation.h"
 
 namespace korvel {
 
@@ -22,14 +23,14 @@ QWidget* NewWidget(QWidget& parent, const ControlSpec& control) {
     case ControlKind::Area:
       return new QFrame(&parent);
     case ControlKind::GroupBox:
-      return new QGroupBox(Latin1Text(control.caption), &parent);
+      return new QGroupBox(&parent);
     case ControlKind::Label: {
-      auto* label = new QLabel(Latin1Text(control.caption), &parent);
+      auto* label = new QLabel(&parent);
       label->setTextFormat(Qt::PlainText);
       return label;
     }
     case ControlKind::Button:
-      return new QPushButton(Latin1Text(control.caption), &parent);
+      return new QPushButton(&parent);
     case ControlKind::CheckBox:
       return new QCheckBox(&parent);
     case ControlKind::List: {
@@ -70,8 +71,12 @@ QWidget* detail::CreateWidget(QWidget& parent, const ControlSpec& control) {
                              : control.kind == ControlKind::ProgressBar ? ControlStyle::ProgressBar
                                                                         : control.style;
   ApplyStyle(*widget, style);
-  if (!control.accessibleName.empty())
-    widget->setAccessibleName(Latin1Text(control.accessibleName));
+  if (!control.caption.empty() && control.kind != ControlKind::Edit) {
+    SetTranslated(*widget, TextRole::Caption, control.caption);
+  }
+  if (!control.accessibleName.empty()) {
+    SetTranslated(*widget, TextRole::AccessibleName, control.accessibleName);
+  }
   return widget;
 }
 

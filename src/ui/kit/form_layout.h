@@ -24,6 +24,8 @@ enum class ControlKind {
 
 // One control of a window as its layout table gives it: its form name (the Qt
 // objectName), what it is, where it sits in its parent, its text and its look.
+// The texts are English, marked QT_TRANSLATE_NOOP("Korvel", ...) where a
+// person reads them, and shown in the language in force.
 struct ControlSpec {
   std::string_view objectName;
   ControlKind kind;

@@ -5,10 +5,21 @@
 #include <QLineEdit>
 
 #include "editing/field_editor.h"
+#include "ui/kit/local_numbers.h"
 
 namespace korvel {
 
 namespace {
+
+// The committed value's text. Set even when unchanged: setting it ends the
+// field's own undo history, so Ctrl+Z after a commit is the program's undo
+// and cannot bring back a text the settings no longer hold.
+void ShowCommitted(QLineEdit& edit, const std::string& text) {
+  const bool unchanged = edit.text() == LocalNumber(text);
+  const int cursor = edit.cursorPosition();
+  ShowNumber(edit, text);
+  if (unchanged) edit.setCursorPosition(cursor);
+}
 
 // The field's context menu (its "Paste") takes the focus for a moment: the
 // user has not left the field. Leaving the window is leaving the field, so
@@ -16,11 +27,6 @@ namespace {
 // the text a drag wrote meanwhile is what is remembered on return.
 bool LeavesOrEntersTheField(const QFocusEvent& event) {
   return event.reason() != Qt::PopupFocusReason;
-}
-
-void Show(QLineEdit& edit, const std::string& text) {
-  const QString shown = QString::fromStdString(text);
-  if (edit.text() != shown) edit.setText(shown);
 }
 
 // A typed character the field must not take: printable and not one of its
@@ -34,8 +40,10 @@ bool DroppedCharacter(NumericField kind, const QKeyEvent& event) {
   }
   const QString text = event.text();
   if (text.isEmpty() || !text.at(0).isPrint()) return false;
-  if (text.size() != 1 || text.at(0).unicode() > 0x7f) return true;
-  return !AcceptsCharacter(kind, static_cast<char>(text.at(0).unicode()));
+  // The language's decimal separator stands for the point the core reads.
+  const QChar typed = text.at(0) == DecimalPoint() ? QLatin1Char('.') : text.at(0);
+  if (text.size() != 1 || typed.unicode() > 0x7f) return true;
+  return !AcceptsCharacter(kind, static_cast<char>(typed.unicode()));
 }
 
 }  // namespace
@@ -45,7 +53,7 @@ void NumericFieldEvents::Attach(QLineEdit& edit, FieldId field) {
   edit.installEventFilter(this);
   // setText leaves the field unmodified; typing and pasting modify it.
   connect(&edit, &QLineEdit::textChanged, this, [this, &edit](const QString& text) {
-    if (edit.hasFocus() && !edit.isModified()) editor_.FocusedFieldShows(text.toStdString());
+    if (edit.hasFocus() && !edit.isModified()) editor_.FocusedFieldShows(CanonicalNumber(text));
   });
 }
 
@@ -57,18 +65,18 @@ bool NumericFieldEvents::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn:
       if (LeavesOrEntersTheField(*static_cast<QFocusEvent*>(event))) {
-        editor_.FocusEntered(edit.text().toStdString());
+        editor_.FocusEntered(CanonicalNumber(edit.text()));
       }
       return false;
     case QEvent::FocusOut:
       if (LeavesOrEntersTheField(*static_cast<QFocusEvent*>(event))) {
-        Show(edit, editor_.CommitOnFocusExit(field, edit.text().toStdString()));
+        ShowCommitted(edit, editor_.CommitOnFocusExit(field, CanonicalNumber(edit.text())));
       }
       return false;
     case QEvent::KeyPress: {
       const auto& key = *static_cast<QKeyEvent*>(event);
       if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        Show(edit, editor_.CommitOnEnter(field, edit.text().toStdString()));
+        ShowCommitted(edit, editor_.CommitOnEnter(field, CanonicalNumber(edit.text())));
         return true;
       }
       return DroppedCharacter(field.kind, key);

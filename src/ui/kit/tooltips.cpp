@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "ui/kit/spin_buttons.h"
+#include "ui/kit/translation.h"
 
 namespace korvel {
 
@@ -34,7 +35,7 @@ void GiveTooltips(QWidget& window) {
     if (widget->objectName().isEmpty() || !widget->toolTip().isEmpty() || !Acts(*widget)) continue;
     // A spin pair's arrows are told by the pair.
     if (dynamic_cast<SpinButtons*>(widget->parentWidget()) != nullptr) continue;
-    widget->setToolTip(NameOf(*widget));
+    SetLiveText(*widget, TextRole::ToolTip, [widget] { return NameOf(*widget); });
   }
 }
 

@@ -17,7 +17,7 @@ class EditingSession;
 // beside its channel's name and colour swatch (CheckBox12 of Out 4 shown
 // only with Out 4), which show and hide the session's curves; the edit
 // history's buttons and snapshot list; and the "Out 4" box right of them,
-// which shows Out 4 in both windows.
+// which shows Out 4 in both windows; at the right end the "Language" list.
 class ConnectionBar {
  public:
   ConnectionBar(QWidget& window, EditingSession& session);
@@ -37,10 +37,17 @@ class ConnectionBar {
   // The user clicked the "Out 4" box.
   std::function<void(bool shown)> onShowOut4;
 
+  // The "Language" list shows the choice: a shipped language's code, or
+  // empty for "System".
+  void ShowLanguageChoice(std::string_view code);
+  std::function<void(std::string_view code)> onLanguageChosen;
+
   // Undo, Redo and the snapshots, right of the connect button.
   HistoryBar& history() { return *history_; }
 
  private:
+  void CreateLanguageList();
+
   QFrame& panel_;
   std::unique_ptr<HistoryBar> history_;
 };

@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "ui/kit/form_layout.h"
+#include "ui/kit/step_names.h"
+#include "ui/kit/translation.h"
 
 namespace korvel {
 
@@ -11,22 +13,33 @@ namespace {
 
 // Right of the connect button RzButton1, in the buttons' and lists' looks.
 constexpr ControlSpec kControls[] = {
-    {"UndoButton", ControlKind::Button, {160, 14, 60, 22}, "Undo", ControlStyle::ActionButton},
-    {"RedoButton", ControlKind::Button, {224, 14, 60, 22}, "Redo", ControlStyle::ActionButton},
+    {"UndoButton",
+     ControlKind::Button,
+     {160, 14, 60, 22},
+     QT_TRANSLATE_NOOP("Korvel", "Undo"),
+     ControlStyle::ActionButton},
+    {"RedoButton",
+     ControlKind::Button,
+     {224, 14, 60, 22},
+     QT_TRANSLATE_NOOP("Korvel", "Redo"),
+     ControlStyle::ActionButton},
     {"SnapshotButton",
      ControlKind::Button,
      {300, 14, 80, 22},
-     "Snapshot",
+     QT_TRANSLATE_NOOP("Korvel", "Snapshot"),
      ControlStyle::ActionButton},
-    {"SnapshotList", ControlKind::List, {384, 14, 220, 22}, {}, ControlStyle::Field, "Snapshot"},
+    {"SnapshotList",
+     ControlKind::List,
+     {384, 14, 220, 22},
+     {},
+     ControlStyle::Field,
+     QT_TRANSLATE_NOOP("Korvel", "Snapshot")},
     {"RestoreButton",
      ControlKind::Button,
      {608, 14, 70, 22},
-     "Restore",
+     QT_TRANSLATE_NOOP("Korvel", "Restore"),
      ControlStyle::ActionButton},
 };
-
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 void OnClick(QFrame& panel, std::string_view name, std::function<void()>& handler) {
   QObject::connect(&Control<QPushButton>(panel, name), &QPushButton::clicked, &panel, [&handler] {
@@ -42,12 +55,15 @@ HistoryBar::HistoryBar(QFrame& panel) : panel_(panel) {
   OnClick(panel_, "RedoButton", onRedo);
   OnClick(panel_, "SnapshotButton", onSnapshot);
   OnClick(panel_, "RestoreButton", onRestore);
-  Control<QPushButton>(panel_, "SnapshotButton")
-      .setToolTip(QStringLiteral("Keep the settings as they are now, to compare or restore"));
-  Control<QPushButton>(panel_, "RestoreButton")
-      .setToolTip(QStringLiteral("Make the chosen snapshot the settings (Undo takes it back)"));
+  SetTranslated(
+      Control<QPushButton>(panel_, "SnapshotButton"), TextRole::ToolTip,
+      QT_TRANSLATE_NOOP("Korvel", "Keep the settings as they are now, to compare or restore"));
+  SetTranslated(
+      Control<QPushButton>(panel_, "RestoreButton"), TextRole::ToolTip,
+      QT_TRANSLATE_NOOP("Korvel", "Make the chosen snapshot the settings (Undo takes it back)"));
   auto& list = Control<QComboBox>(panel_, "SnapshotList");
-  list.setToolTip(QStringLiteral("Draw a snapshot's curves beneath the live ones"));
+  SetTranslated(list, TextRole::ToolTip,
+                QT_TRANSLATE_NOOP("Korvel", "Draw a snapshot's curves beneath the live ones"));
   QObject::connect(&list, &QComboBox::activated, &panel_, [this](int index) {
     Control<QPushButton>(panel_, "RestoreButton").setEnabled(index > 0);
     if (onSnapshotChosen) onSnapshotChosen(index - 1);
@@ -60,24 +76,34 @@ HistoryBar::HistoryBar(QFrame& panel) : panel_(panel) {
     previous = next;
   }
   ShowSteps({}, {});
-  SetSnapshotItems({"(none)"}, 0);
+  SetSnapshotItems({QT_TRANSLATE_NOOP("Korvel", "(none)")}, 0);
 }
 
 void HistoryBar::ShowSteps(const std::string& undoName, const std::string& redoName) {
   auto& undo = Control<QPushButton>(panel_, "UndoButton");
   undo.setEnabled(!undoName.empty());
-  undo.setToolTip(undoName.empty() ? QStringLiteral("Nothing to undo (Ctrl+Z)")
-                                   : "Undo " + Utf8(undoName) + " (Ctrl+Z)");
+  SetLiveText(undo, TextRole::ToolTip, [undoName] {
+    return undoName.empty() ? Korvel::tr("Nothing to undo (Ctrl+Z)")
+                            : Korvel::tr("Undo %1 (Ctrl+Z)").arg(StepName(undoName));
+  });
   auto& redo = Control<QPushButton>(panel_, "RedoButton");
   redo.setEnabled(!redoName.empty());
-  redo.setToolTip(redoName.empty() ? QStringLiteral("Nothing to redo (Ctrl+Shift+Z)")
-                                   : "Redo " + Utf8(redoName) + " (Ctrl+Shift+Z)");
+  SetLiveText(redo, TextRole::ToolTip, [redoName] {
+    return redoName.empty() ? Korvel::tr("Nothing to redo (Ctrl+Shift+Z)")
+                            : Korvel::tr("Redo %1 (Ctrl+Shift+Z)").arg(StepName(redoName));
+  });
 }
 
 void HistoryBar::SetSnapshotItems(const std::vector<std::string>& items, int chosenItem) {
   auto& list = Control<QComboBox>(panel_, "SnapshotList");
   list.clear();
-  for (const std::string& item : items) list.addItem(Utf8(item));
+  for (std::size_t i = 0; i < items.size(); ++i) list.addItem({});
+  // The first item, "(none)", is the windows' own; the others name snapshots.
+  KeepShown(list, "items", [&list, items] {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      list.setItemText(static_cast<int>(i), i == 0 ? Tr(items[i]) : SnapshotName(items[i]));
+    }
+  });
   list.setCurrentIndex(chosenItem);
   Control<QPushButton>(panel_, "RestoreButton").setEnabled(chosenItem > 0);
 }

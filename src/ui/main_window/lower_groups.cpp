@@ -12,6 +12,7 @@
 #include "model/preset_slots.h"
 #include "ui/kit/form_layout.h"
 #include "ui/kit/latin1_text.h"
+#include "ui/kit/translation.h"
 
 namespace korvel {
 
@@ -34,49 +35,127 @@ constexpr ControlSpec kFrameLines[] = {
 constexpr QColor kFrameLineColour{192, 192, 192};
 
 constexpr ControlSpec kControls[] = {
-    {"TitleDevice", K::Label, {46, 140, 80, 16}, "Device", S::Caption},
-    {"TitlePc", K::Label, {379, 140, 80, 16}, "PC", S::Caption},
-    {"TitleChannelCopy", K::Label, {619, 140, 100, 16}, "Channel Copy", S::Caption},
+    {"TitleDevice", K::Label, {46, 140, 80, 16}, QT_TRANSLATE_NOOP("Korvel", "Device"), S::Caption},
+    {"TitlePc", K::Label, {379, 140, 80, 16}, QT_TRANSLATE_NOOP("Korvel", "PC"), S::Caption},
+    {"TitleChannelCopy",
+     K::Label,
+     {619, 140, 100, 16},
+     QT_TRANSLATE_NOOP("Korvel", "Channel Copy"),
+     S::Caption},
     // Device
-    {"LabelActive", K::Label, {44, 173, 38, 16}, "Active", S::Caption},
-    {"RzComboBox85", K::List, {84, 171, 164, 22}, {}, S::Field, "Active preset"},
-    {"RzButton104", K::Button, {252, 170, 93, 22}, "Load", S::ActionButton, "Load preset"},
-    {"RzComboBox84", K::List, {45, 203, 58, 22}, {}, S::Field, "Preset slot to store"},
-    {"edt1", K::Edit, {109, 203, 140, 22}, {}, S::Field, "Preset name"},
-    {"RzButton103", K::Button, {253, 202, 93, 22}, "Store", S::ActionButton, "Store preset"},
+    {"LabelActive", K::Label, {44, 173, 38, 16}, QT_TRANSLATE_NOOP("Korvel", "Active"), S::Caption},
+    {"RzComboBox85",
+     K::List,
+     {84, 171, 164, 22},
+     {},
+     S::Field,
+     QT_TRANSLATE_NOOP("Korvel", "Active preset")},
+    {"RzButton104",
+     K::Button,
+     {252, 170, 93, 22},
+     QT_TRANSLATE_NOOP("Korvel", "Load"),
+     S::ActionButton,
+     QT_TRANSLATE_NOOP("Korvel", "Load preset")},
+    {"RzComboBox84",
+     K::List,
+     {45, 203, 58, 22},
+     {},
+     S::Field,
+     QT_TRANSLATE_NOOP("Korvel", "Preset slot to store")},
+    {"edt1",
+     K::Edit,
+     {109, 203, 140, 22},
+     {},
+     S::Field,
+     QT_TRANSLATE_NOOP("Korvel", "Preset name")},
+    {"RzButton103",
+     K::Button,
+     {253, 202, 93, 22},
+     QT_TRANSLATE_NOOP("Korvel", "Store"),
+     S::ActionButton,
+     QT_TRANSLATE_NOOP("Korvel", "Store preset")},
     // PC
-    {"RzButton106", K::Button, {379, 170, 93, 22}, "Load", S::ActionButton, "Load preset file"},
-    {"RzButton105", K::Button, {490, 170, 93, 22}, "Store", S::ActionButton, "Save preset file"},
+    {"RzButton106",
+     K::Button,
+     {379, 170, 93, 22},
+     QT_TRANSLATE_NOOP("Korvel", "Load"),
+     S::ActionButton,
+     QT_TRANSLATE_NOOP("Korvel", "Load preset file")},
+    {"RzButton105",
+     K::Button,
+     {490, 170, 93, 22},
+     QT_TRANSLATE_NOOP("Korvel", "Store"),
+     S::ActionButton,
+     QT_TRANSLATE_NOOP("Korvel", "Save preset file")},
     {"RzButton108",
      K::Button,
      {378, 203, 93, 22},
-     "load 20-group",
+     QT_TRANSLATE_NOOP("Korvel", "load 20-group"),
      S::ActionButton,
-     "Load 20-preset group file"},
+     QT_TRANSLATE_NOOP("Korvel", "Load 20-preset group file")},
     {"RzButton107",
      K::Button,
      {489, 203, 93, 22},
-     "save 20-group",
+     QT_TRANSLATE_NOOP("Korvel", "save 20-group"),
      S::ActionButton,
-     "Save 20-preset group file"},
+     QT_TRANSLATE_NOOP("Korvel", "Save 20-preset group file")},
     // Channel Copy
-    {"LabelCopyInputs", K::Label, {612, 171, 34, 16}, "Copy", S::Caption},
-    {"CopyInputSource", K::List, {648, 170, 57, 21}, {}, S::Field, "Copy input from"},
-    {"LabelToInputs", K::Label, {709, 171, 18, 16}, "To", S::Caption},
-    {"CopyInputDestination", K::List, {729, 170, 57, 21}, {}, S::Field, "Copy input to"},
-    {"CopyInputOk", K::Button, {792, 170, 42, 22}, "OK", S::Field, "Copy input"},
-    {"LabelCopyOutputs", K::Label, {612, 204, 34, 16}, "Copy", S::Caption},
-    {"CopyOutputSource", K::List, {648, 203, 57, 21}, {}, S::Field, "Copy output from"},
-    {"LabelToOutputs", K::Label, {709, 204, 18, 16}, "To", S::Caption},
-    {"CopyOutputDestination", K::List, {729, 203, 57, 21}, {}, S::Field, "Copy output to"},
-    {"CopyOutputOk", K::Button, {792, 201, 42, 22}, "OK", S::Field, "Copy output"},
+    {"LabelCopyInputs",
+     K::Label,
+     {612, 171, 34, 16},
+     QT_TRANSLATE_NOOP("Korvel", "Copy"),
+     S::Caption},
+    {"CopyInputSource",
+     K::List,
+     {648, 170, 57, 21},
+     {},
+     S::Field,
+     QT_TRANSLATE_NOOP("Korvel", "Copy input from")},
+    {"LabelToInputs", K::Label, {709, 171, 18, 16}, QT_TRANSLATE_NOOP("Korvel", "To"), S::Caption},
+    {"CopyInputDestination",
+     K::List,
+     {729, 170, 57, 21},
+     {},
+     S::Field,
+     QT_TRANSLATE_NOOP("Korvel", "Copy input to")},
+    {"CopyInputOk",
+     K::Button,
+     {792, 170, 42, 22},
+     QT_TRANSLATE_NOOP("Korvel", "OK"),
+     S::Field,
+     QT_TRANSLATE_NOOP("Korvel", "Copy input")},
+    {"LabelCopyOutputs",
+     K::Label,
+     {612, 204, 34, 16},
+     QT_TRANSLATE_NOOP("Korvel", "Copy"),
+     S::Caption},
+    {"CopyOutputSource",
+     K::List,
+     {648, 203, 57, 21},
+     {},
+     S::Field,
+     QT_TRANSLATE_NOOP("Korvel", "Copy output from")},
+    {"LabelToOutputs", K::Label, {709, 204, 18, 16}, QT_TRANSLATE_NOOP("Korvel", "To"), S::Caption},
+    {"CopyOutputDestination",
+     K::List,
+     {729, 203, 57, 21},
+     {},
+     S::Field,
+     QT_TRANSLATE_NOOP("Korvel", "Copy output to")},
+    {"CopyOutputOk",
+     K::Button,
+     {792, 201, 42, 22},
+     QT_TRANSLATE_NOOP("Korvel", "OK"),
+     S::Field,
+     QT_TRANSLATE_NOOP("Korvel", "Copy output")},
 };
 
 constexpr int kPresetNameLimit = 19;
 
 // With Out 4 shown the groups sit below its strip row.
 constexpr int kOut4RowHeight = 40;
-constexpr char kOut4Entry[] = "Out 4";
+constexpr char kOut4Entry[] = QT_TRANSLATE_NOOP("Korvel", "Out 4");
+constexpr int kOut4Item = 3;
 
 // A click into the name edit selects its whole text, once the click itself
 // has placed the cursor. Enter is taken here and stores, whatever the edit
@@ -126,7 +205,7 @@ struct CopyRow {
   std::string_view source;
   std::string_view destination;
   std::string_view ok;
-  QStringList entries;
+  std::vector<const char*> entries;
 };
 
 }  // namespace
@@ -140,8 +219,16 @@ LowerGroups::LowerGroups(QWidget& routingPanel) : panel_(routingPanel) {
   CreateControls(panel_, kControls);
 
   auto& slotList = Control<QComboBox>(panel_, "RzComboBox84");
-  for (int slot = 1; slot <= kPresetSlotCount; ++slot)
-    slotList.addItem(QStringLiteral("Pre%1:").arg(slot));
+  KeepShown(slotList, "items", [&slotList] {
+    for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
+      const QString item = Korvel::tr("Pre%1:").arg(slot);
+      if (slotList.count() < slot) {
+        slotList.addItem(item);
+      } else {
+        slotList.setItemText(slot - 1, item);
+      }
+    }
+  });
   auto& name = Control<QLineEdit>(panel_, "edt1");
   auto& presetList = Control<QComboBox>(panel_, "RzComboBox85");
   const auto store = [this, &slotList, &name] {
@@ -166,18 +253,27 @@ LowerGroups::LowerGroups(QWidget& routingPanel) : panel_(routingPanel) {
        "CopyInputSource",
        "CopyInputDestination",
        "CopyInputOk",
-       {"In A", "In B"}},
+       {QT_TRANSLATE_NOOP("Korvel", "In A"), QT_TRANSLATE_NOOP("Korvel", "In B")}},
       {CopyKind::Outputs,
        "CopyOutputSource",
        "CopyOutputDestination",
        "CopyOutputOk",
-       {"Out 1", "Out 2", "Out 3"}},
+       {QT_TRANSLATE_NOOP("Korvel", "Out 1"), QT_TRANSLATE_NOOP("Korvel", "Out 2"),
+        QT_TRANSLATE_NOOP("Korvel", "Out 3")}},
   };
   for (const CopyRow& row : rows) {
     auto& source = Control<QComboBox>(panel_, row.source);
     auto& destination = Control<QComboBox>(panel_, row.destination);
-    source.addItems(row.entries);
-    destination.addItems(row.entries);
+    for (QComboBox* list : {&source, &destination}) {
+      SetListItems(*list, [entries = row.entries] {
+        QStringList items;
+        for (const char* entry : entries) items << QString::fromLatin1(entry);
+        return items;
+      });
+      KeepShown(*list, "out4", [list] {
+        if (list->count() > kOut4Item) list->setItemText(kOut4Item, Tr(kOut4Entry));
+      });
+    }
     QObject::connect(&Control<QPushButton>(panel_, row.ok), &QPushButton::clicked, &panel_,
                      [this, kind = row.kind, &source, &destination] {
                        if (onCopy) onCopy(kind, source.currentIndex(), destination.currentIndex());
@@ -195,9 +291,9 @@ void LowerGroups::ShowOut4(bool shown) {
   }
   for (std::string_view name : {"CopyOutputSource", "CopyOutputDestination"}) {
     auto& list = Control<QComboBox>(panel_, name);
-    const int out4 = list.findText(QString::fromLatin1(kOut4Entry));
-    if (shown && out4 < 0) list.addItem(QString::fromLatin1(kOut4Entry));
-    if (!shown && out4 >= 0) list.removeItem(out4);
+    const bool listed = list.count() > kOut4Item;
+    if (shown && !listed) list.addItem(Tr(kOut4Entry));
+    if (!shown && listed) list.removeItem(kOut4Item);
   }
 }
 

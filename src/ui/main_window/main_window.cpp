@@ -11,6 +11,7 @@
 #include "ui/graph/graph_panel.h"
 #include "ui/kit/form_layout.h"
 #include "ui/kit/latin1_text.h"
+#include "ui/kit/translation.h"
 #include "ui/kit/wait_boxes.h"
 #include "ui/kit/window_frame.h"
 #include "ui/main_window/channel_strip.h"
@@ -56,7 +57,7 @@ MainWindow::MainWindow(EditingSession& session, int pixelRatio)
       history_(new QListWidget(this)),
       usbHidCaption_(new QLabel(this)) {
   setObjectName(QStringLiteral("TForm1"));
-  setWindowTitle(QString::fromLatin1(kMainWindowCaption));
+  SetTranslated(*this, TextRole::WindowTitle, kMainWindowCaption);
   history_->setObjectName(QStringLiteral("HistoryListBox"));
   history_->setGeometry(kHistoryRect);
   history_->hide();

@@ -20,7 +20,8 @@ class RoutingDiagram;
 class LowerGroups;
 class WaitBoxes;
 
-inline constexpr char kMainWindowCaption[] = "Korvel PC Controller V4.3.1_D";
+inline constexpr char kMainWindowCaption[] =
+    QT_TRANSLATE_NOOP("Korvel", "Korvel PC Controller V4.3.1_D");
 // The window's outer size in logical pixels, frame included.
 inline constexpr QSize kMainWindowOuterSize{985, 640};
 

@@ -7,6 +7,7 @@
 #include "eq/graph/pixel_ratio.h"
 #include "ui/kit/colour.h"
 #include "ui/kit/control_styles.h"
+#include "ui/kit/translation.h"
 
 namespace korvel {
 
@@ -31,7 +32,7 @@ RoutingDiagram::RoutingDiagram(QWidget& routingPanel, int pixelRatio)
       picture_(Picture(kDiagram.size(), pixelRatio)),
       pixelRatio_(pixelRatio) {
   setObjectName(QStringLiteral("Image11"));
-  setAccessibleName(QStringLiteral("Routing diagram"));
+  SetTranslated(*this, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Korvel", "Routing diagram"));
   setGeometry(kDiagram);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,0 +1,847 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Korvel</name>
+    <message>
+        <source>Connect</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>No port or in use.</source>
+        <translation>Kein Anschluss oder belegt.</translation>
+    </message>
+    <message>
+        <source>overtime,please try again.</source>
+        <translation>Zeitüberschreitung, bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>interrupt.</source>
+        <translation>Unterbrochen.</translation>
+    </message>
+    <message>
+        <source>overtime，try again.</source>
+        <translation>Zeitüberschreitung, erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Korvel PC Controller</source>
+        <translation>Korvel PC Controller</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Do you want to save this group?</source>
+        <translation>Möchten Sie diese Gruppe speichern?</translation>
+    </message>
+    <message>
+        <source>Do you want to copy it?</source>
+        <translation>Möchten Sie es kopieren?</translation>
+    </message>
+    <message>
+        <source>Successfully save.</source>
+        <translation>Erfolgreich gespeichert.</translation>
+    </message>
+    <message>
+        <source>File damaged.</source>
+        <translation>Datei beschädigt.</translation>
+    </message>
+    <message>
+        <source>The processor is still busy with the last preset exchange. Press again when it has ended.</source>
+        <translation>Der Prozessor ist noch mit der letzten Preset-Übertragung beschäftigt. Drücken Sie erneut, wenn sie beendet ist.</translation>
+    </message>
+    <message>
+        <source>show all</source>
+        <translation>alle zeigen</translation>
+    </message>
+    <message>
+        <source>show all </source>
+        <translation>alle zeigen </translation>
+    </message>
+    <message>
+        <source>Current Data</source>
+        <translation>Aktuelle Daten</translation>
+    </message>
+    <message>
+        <source>Cur_data</source>
+        <translation>Akt_Daten</translation>
+    </message>
+    <message>
+        <source>All Group Data</source>
+        <translation>Alle Gruppendaten</translation>
+    </message>
+    <message>
+        <source>The file was not saved: %1. A file already there is unchanged.</source>
+        <translation>Die Datei wurde nicht gespeichert: %1. Eine bereits vorhandene Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation>Die Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Filter files</source>
+        <translation>Filterdateien</translation>
+    </message>
+    <message>
+        <source>Measurement files</source>
+        <translation>Messdateien</translation>
+    </message>
+    <message>
+        <source>a filter file</source>
+        <translation>keine Filterdatei</translation>
+    </message>
+    <message>
+        <source>a measurement</source>
+        <translation>keine Messung</translation>
+    </message>
+    <message>
+        <source>a channel's file</source>
+        <translation>keine Kanaldatei</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>HPF</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>LPF</source>
+        <translation>TPF</translation>
+    </message>
+    <message>
+        <source> NO.</source>
+        <translation> NR.</translation>
+    </message>
+    <message>
+        <source>     Frequency</source>
+        <translation>     Frequenz</translation>
+    </message>
+    <message>
+        <source>        Gain</source>
+        <translation>        Gain</translation>
+    </message>
+    <message>
+        <source>      Q value</source>
+        <translation>      Q-Wert</translation>
+    </message>
+    <message>
+        <source>     Type</source>
+        <translation>     Typ</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
+        <translation>Eine Filterdatei in die Bänder, die Weiche und das Gain dieses Kanals einlesen (Strg+I)</translation>
+    </message>
+    <message>
+        <source>import filters</source>
+        <translation>Filter importieren</translation>
+    </message>
+    <message>
+        <source>Measurement…</source>
+        <translation>Messung…</translation>
+    </message>
+    <message>
+        <source>Draw a measurement of this channel under its curve (Ctrl+M)</source>
+        <translation>Eine Messung dieses Kanals unter seiner Kurve zeichnen (Strg+M)</translation>
+    </message>
+    <message>
+        <source>load measurement</source>
+        <translation>Messung laden</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Weg</translation>
+    </message>
+    <message>
+        <source>Remove the measurement from the graph</source>
+        <translation>Die Messung aus dem Diagramm entfernen</translation>
+    </message>
+    <message>
+        <source>clear measurement</source>
+        <translation>Messung entfernen</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>high-pass frequency</source>
+        <translation>Hochpass-Frequenz</translation>
+    </message>
+    <message>
+        <source>low-pass frequency</source>
+        <translation>Tiefpass-Frequenz</translation>
+    </message>
+    <message>
+        <source>XOver</source>
+        <translation>Weiche</translation>
+    </message>
+    <message>
+        <source>high-pass type</source>
+        <translation>Hochpass-Typ</translation>
+    </message>
+    <message>
+        <source>low-pass type</source>
+        <translation>Tiefpass-Typ</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücks.</translation>
+    </message>
+    <message>
+        <source>reset filters</source>
+        <translation>Filter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>measurement file</source>
+        <translation>Messdatei</translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Mixer</source>
+        <translation>Mixer</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source> Delay </source>
+        <translation> Laufzeit </translation>
+    </message>
+    <message>
+        <source>Limiters</source>
+        <translation>Limiter</translation>
+    </message>
+    <message>
+        <source>Do you want to reset all filters?</source>
+        <translation>Möchten Sie alle Filter zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Please wait,sending and receving data.           </source>
+        <translation>Bitte warten, Daten werden übertragen.</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>limiter threshold</source>
+        <translation>Limiter-Schwelle</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>Attack</translation>
+    </message>
+    <message>
+        <source>limiter attack</source>
+        <translation>Limiter-Attack</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>limiter release</source>
+        <translation>Limiter-Release</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>limiter ratio</source>
+        <translation>Limiter-Ratio</translation>
+    </message>
+    <message>
+        <source>In 1</source>
+        <translation>In 1</translation>
+    </message>
+    <message>
+        <source>In 2</source>
+        <translation>In 2</translation>
+    </message>
+    <message>
+        <source>In 1+ In 2</source>
+        <translation>In 1+ In 2</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A+B</source>
+        <translation>A+B</translation>
+    </message>
+    <message>
+        <source>routing</source>
+        <translation>Routing</translation>
+    </message>
+    <message>
+        <source>Graph caption</source>
+        <translation>Diagrammtitel</translation>
+    </message>
+    <message>
+        <source>Response graph</source>
+        <translation>Frequenzgang-Diagramm</translation>
+    </message>
+    <message>
+        <source>Key: dotted, measured; dashed, measured + EQ</source>
+        <translation>Legende: gepunktet, gemessen; gestrichelt, gemessen + EQ</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>gemessen</translation>
+    </message>
+    <message>
+        <source>measured + EQ</source>
+        <translation>gemessen + EQ</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>auf</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>ab</translation>
+    </message>
+    <message>
+        <source>not muted</source>
+        <translation>nicht stumm</translation>
+    </message>
+    <message>
+        <source>muted</source>
+        <translation>stumm</translation>
+    </message>
+    <message>
+        <source>PEQ gain</source>
+        <translation>PEQ-Gain</translation>
+    </message>
+    <message>
+        <source>shelf gain</source>
+        <translation>Shelf-Gain</translation>
+    </message>
+    <message>
+        <source>band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>limiter</source>
+        <translation>Limiter</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>attack</source>
+        <translation>Attack</translation>
+    </message>
+    <message>
+        <source>release</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>parts</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Out 1</source>
+        <translation>Out 1</translation>
+    </message>
+    <message>
+        <source>Out 2</source>
+        <translation>Out 2</translation>
+    </message>
+    <message>
+        <source>Out 3</source>
+        <translation>Out 3</translation>
+    </message>
+    <message>
+        <source>Out 4</source>
+        <translation>Out 4</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Verbindungsaufbau</translation>
+    </message>
+    <message>
+        <source>Please wait,connecting  device..............                        </source>
+        <translation>Bitte warten, Gerät wird verbunden..............</translation>
+    </message>
+    <message>
+        <source>Connecting progress</source>
+        <translation>Fortschritt der Verbindung</translation>
+    </message>
+    <message>
+        <source>Sending and receiving</source>
+        <translation>Senden und Empfangen</translation>
+    </message>
+    <message>
+        <source>Please wait,sending and receving data.                         </source>
+        <translation>Bitte warten, Daten werden gesendet und empfangen.</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Fortschritt der Übertragung</translation>
+    </message>
+    <message>
+        <source>Pol+</source>
+        <translation>Pol+</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>Limiter</translation>
+    </message>
+    <message>
+        <source>------In 1------</source>
+        <translation>------In 1------</translation>
+    </message>
+    <message>
+        <source>------In 2------</source>
+        <translation>------In 2------</translation>
+    </message>
+    <message>
+        <source>----Out 1------</source>
+        <translation>----Out 1------</translation>
+    </message>
+    <message>
+        <source>----Out 2------</source>
+        <translation>----Out 2------</translation>
+    </message>
+    <message>
+        <source>----Out 3------</source>
+        <translation>----Out 3------</translation>
+    </message>
+    <message>
+        <source>----Out 4------</source>
+        <translation>----Out 4------</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarität</translation>
+    </message>
+    <message>
+        <source>Crossover</source>
+        <translation>Frequenzweiche</translation>
+    </message>
+    <message>
+        <source>open the Mixer page</source>
+        <translation>Seite Mixer öffnen</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>stummschalten</translation>
+    </message>
+    <message>
+        <source>invert the polarity</source>
+        <translation>Polarität umkehren</translation>
+    </message>
+    <message>
+        <source>open the Gain page</source>
+        <translation>Seite Gain öffnen</translation>
+    </message>
+    <message>
+        <source>open the Delay page</source>
+        <translation>Seite Laufzeit öffnen</translation>
+    </message>
+    <message>
+        <source>open the EQ page</source>
+        <translation>Seite EQ öffnen</translation>
+    </message>
+    <message>
+        <source>open the crossover</source>
+        <translation>Frequenzweiche öffnen</translation>
+    </message>
+    <message>
+        <source>open the Limiters page</source>
+        <translation>Seite Limiter öffnen</translation>
+    </message>
+    <message>
+        <source>Pol-</source>
+        <translation>Pol-</translation>
+    </message>
+    <message>
+        <source>Link lamp</source>
+        <translation>Verbindungsanzeige</translation>
+    </message>
+    <message>
+        <source> In 1</source>
+        <translation> In 1</translation>
+    </message>
+    <message>
+        <source> In 2</source>
+        <translation> In 2</translation>
+    </message>
+    <message>
+        <source> Out 1</source>
+        <translation> Out 1</translation>
+    </message>
+    <message>
+        <source> Out 2</source>
+        <translation> Out 2</translation>
+    </message>
+    <message>
+        <source> Out 3</source>
+        <translation> Out 3</translation>
+    </message>
+    <message>
+        <source> Out 4</source>
+        <translation> Out 4</translation>
+    </message>
+    <message>
+        <source>Show Out 4</source>
+        <translation>Out 4 zeigen</translation>
+    </message>
+    <message>
+        <source>Show Out 4 in both windows: its strip row, legend entry, curve, routing line, editor page and columns</source>
+        <translation>Out 4 in beiden Fenstern zeigen: seine Zeile, seinen Legendeneintrag, seine Kurve, seine Routing-Linie, seine Editorseite und Spalten</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Keep the settings as they are now, to compare or restore</source>
+        <translation>Die Einstellungen so festhalten, wie sie jetzt sind, zum Vergleichen oder Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Make the chosen snapshot the settings (Undo takes it back)</source>
+        <translation>Den gewählten Snapshot zu den Einstellungen machen (Zurück nimmt es zurück)</translation>
+    </message>
+    <message>
+        <source>Draw a snapshot's curves beneath the live ones</source>
+        <translation>Die Kurven eines Snapshots unter den aktuellen zeichnen</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Channel Copy</source>
+        <translation>Kanal kopieren</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Active preset</source>
+        <translation>Aktives Preset</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>Preset laden</translation>
+    </message>
+    <message>
+        <source>Preset slot to store</source>
+        <translation>Preset-Platz zum Speichern</translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <translation>Preset-Name</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Store preset</source>
+        <translation>Preset speichern</translation>
+    </message>
+    <message>
+        <source>Load preset file</source>
+        <translation>Preset-Datei laden</translation>
+    </message>
+    <message>
+        <source>Save preset file</source>
+        <translation>Preset-Datei speichern</translation>
+    </message>
+    <message>
+        <source>load 20-group</source>
+        <translation>20er laden</translation>
+    </message>
+    <message>
+        <source>Load 20-preset group file</source>
+        <translation>Gruppendatei mit 20 Presets laden</translation>
+    </message>
+    <message>
+        <source>save 20-group</source>
+        <translation>20er speichern</translation>
+    </message>
+    <message>
+        <source>Save 20-preset group file</source>
+        <translation>Gruppendatei mit 20 Presets speichern</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Copy input from</source>
+        <translation>Eingang kopieren von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>Copy input to</source>
+        <translation>Eingang kopieren nach</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copy input</source>
+        <translation>Eingang kopieren</translation>
+    </message>
+    <message>
+        <source>Copy output from</source>
+        <translation>Ausgang kopieren von</translation>
+    </message>
+    <message>
+        <source>Copy output to</source>
+        <translation>Ausgang kopieren nach</translation>
+    </message>
+    <message>
+        <source>Copy output</source>
+        <translation>Ausgang kopieren</translation>
+    </message>
+    <message>
+        <source>In A</source>
+        <translation>In A</translation>
+    </message>
+    <message>
+        <source>In B</source>
+        <translation>In B</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB; not %3.</source>
+        <translation>%1 ist größer als %2 MiB; %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Nothing was changed.</source>
+        <translation>%1: %2
+Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The filters of %1 in %2:
+</source>
+        <translation>Die Filter von %1 in %2:
+</translation>
+    </message>
+    <message>
+        <source>%1: %2
+The measurement was not loaded.</source>
+        <translation>%1: %2
+Die Messung wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>%1 band %2 %3</source>
+        <translation>%1 Band %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No measurement is drawn</source>
+        <translation>Keine Messung gezeichnet</translation>
+    </message>
+    <message>
+        <source>The measurement drawn: %1</source>
+        <translation>Gezeichnete Messung: %1</translation>
+    </message>
+    <message>
+        <source>Remove the measurement %1 from the graph</source>
+        <translation>Die Messung %1 aus dem Diagramm entfernen</translation>
+    </message>
+    <message>
+        <source>Snapshot %1</source>
+        <translation>Snapshot %1</translation>
+    </message>
+    <message>
+        <source>Before connect</source>
+        <translation>Vor dem Verbinden</translation>
+    </message>
+    <message>
+        <source>Before recall %1</source>
+        <translation>Vor dem Abruf %1</translation>
+    </message>
+    <message>
+        <source>Before load %1</source>
+        <translation>Vor dem Laden %1</translation>
+    </message>
+    <message>
+        <source>Reset %1 filters</source>
+        <translation>Filter von %1 zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Copy %1 to %2</source>
+        <translation>%1 nach %2 kopieren</translation>
+    </message>
+    <message>
+        <source>Import into %1</source>
+        <translation>Import in %1</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>%1 anwenden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation>%1 zeigen</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Not linked</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Nothing to undo (Ctrl+Z)</source>
+        <translation>Nichts rückgängig zu machen (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Undo %1 (Ctrl+Z)</source>
+        <translation>%1 rückgängig machen (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Nothing to redo (Ctrl+Shift+Z)</source>
+        <translation>Nichts wiederherzustellen (Strg+Umschalt+Z)</translation>
+    </message>
+    <message>
+        <source>Redo %1 (Ctrl+Shift+Z)</source>
+        <translation>%1 wiederherstellen (Strg+Umschalt+Z)</translation>
+    </message>
+    <message>
+        <source>Pre%1:</source>
+        <translation>Pre%1:</translation>
+    </message>
+    <message>
+        <source>the channel copy</source>
+        <translation>die Kanalkopie</translation>
+    </message>
+    <message>
+        <source>channel settings</source>
+        <translation>Kanaleinstellungen</translation>
+    </message>
+    <message>
+        <source>crossover</source>
+        <translation>Frequenzweiche</translation>
+    </message>
+    <message>
+        <source>Korvel PC Controller V4.3.1_D</source>
+        <translation>Korvel PC Controller V4.3.1_D</translation>
+    </message>
+    <message>
+        <source>Routing diagram</source>
+        <translation>Routing-Diagramm</translation>
+    </message>
+    <message>
+        <source>tried %1: %2</source>
+        <translation>%1 versucht: %2</translation>
+    </message>
+    <message>
+        <source>These edits did not reach the processor: %1.
+Quit anyway?</source>
+        <translation>Diese Änderungen haben den Prozessor nicht erreicht: %1.
+Trotzdem beenden?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,847 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Korvel</name>
+    <message>
+        <source>Connect</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>No port or in use.</source>
+        <translation>No hay puerto o está en uso.</translation>
+    </message>
+    <message>
+        <source>overtime,please try again.</source>
+        <translation>Tiempo agotado, inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>interrupt.</source>
+        <translation>Interrumpido.</translation>
+    </message>
+    <message>
+        <source>overtime，try again.</source>
+        <translation>Tiempo agotado, inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Korvel PC Controller</source>
+        <translation>Korvel PC Controller</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Do you want to save this group?</source>
+        <translation>¿Desea guardar este grupo?</translation>
+    </message>
+    <message>
+        <source>Do you want to copy it?</source>
+        <translation>¿Desea copiarlo?</translation>
+    </message>
+    <message>
+        <source>Successfully save.</source>
+        <translation>Guardado correctamente.</translation>
+    </message>
+    <message>
+        <source>File damaged.</source>
+        <translation>Archivo dañado.</translation>
+    </message>
+    <message>
+        <source>The processor is still busy with the last preset exchange. Press again when it has ended.</source>
+        <translation>El procesador sigue ocupado con el último intercambio de presets. Pulse de nuevo cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>show all</source>
+        <translation>mostrar todo</translation>
+    </message>
+    <message>
+        <source>show all </source>
+        <translation>mostrar todo </translation>
+    </message>
+    <message>
+        <source>Current Data</source>
+        <translation>Datos actuales</translation>
+    </message>
+    <message>
+        <source>Cur_data</source>
+        <translation>Datos_act</translation>
+    </message>
+    <message>
+        <source>All Group Data</source>
+        <translation>Datos de todo el grupo</translation>
+    </message>
+    <message>
+        <source>The file was not saved: %1. A file already there is unchanged.</source>
+        <translation>El archivo no se guardó: %1. Un archivo ya existente no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation>No se pudo leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Filter files</source>
+        <translation>Archivos de filtros</translation>
+    </message>
+    <message>
+        <source>Measurement files</source>
+        <translation>Archivos de medición</translation>
+    </message>
+    <message>
+        <source>a filter file</source>
+        <translation>no es un archivo de filtros</translation>
+    </message>
+    <message>
+        <source>a measurement</source>
+        <translation>no es una medición</translation>
+    </message>
+    <message>
+        <source>a channel's file</source>
+        <translation>no es un archivo de canal</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>HPF</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>LPF</source>
+        <translation>LPF</translation>
+    </message>
+    <message>
+        <source> NO.</source>
+        <translation> N.º</translation>
+    </message>
+    <message>
+        <source>     Frequency</source>
+        <translation>     Frecuencia</translation>
+    </message>
+    <message>
+        <source>        Gain</source>
+        <translation>       Ganancia</translation>
+    </message>
+    <message>
+        <source>      Q value</source>
+        <translation>      Valor Q</translation>
+    </message>
+    <message>
+        <source>     Type</source>
+        <translation>     Tipo</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
+        <translation>Leer un archivo de filtros en las bandas, el crossover y la ganancia de este canal (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>import filters</source>
+        <translation>importar filtros</translation>
+    </message>
+    <message>
+        <source>Measurement…</source>
+        <translation>Medición…</translation>
+    </message>
+    <message>
+        <source>Draw a measurement of this channel under its curve (Ctrl+M)</source>
+        <translation>Dibujar una medición de este canal bajo su curva (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>load measurement</source>
+        <translation>cargar medición</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove the measurement from the graph</source>
+        <translation>Quitar la medición del gráfico</translation>
+    </message>
+    <message>
+        <source>clear measurement</source>
+        <translation>quitar medición</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>frecuencia</translation>
+    </message>
+    <message>
+        <source>gain</source>
+        <translation>ganancia</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>high-pass frequency</source>
+        <translation>frecuencia del paso alto</translation>
+    </message>
+    <message>
+        <source>low-pass frequency</source>
+        <translation>frecuencia del paso bajo</translation>
+    </message>
+    <message>
+        <source>XOver</source>
+        <translation>X-Over</translation>
+    </message>
+    <message>
+        <source>high-pass type</source>
+        <translation>tipo del paso alto</translation>
+    </message>
+    <message>
+        <source>low-pass type</source>
+        <translation>tipo del paso bajo</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>tipo</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>reset filters</source>
+        <translation>reiniciar filtros</translation>
+    </message>
+    <message>
+        <source>measurement file</source>
+        <translation>archivo de medición</translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <translation>retardo</translation>
+    </message>
+    <message>
+        <source>Mixer</source>
+        <translation>Mixer</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gan.</translation>
+    </message>
+    <message>
+        <source> Delay </source>
+        <translation> Retardo </translation>
+    </message>
+    <message>
+        <source>Limiters</source>
+        <translation>Limitadores</translation>
+    </message>
+    <message>
+        <source>Do you want to reset all filters?</source>
+        <translation>¿Desea reiniciar todos los filtros?</translation>
+    </message>
+    <message>
+        <source>Please wait,sending and receving data.           </source>
+        <translation>Espere, enviando y recibiendo datos.</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>limiter threshold</source>
+        <translation>umbral del limitador</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>Ataque</translation>
+    </message>
+    <message>
+        <source>limiter attack</source>
+        <translation>ataque del limitador</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Liberac.</translation>
+    </message>
+    <message>
+        <source>limiter release</source>
+        <translation>liberación del limitador</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Relación</translation>
+    </message>
+    <message>
+        <source>limiter ratio</source>
+        <translation>relación del limitador</translation>
+    </message>
+    <message>
+        <source>In 1</source>
+        <translation>In 1</translation>
+    </message>
+    <message>
+        <source>In 2</source>
+        <translation>In 2</translation>
+    </message>
+    <message>
+        <source>In 1+ In 2</source>
+        <translation>In 1+ In 2</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A+B</source>
+        <translation>A+B</translation>
+    </message>
+    <message>
+        <source>routing</source>
+        <translation>enrutamiento</translation>
+    </message>
+    <message>
+        <source>Graph caption</source>
+        <translation>Título del gráfico</translation>
+    </message>
+    <message>
+        <source>Response graph</source>
+        <translation>Gráfico de respuesta</translation>
+    </message>
+    <message>
+        <source>Key: dotted, measured; dashed, measured + EQ</source>
+        <translation>Leyenda: punteada, medida; discontinua, medida + EQ</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>medida</translation>
+    </message>
+    <message>
+        <source>measured + EQ</source>
+        <translation>medida + EQ</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>not muted</source>
+        <translation>sin silenciar</translation>
+    </message>
+    <message>
+        <source>muted</source>
+        <translation>silenciado</translation>
+    </message>
+    <message>
+        <source>PEQ gain</source>
+        <translation>ganancia PEQ</translation>
+    </message>
+    <message>
+        <source>shelf gain</source>
+        <translation>ganancia shelf</translation>
+    </message>
+    <message>
+        <source>band</source>
+        <translation>banda</translation>
+    </message>
+    <message>
+        <source>limiter</source>
+        <translation>limitador</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>umbral</translation>
+    </message>
+    <message>
+        <source>attack</source>
+        <translation>ataque</translation>
+    </message>
+    <message>
+        <source>release</source>
+        <translation>liberación</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>relación</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>parts</source>
+        <translation>partes</translation>
+    </message>
+    <message>
+        <source>Out 1</source>
+        <translation>Out 1</translation>
+    </message>
+    <message>
+        <source>Out 2</source>
+        <translation>Out 2</translation>
+    </message>
+    <message>
+        <source>Out 3</source>
+        <translation>Out 3</translation>
+    </message>
+    <message>
+        <source>Out 4</source>
+        <translation>Out 4</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Please wait,connecting  device..............                        </source>
+        <translation>Espere, conectando el equipo..............</translation>
+    </message>
+    <message>
+        <source>Connecting progress</source>
+        <translation>Progreso de la conexión</translation>
+    </message>
+    <message>
+        <source>Sending and receiving</source>
+        <translation>Enviando y recibiendo</translation>
+    </message>
+    <message>
+        <source>Please wait,sending and receving data.                         </source>
+        <translation>Espere, enviando y recibiendo datos.</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Progreso de la transferencia</translation>
+    </message>
+    <message>
+        <source>Pol+</source>
+        <translation>Pol+</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Retardo</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>Limit.</translation>
+    </message>
+    <message>
+        <source>------In 1------</source>
+        <translation>------In 1------</translation>
+    </message>
+    <message>
+        <source>------In 2------</source>
+        <translation>------In 2------</translation>
+    </message>
+    <message>
+        <source>----Out 1------</source>
+        <translation>----Out 1------</translation>
+    </message>
+    <message>
+        <source>----Out 2------</source>
+        <translation>----Out 2------</translation>
+    </message>
+    <message>
+        <source>----Out 3------</source>
+        <translation>----Out 3------</translation>
+    </message>
+    <message>
+        <source>----Out 4------</source>
+        <translation>----Out 4------</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polaridad</translation>
+    </message>
+    <message>
+        <source>Crossover</source>
+        <translation>Crossover</translation>
+    </message>
+    <message>
+        <source>open the Mixer page</source>
+        <translation>abrir la página Mezcla</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>silenciar</translation>
+    </message>
+    <message>
+        <source>invert the polarity</source>
+        <translation>invertir la polaridad</translation>
+    </message>
+    <message>
+        <source>open the Gain page</source>
+        <translation>abrir la página Ganancia</translation>
+    </message>
+    <message>
+        <source>open the Delay page</source>
+        <translation>abrir la página Retardo</translation>
+    </message>
+    <message>
+        <source>open the EQ page</source>
+        <translation>abrir la página EQ</translation>
+    </message>
+    <message>
+        <source>open the crossover</source>
+        <translation>abrir el crossover</translation>
+    </message>
+    <message>
+        <source>open the Limiters page</source>
+        <translation>abrir la página Limitadores</translation>
+    </message>
+    <message>
+        <source>Pol-</source>
+        <translation>Pol-</translation>
+    </message>
+    <message>
+        <source>Link lamp</source>
+        <translation>Indicador de enlace</translation>
+    </message>
+    <message>
+        <source> In 1</source>
+        <translation> In 1</translation>
+    </message>
+    <message>
+        <source> In 2</source>
+        <translation> In 2</translation>
+    </message>
+    <message>
+        <source> Out 1</source>
+        <translation> Out 1</translation>
+    </message>
+    <message>
+        <source> Out 2</source>
+        <translation> Out 2</translation>
+    </message>
+    <message>
+        <source> Out 3</source>
+        <translation> Out 3</translation>
+    </message>
+    <message>
+        <source> Out 4</source>
+        <translation> Out 4</translation>
+    </message>
+    <message>
+        <source>Show Out 4</source>
+        <translation>Mostrar Out 4</translation>
+    </message>
+    <message>
+        <source>Show Out 4 in both windows: its strip row, legend entry, curve, routing line, editor page and columns</source>
+        <translation>Mostrar Out 4 en ambas ventanas: su fila, su leyenda, su curva, su línea de enrutamiento, su página y sus columnas de edición</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Keep the settings as they are now, to compare or restore</source>
+        <translation>Guardar los ajustes tal como están ahora, para comparar o restaurar</translation>
+    </message>
+    <message>
+        <source>Make the chosen snapshot the settings (Undo takes it back)</source>
+        <translation>Convertir la captura elegida en los ajustes (Deshacer lo revierte)</translation>
+    </message>
+    <message>
+        <source>Draw a snapshot's curves beneath the live ones</source>
+        <translation>Dibujar las curvas de una captura bajo las actuales</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Channel Copy</source>
+        <translation>Copia de canal</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Active preset</source>
+        <translation>Preset activo</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>Cargar preset</translation>
+    </message>
+    <message>
+        <source>Preset slot to store</source>
+        <translation>Posición donde guardar</translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <translation>Nombre del preset</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Store preset</source>
+        <translation>Guardar preset</translation>
+    </message>
+    <message>
+        <source>Load preset file</source>
+        <translation>Cargar archivo de preset</translation>
+    </message>
+    <message>
+        <source>Save preset file</source>
+        <translation>Guardar archivo de preset</translation>
+    </message>
+    <message>
+        <source>load 20-group</source>
+        <translation>cargar 20</translation>
+    </message>
+    <message>
+        <source>Load 20-preset group file</source>
+        <translation>Cargar archivo de grupo de 20 presets</translation>
+    </message>
+    <message>
+        <source>save 20-group</source>
+        <translation>guardar 20</translation>
+    </message>
+    <message>
+        <source>Save 20-preset group file</source>
+        <translation>Guardar archivo de grupo de 20 presets</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy input from</source>
+        <translation>Copiar entrada desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Copy input to</source>
+        <translation>Copiar entrada a</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copy input</source>
+        <translation>Copiar entrada</translation>
+    </message>
+    <message>
+        <source>Copy output from</source>
+        <translation>Copiar salida desde</translation>
+    </message>
+    <message>
+        <source>Copy output to</source>
+        <translation>Copiar salida a</translation>
+    </message>
+    <message>
+        <source>Copy output</source>
+        <translation>Copiar salida</translation>
+    </message>
+    <message>
+        <source>In A</source>
+        <translation>In A</translation>
+    </message>
+    <message>
+        <source>In B</source>
+        <translation>In B</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB; not %3.</source>
+        <translation>%1 supera los %2 MiB; %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Nothing was changed.</source>
+        <translation>%1: %2
+No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The filters of %1 in %2:
+</source>
+        <translation>Los filtros de %1 en %2:
+</translation>
+    </message>
+    <message>
+        <source>%1: %2
+The measurement was not loaded.</source>
+        <translation>%1: %2
+La medición no se ha cargado.</translation>
+    </message>
+    <message>
+        <source>%1 band %2 %3</source>
+        <translation>%1 banda %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No measurement is drawn</source>
+        <translation>No se dibuja ninguna medición</translation>
+    </message>
+    <message>
+        <source>The measurement drawn: %1</source>
+        <translation>Medición dibujada: %1</translation>
+    </message>
+    <message>
+        <source>Remove the measurement %1 from the graph</source>
+        <translation>Quitar la medición %1 del gráfico</translation>
+    </message>
+    <message>
+        <source>Snapshot %1</source>
+        <translation>Captura %1</translation>
+    </message>
+    <message>
+        <source>Before connect</source>
+        <translation>Antes de conectar</translation>
+    </message>
+    <message>
+        <source>Before recall %1</source>
+        <translation>Antes de recuperar %1</translation>
+    </message>
+    <message>
+        <source>Before load %1</source>
+        <translation>Antes de cargar %1</translation>
+    </message>
+    <message>
+        <source>Reset %1 filters</source>
+        <translation>Reiniciar filtros de %1</translation>
+    </message>
+    <message>
+        <source>Copy %1 to %2</source>
+        <translation>Copiar %1 a %2</translation>
+    </message>
+    <message>
+        <source>Import into %1</source>
+        <translation>Importar en %1</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Restaurar %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation>Mostrar %1</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Enlazado</translation>
+    </message>
+    <message>
+        <source>Not linked</source>
+        <translation>Sin enlace</translation>
+    </message>
+    <message>
+        <source>Nothing to undo (Ctrl+Z)</source>
+        <translation>Nada que deshacer (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Undo %1 (Ctrl+Z)</source>
+        <translation>Deshacer %1 (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Nothing to redo (Ctrl+Shift+Z)</source>
+        <translation>Nada que rehacer (Ctrl+Mayús+Z)</translation>
+    </message>
+    <message>
+        <source>Redo %1 (Ctrl+Shift+Z)</source>
+        <translation>Rehacer %1 (Ctrl+Mayús+Z)</translation>
+    </message>
+    <message>
+        <source>Pre%1:</source>
+        <translation>Pre%1:</translation>
+    </message>
+    <message>
+        <source>the channel copy</source>
+        <translation>la copia de canal</translation>
+    </message>
+    <message>
+        <source>channel settings</source>
+        <translation>ajustes del canal</translation>
+    </message>
+    <message>
+        <source>crossover</source>
+        <translation>crossover</translation>
+    </message>
+    <message>
+        <source>Korvel PC Controller V4.3.1_D</source>
+        <translation>Korvel PC Controller V4.3.1_D</translation>
+    </message>
+    <message>
+        <source>Routing diagram</source>
+        <translation>Diagrama de enrutamiento</translation>
+    </message>
+    <message>
+        <source>tried %1: %2</source>
+        <translation>probado %1: %2</translation>
+    </message>
+    <message>
+        <source>These edits did not reach the processor: %1.
+Quit anyway?</source>
+        <translation>Estos cambios no llegaron al procesador: %1.
+¿Salir de todos modos?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,847 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Korvel</name>
+    <message>
+        <source>Connect</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>No port or in use.</source>
+        <translation>ポートがないか、使用中です。</translation>
+    </message>
+    <message>
+        <source>overtime,please try again.</source>
+        <translation>タイムアウトしました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>interrupt.</source>
+        <translation>接続が切れました。</translation>
+    </message>
+    <message>
+        <source>overtime，try again.</source>
+        <translation>タイムアウトしました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Korvel PC Controller</source>
+        <translation>Korvel PC Controller</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Do you want to save this group?</source>
+        <translation>このグループを保存しますか？</translation>
+    </message>
+    <message>
+        <source>Do you want to copy it?</source>
+        <translation>コピーしますか？</translation>
+    </message>
+    <message>
+        <source>Successfully save.</source>
+        <translation>保存しました。</translation>
+    </message>
+    <message>
+        <source>File damaged.</source>
+        <translation>ファイルが壊れています。</translation>
+    </message>
+    <message>
+        <source>The processor is still busy with the last preset exchange. Press again when it has ended.</source>
+        <translation>プロセッサーは前回のプリセット転送をまだ処理中です。終わってからもう一度押してください。</translation>
+    </message>
+    <message>
+        <source>show all</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>show all </source>
+        <translation>すべて表示 </translation>
+    </message>
+    <message>
+        <source>Current Data</source>
+        <translation>現在のデータ</translation>
+    </message>
+    <message>
+        <source>Cur_data</source>
+        <translation>現在のデータ</translation>
+    </message>
+    <message>
+        <source>All Group Data</source>
+        <translation>全グループデータ</translation>
+    </message>
+    <message>
+        <source>The file was not saved: %1. A file already there is unchanged.</source>
+        <translation>ファイルを保存できませんでした: %1。既存のファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation>ファイルを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Filter files</source>
+        <translation>フィルターファイル</translation>
+    </message>
+    <message>
+        <source>Measurement files</source>
+        <translation>測定ファイル</translation>
+    </message>
+    <message>
+        <source>a filter file</source>
+        <translation>フィルターファイルではありません</translation>
+    </message>
+    <message>
+        <source>a measurement</source>
+        <translation>測定ファイルではありません</translation>
+    </message>
+    <message>
+        <source>a channel's file</source>
+        <translation>チャンネルのファイルではありません</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>HPF</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>LPF</source>
+        <translation>LPF</translation>
+    </message>
+    <message>
+        <source> NO.</source>
+        <translation> No.</translation>
+    </message>
+    <message>
+        <source>     Frequency</source>
+        <translation>     周波数</translation>
+    </message>
+    <message>
+        <source>        Gain</source>
+        <translation>       ゲイン</translation>
+    </message>
+    <message>
+        <source>      Q value</source>
+        <translation>      Q値</translation>
+    </message>
+    <message>
+        <source>     Type</source>
+        <translation>    タイプ</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>読込…</translation>
+    </message>
+    <message>
+        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
+        <translation>フィルターファイルをこのチャンネルのバンド、クロスオーバー、ゲインに読み込みます (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>import filters</source>
+        <translation>フィルターの読み込み</translation>
+    </message>
+    <message>
+        <source>Measurement…</source>
+        <translation>測定…</translation>
+    </message>
+    <message>
+        <source>Draw a measurement of this channel under its curve (Ctrl+M)</source>
+        <translation>このチャンネルの測定をカーブの下に描きます (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>load measurement</source>
+        <translation>測定の読み込み</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Remove the measurement from the graph</source>
+        <translation>グラフから測定を消します</translation>
+    </message>
+    <message>
+        <source>clear measurement</source>
+        <translation>測定の消去</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>周波数</translation>
+    </message>
+    <message>
+        <source>gain</source>
+        <translation>ゲイン</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>high-pass frequency</source>
+        <translation>ハイパス周波数</translation>
+    </message>
+    <message>
+        <source>low-pass frequency</source>
+        <translation>ローパス周波数</translation>
+    </message>
+    <message>
+        <source>XOver</source>
+        <translation>クロス</translation>
+    </message>
+    <message>
+        <source>high-pass type</source>
+        <translation>ハイパスのタイプ</translation>
+    </message>
+    <message>
+        <source>low-pass type</source>
+        <translation>ローパスのタイプ</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>reset filters</source>
+        <translation>フィルターのリセット</translation>
+    </message>
+    <message>
+        <source>measurement file</source>
+        <translation>測定ファイル</translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <translation>ディレイ</translation>
+    </message>
+    <message>
+        <source>Mixer</source>
+        <translation>混合</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>利得</translation>
+    </message>
+    <message>
+        <source> Delay </source>
+        <translation> 遅延 </translation>
+    </message>
+    <message>
+        <source>Limiters</source>
+        <translation>リミッター</translation>
+    </message>
+    <message>
+        <source>Do you want to reset all filters?</source>
+        <translation>すべてのフィルターをリセットしますか？</translation>
+    </message>
+    <message>
+        <source>Please wait,sending and receving data.           </source>
+        <translation>お待ちください。データを送受信中です。</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>閾値</translation>
+    </message>
+    <message>
+        <source>limiter threshold</source>
+        <translation>リミッターのスレッショルド</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>アタック</translation>
+    </message>
+    <message>
+        <source>limiter attack</source>
+        <translation>リミッターのアタック</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>リリース</translation>
+    </message>
+    <message>
+        <source>limiter release</source>
+        <translation>リミッターのリリース</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>レシオ</translation>
+    </message>
+    <message>
+        <source>limiter ratio</source>
+        <translation>リミッターのレシオ</translation>
+    </message>
+    <message>
+        <source>In 1</source>
+        <translation>入力 1</translation>
+    </message>
+    <message>
+        <source>In 2</source>
+        <translation>入力 2</translation>
+    </message>
+    <message>
+        <source>In 1+ In 2</source>
+        <translation>入力1+入力2</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A+B</source>
+        <translation>A+B</translation>
+    </message>
+    <message>
+        <source>routing</source>
+        <translation>ルーティング</translation>
+    </message>
+    <message>
+        <source>Graph caption</source>
+        <translation>グラフのタイトル</translation>
+    </message>
+    <message>
+        <source>Response graph</source>
+        <translation>特性グラフ</translation>
+    </message>
+    <message>
+        <source>Key: dotted, measured; dashed, measured + EQ</source>
+        <translation>凡例: 点線は測定値、破線は測定値 + EQ</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>測定値</translation>
+    </message>
+    <message>
+        <source>measured + EQ</source>
+        <translation>測定値 + EQ</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>上げる</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>下げる</translation>
+    </message>
+    <message>
+        <source>not muted</source>
+        <translation>ミュート解除</translation>
+    </message>
+    <message>
+        <source>muted</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>PEQ gain</source>
+        <translation>PEQゲイン</translation>
+    </message>
+    <message>
+        <source>shelf gain</source>
+        <translation>シェルフゲイン</translation>
+    </message>
+    <message>
+        <source>band</source>
+        <translation>バンド</translation>
+    </message>
+    <message>
+        <source>limiter</source>
+        <translation>リミッター</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>スレッショルド</translation>
+    </message>
+    <message>
+        <source>attack</source>
+        <translation>アタック</translation>
+    </message>
+    <message>
+        <source>release</source>
+        <translation>リリース</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>レシオ</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>parts</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Out 1</source>
+        <translation>出力 1</translation>
+    </message>
+    <message>
+        <source>Out 2</source>
+        <translation>出力 2</translation>
+    </message>
+    <message>
+        <source>Out 3</source>
+        <translation>出力 3</translation>
+    </message>
+    <message>
+        <source>Out 4</source>
+        <translation>出力 4</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>Please wait,connecting  device..............                        </source>
+        <translation>お待ちください。機器に接続しています……</translation>
+    </message>
+    <message>
+        <source>Connecting progress</source>
+        <translation>接続の進行状況</translation>
+    </message>
+    <message>
+        <source>Sending and receiving</source>
+        <translation>送受信中</translation>
+    </message>
+    <message>
+        <source>Please wait,sending and receving data.                         </source>
+        <translation>お待ちください。データを送受信しています。</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>転送の進行状況</translation>
+    </message>
+    <message>
+        <source>Pol+</source>
+        <translation>正相</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>消音</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>制限</translation>
+    </message>
+    <message>
+        <source>------In 1------</source>
+        <translation>----入力 1----</translation>
+    </message>
+    <message>
+        <source>------In 2------</source>
+        <translation>----入力 2----</translation>
+    </message>
+    <message>
+        <source>----Out 1------</source>
+        <translation>---出力 1----</translation>
+    </message>
+    <message>
+        <source>----Out 2------</source>
+        <translation>---出力 2----</translation>
+    </message>
+    <message>
+        <source>----Out 3------</source>
+        <translation>---出力 3----</translation>
+    </message>
+    <message>
+        <source>----Out 4------</source>
+        <translation>---出力 4----</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>極性</translation>
+    </message>
+    <message>
+        <source>Crossover</source>
+        <translation>クロスオーバー</translation>
+    </message>
+    <message>
+        <source>open the Mixer page</source>
+        <translation>ミキサーのページを開く</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>invert the polarity</source>
+        <translation>極性を反転</translation>
+    </message>
+    <message>
+        <source>open the Gain page</source>
+        <translation>ゲインのページを開く</translation>
+    </message>
+    <message>
+        <source>open the Delay page</source>
+        <translation>ディレイのページを開く</translation>
+    </message>
+    <message>
+        <source>open the EQ page</source>
+        <translation>EQのページを開く</translation>
+    </message>
+    <message>
+        <source>open the crossover</source>
+        <translation>クロスオーバーを開く</translation>
+    </message>
+    <message>
+        <source>open the Limiters page</source>
+        <translation>リミッターのページを開く</translation>
+    </message>
+    <message>
+        <source>Pol-</source>
+        <translation>逆相</translation>
+    </message>
+    <message>
+        <source>Link lamp</source>
+        <translation>接続ランプ</translation>
+    </message>
+    <message>
+        <source> In 1</source>
+        <translation> 入力 1</translation>
+    </message>
+    <message>
+        <source> In 2</source>
+        <translation> 入力 2</translation>
+    </message>
+    <message>
+        <source> Out 1</source>
+        <translation> 出力 1</translation>
+    </message>
+    <message>
+        <source> Out 2</source>
+        <translation> 出力 2</translation>
+    </message>
+    <message>
+        <source> Out 3</source>
+        <translation> 出力 3</translation>
+    </message>
+    <message>
+        <source> Out 4</source>
+        <translation> 出力 4</translation>
+    </message>
+    <message>
+        <source>Show Out 4</source>
+        <translation>出力 4 を表示</translation>
+    </message>
+    <message>
+        <source>Show Out 4 in both windows: its strip row, legend entry, curve, routing line, editor page and columns</source>
+        <translation>両方のウィンドウに出力 4 を表示します: ボタン列、凡例、カーブ、ルーティング線、編集ページと列</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>スナップ</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Keep the settings as they are now, to compare or restore</source>
+        <translation>現在の設定を残して、比較や復元に使います</translation>
+    </message>
+    <message>
+        <source>Make the chosen snapshot the settings (Undo takes it back)</source>
+        <translation>選んだスナップショットを設定にします（元に戻すで取り消せます）</translation>
+    </message>
+    <message>
+        <source>Draw a snapshot's curves beneath the live ones</source>
+        <translation>スナップショットのカーブを現在のカーブの下に描きます</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（なし）</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>機器</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Channel Copy</source>
+        <translation>CHコピー</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>Active preset</source>
+        <translation>現在のプリセット</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>呼出</translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>プリセットを呼び出す</translation>
+    </message>
+    <message>
+        <source>Preset slot to store</source>
+        <translation>保存先のプリセット番号</translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <translation>プリセット名</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Store preset</source>
+        <translation>プリセットを保存</translation>
+    </message>
+    <message>
+        <source>Load preset file</source>
+        <translation>プリセットファイルを読み込む</translation>
+    </message>
+    <message>
+        <source>Save preset file</source>
+        <translation>プリセットファイルを保存</translation>
+    </message>
+    <message>
+        <source>load 20-group</source>
+        <translation>20件読込</translation>
+    </message>
+    <message>
+        <source>Load 20-preset group file</source>
+        <translation>20件のプリセットのグループファイルを読み込む</translation>
+    </message>
+    <message>
+        <source>save 20-group</source>
+        <translation>20件保存</translation>
+    </message>
+    <message>
+        <source>Save 20-preset group file</source>
+        <translation>20件のプリセットのグループファイルを保存</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Copy input from</source>
+        <translation>入力のコピー元</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>へ</translation>
+    </message>
+    <message>
+        <source>Copy input to</source>
+        <translation>入力のコピー先</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copy input</source>
+        <translation>入力をコピー</translation>
+    </message>
+    <message>
+        <source>Copy output from</source>
+        <translation>出力のコピー元</translation>
+    </message>
+    <message>
+        <source>Copy output to</source>
+        <translation>出力のコピー先</translation>
+    </message>
+    <message>
+        <source>Copy output</source>
+        <translation>出力をコピー</translation>
+    </message>
+    <message>
+        <source>In A</source>
+        <translation>入力 A</translation>
+    </message>
+    <message>
+        <source>In B</source>
+        <translation>入力 B</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB; not %3.</source>
+        <translation>%1 は %2 MiB より大きいため、%3。</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Nothing was changed.</source>
+        <translation>%1: %2
+何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The filters of %1 in %2:
+</source>
+        <translation>%1 のフィルターを %2 に読み込みました:
+</translation>
+    </message>
+    <message>
+        <source>%1: %2
+The measurement was not loaded.</source>
+        <translation>%1: %2
+測定は読み込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 band %2 %3</source>
+        <translation>%1 バンド %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No measurement is drawn</source>
+        <translation>測定は描かれていません</translation>
+    </message>
+    <message>
+        <source>The measurement drawn: %1</source>
+        <translation>描かれている測定: %1</translation>
+    </message>
+    <message>
+        <source>Remove the measurement %1 from the graph</source>
+        <translation>グラフから測定 %1 を消します</translation>
+    </message>
+    <message>
+        <source>Snapshot %1</source>
+        <translation>スナップショット %1</translation>
+    </message>
+    <message>
+        <source>Before connect</source>
+        <translation>接続前</translation>
+    </message>
+    <message>
+        <source>Before recall %1</source>
+        <translation>%1 の呼び出し前</translation>
+    </message>
+    <message>
+        <source>Before load %1</source>
+        <translation>%1 の読み込み前</translation>
+    </message>
+    <message>
+        <source>Reset %1 filters</source>
+        <translation>%1 のフィルターをリセット</translation>
+    </message>
+    <message>
+        <source>Copy %1 to %2</source>
+        <translation>%1 を %2 にコピー</translation>
+    </message>
+    <message>
+        <source>Import into %1</source>
+        <translation>%1 に読み込み</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>%1 を復元</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation>%1 を表示</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>Not linked</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Nothing to undo (Ctrl+Z)</source>
+        <translation>元に戻す操作はありません (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Undo %1 (Ctrl+Z)</source>
+        <translation>%1 を元に戻す (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Nothing to redo (Ctrl+Shift+Z)</source>
+        <translation>やり直す操作はありません (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Redo %1 (Ctrl+Shift+Z)</source>
+        <translation>%1 をやり直す (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Pre%1:</source>
+        <translation>P%1:</translation>
+    </message>
+    <message>
+        <source>the channel copy</source>
+        <translation>チャンネルコピー</translation>
+    </message>
+    <message>
+        <source>channel settings</source>
+        <translation>チャンネル設定</translation>
+    </message>
+    <message>
+        <source>crossover</source>
+        <translation>クロスオーバー</translation>
+    </message>
+    <message>
+        <source>Korvel PC Controller V4.3.1_D</source>
+        <translation>Korvel PC Controller V4.3.1_D</translation>
+    </message>
+    <message>
+        <source>Routing diagram</source>
+        <translation>ルーティング図</translation>
+    </message>
+    <message>
+        <source>tried %1: %2</source>
+        <translation>%1 を試しました: %2</translation>
+    </message>
+    <message>
+        <source>These edits did not reach the processor: %1.
+Quit anyway?</source>
+        <translation>次の変更はプロセッサーに届いていません: %1。
+それでも終了しますか？</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,847 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Korvel</name>
+    <message>
+        <source>Connect</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>No port or in use.</source>
+        <translation>Nenhuma porta ou porta em uso.</translation>
+    </message>
+    <message>
+        <source>overtime,please try again.</source>
+        <translation>Tempo esgotado, tente novamente.</translation>
+    </message>
+    <message>
+        <source>interrupt.</source>
+        <translation>Interrompido.</translation>
+    </message>
+    <message>
+        <source>overtime，try again.</source>
+        <translation>Tempo esgotado, tente novamente.</translation>
+    </message>
+    <message>
+        <source>Korvel PC Controller</source>
+        <translation>Korvel PC Controller</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Do you want to save this group?</source>
+        <translation>Deseja salvar este grupo?</translation>
+    </message>
+    <message>
+        <source>Do you want to copy it?</source>
+        <translation>Deseja copiar?</translation>
+    </message>
+    <message>
+        <source>Successfully save.</source>
+        <translation>Salvo com sucesso.</translation>
+    </message>
+    <message>
+        <source>File damaged.</source>
+        <translation>Arquivo danificado.</translation>
+    </message>
+    <message>
+        <source>The processor is still busy with the last preset exchange. Press again when it has ended.</source>
+        <translation>O processador ainda está ocupado com a última troca de presets. Pressione de novo quando ela terminar.</translation>
+    </message>
+    <message>
+        <source>show all</source>
+        <translation>mostrar tudo</translation>
+    </message>
+    <message>
+        <source>show all </source>
+        <translation>mostrar tudo </translation>
+    </message>
+    <message>
+        <source>Current Data</source>
+        <translation>Dados atuais</translation>
+    </message>
+    <message>
+        <source>Cur_data</source>
+        <translation>Dados_atuais</translation>
+    </message>
+    <message>
+        <source>All Group Data</source>
+        <translation>Dados do grupo todo</translation>
+    </message>
+    <message>
+        <source>The file was not saved: %1. A file already there is unchanged.</source>
+        <translation>O arquivo não foi salvo: %1. Um arquivo já existente não foi alterado.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation>Não foi possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Filter files</source>
+        <translation>Arquivos de filtros</translation>
+    </message>
+    <message>
+        <source>Measurement files</source>
+        <translation>Arquivos de medição</translation>
+    </message>
+    <message>
+        <source>a filter file</source>
+        <translation>não é um arquivo de filtros</translation>
+    </message>
+    <message>
+        <source>a measurement</source>
+        <translation>não é uma medição</translation>
+    </message>
+    <message>
+        <source>a channel's file</source>
+        <translation>não é um arquivo de canal</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>HPF</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>LPF</source>
+        <translation>LPF</translation>
+    </message>
+    <message>
+        <source> NO.</source>
+        <translation> Nº</translation>
+    </message>
+    <message>
+        <source>     Frequency</source>
+        <translation>    Frequência</translation>
+    </message>
+    <message>
+        <source>        Gain</source>
+        <translation>       Ganho</translation>
+    </message>
+    <message>
+        <source>      Q value</source>
+        <translation>      Valor Q</translation>
+    </message>
+    <message>
+        <source>     Type</source>
+        <translation>     Tipo</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
+        <translation>Ler um arquivo de filtros nas bandas, no crossover e no ganho deste canal (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>import filters</source>
+        <translation>importar filtros</translation>
+    </message>
+    <message>
+        <source>Measurement…</source>
+        <translation>Medição…</translation>
+    </message>
+    <message>
+        <source>Draw a measurement of this channel under its curve (Ctrl+M)</source>
+        <translation>Desenhar uma medição deste canal sob a sua curva (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>load measurement</source>
+        <translation>carregar medição</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>Remove the measurement from the graph</source>
+        <translation>Remover a medição do gráfico</translation>
+    </message>
+    <message>
+        <source>clear measurement</source>
+        <translation>remover medição</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>frequência</translation>
+    </message>
+    <message>
+        <source>gain</source>
+        <translation>ganho</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>high-pass frequency</source>
+        <translation>frequência do passa-altas</translation>
+    </message>
+    <message>
+        <source>low-pass frequency</source>
+        <translation>frequência do passa-baixas</translation>
+    </message>
+    <message>
+        <source>XOver</source>
+        <translation>X-Over</translation>
+    </message>
+    <message>
+        <source>high-pass type</source>
+        <translation>tipo do passa-altas</translation>
+    </message>
+    <message>
+        <source>low-pass type</source>
+        <translation>tipo do passa-baixas</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>tipo</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>reset filters</source>
+        <translation>zerar filtros</translation>
+    </message>
+    <message>
+        <source>measurement file</source>
+        <translation>arquivo de medição</translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <translation>atraso</translation>
+    </message>
+    <message>
+        <source>Mixer</source>
+        <translation>Mixer</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source> Delay </source>
+        <translation> Atraso </translation>
+    </message>
+    <message>
+        <source>Limiters</source>
+        <translation>Limitadores</translation>
+    </message>
+    <message>
+        <source>Do you want to reset all filters?</source>
+        <translation>Deseja zerar todos os filtros?</translation>
+    </message>
+    <message>
+        <source>Please wait,sending and receving data.           </source>
+        <translation>Aguarde, enviando e recebendo dados.</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Limiar</translation>
+    </message>
+    <message>
+        <source>limiter threshold</source>
+        <translation>limiar do limitador</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>Ataque</translation>
+    </message>
+    <message>
+        <source>limiter attack</source>
+        <translation>ataque do limitador</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Soltura</translation>
+    </message>
+    <message>
+        <source>limiter release</source>
+        <translation>soltura do limitador</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>limiter ratio</source>
+        <translation>taxa do limitador</translation>
+    </message>
+    <message>
+        <source>In 1</source>
+        <translation>In 1</translation>
+    </message>
+    <message>
+        <source>In 2</source>
+        <translation>In 2</translation>
+    </message>
+    <message>
+        <source>In 1+ In 2</source>
+        <translation>In 1+ In 2</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>DESL.</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A+B</source>
+        <translation>A+B</translation>
+    </message>
+    <message>
+        <source>routing</source>
+        <translation>roteamento</translation>
+    </message>
+    <message>
+        <source>Graph caption</source>
+        <translation>Título do gráfico</translation>
+    </message>
+    <message>
+        <source>Response graph</source>
+        <translation>Gráfico de resposta</translation>
+    </message>
+    <message>
+        <source>Key: dotted, measured; dashed, measured + EQ</source>
+        <translation>Legenda: pontilhada, medida; tracejada, medida + EQ</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>medida</translation>
+    </message>
+    <message>
+        <source>measured + EQ</source>
+        <translation>medida + EQ</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>para cima</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>para baixo</translation>
+    </message>
+    <message>
+        <source>not muted</source>
+        <translation>sem mudo</translation>
+    </message>
+    <message>
+        <source>muted</source>
+        <translation>mudo</translation>
+    </message>
+    <message>
+        <source>PEQ gain</source>
+        <translation>ganho PEQ</translation>
+    </message>
+    <message>
+        <source>shelf gain</source>
+        <translation>ganho shelf</translation>
+    </message>
+    <message>
+        <source>band</source>
+        <translation>banda</translation>
+    </message>
+    <message>
+        <source>limiter</source>
+        <translation>limitador</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>limiar</translation>
+    </message>
+    <message>
+        <source>attack</source>
+        <translation>ataque</translation>
+    </message>
+    <message>
+        <source>release</source>
+        <translation>soltura</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>taxa</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>parts</source>
+        <translation>partes</translation>
+    </message>
+    <message>
+        <source>Out 1</source>
+        <translation>Out 1</translation>
+    </message>
+    <message>
+        <source>Out 2</source>
+        <translation>Out 2</translation>
+    </message>
+    <message>
+        <source>Out 3</source>
+        <translation>Out 3</translation>
+    </message>
+    <message>
+        <source>Out 4</source>
+        <translation>Out 4</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Please wait,connecting  device..............                        </source>
+        <translation>Aguarde, conectando o aparelho..............</translation>
+    </message>
+    <message>
+        <source>Connecting progress</source>
+        <translation>Progresso da conexão</translation>
+    </message>
+    <message>
+        <source>Sending and receiving</source>
+        <translation>Enviando e recebendo</translation>
+    </message>
+    <message>
+        <source>Please wait,sending and receving data.                         </source>
+        <translation>Aguarde, enviando e recebendo dados.</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Progresso da transferência</translation>
+    </message>
+    <message>
+        <source>Pol+</source>
+        <translation>Pol+</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mudo</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>Limit.</translation>
+    </message>
+    <message>
+        <source>------In 1------</source>
+        <translation>------In 1------</translation>
+    </message>
+    <message>
+        <source>------In 2------</source>
+        <translation>------In 2------</translation>
+    </message>
+    <message>
+        <source>----Out 1------</source>
+        <translation>----Out 1------</translation>
+    </message>
+    <message>
+        <source>----Out 2------</source>
+        <translation>----Out 2------</translation>
+    </message>
+    <message>
+        <source>----Out 3------</source>
+        <translation>----Out 3------</translation>
+    </message>
+    <message>
+        <source>----Out 4------</source>
+        <translation>----Out 4------</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polaridade</translation>
+    </message>
+    <message>
+        <source>Crossover</source>
+        <translation>Crossover</translation>
+    </message>
+    <message>
+        <source>open the Mixer page</source>
+        <translation>abrir a página Mixer</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>silenciar</translation>
+    </message>
+    <message>
+        <source>invert the polarity</source>
+        <translation>inverter a polaridade</translation>
+    </message>
+    <message>
+        <source>open the Gain page</source>
+        <translation>abrir a página Ganho</translation>
+    </message>
+    <message>
+        <source>open the Delay page</source>
+        <translation>abrir a página Atraso</translation>
+    </message>
+    <message>
+        <source>open the EQ page</source>
+        <translation>abrir a página EQ</translation>
+    </message>
+    <message>
+        <source>open the crossover</source>
+        <translation>abrir o crossover</translation>
+    </message>
+    <message>
+        <source>open the Limiters page</source>
+        <translation>abrir a página Limitadores</translation>
+    </message>
+    <message>
+        <source>Pol-</source>
+        <translation>Pol-</translation>
+    </message>
+    <message>
+        <source>Link lamp</source>
+        <translation>Indicador de conexão</translation>
+    </message>
+    <message>
+        <source> In 1</source>
+        <translation> In 1</translation>
+    </message>
+    <message>
+        <source> In 2</source>
+        <translation> In 2</translation>
+    </message>
+    <message>
+        <source> Out 1</source>
+        <translation> Out 1</translation>
+    </message>
+    <message>
+        <source> Out 2</source>
+        <translation> Out 2</translation>
+    </message>
+    <message>
+        <source> Out 3</source>
+        <translation> Out 3</translation>
+    </message>
+    <message>
+        <source> Out 4</source>
+        <translation> Out 4</translation>
+    </message>
+    <message>
+        <source>Show Out 4</source>
+        <translation>Mostrar Out 4</translation>
+    </message>
+    <message>
+        <source>Show Out 4 in both windows: its strip row, legend entry, curve, routing line, editor page and columns</source>
+        <translation>Mostrar Out 4 nas duas janelas: sua linha, sua legenda, sua curva, sua linha de roteamento, sua página e suas colunas de edição</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Keep the settings as they are now, to compare or restore</source>
+        <translation>Guardar os ajustes como estão agora, para comparar ou restaurar</translation>
+    </message>
+    <message>
+        <source>Make the chosen snapshot the settings (Undo takes it back)</source>
+        <translation>Tornar o snapshot escolhido os ajustes (Desfazer volta atrás)</translation>
+    </message>
+    <message>
+        <source>Draw a snapshot's curves beneath the live ones</source>
+        <translation>Desenhar as curvas de um snapshot sob as atuais</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Aparelho</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Channel Copy</source>
+        <translation>Cópia de canal</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Ativo</translation>
+    </message>
+    <message>
+        <source>Active preset</source>
+        <translation>Preset ativo</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carregar</translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>Carregar preset</translation>
+    </message>
+    <message>
+        <source>Preset slot to store</source>
+        <translation>Posição onde gravar</translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <translation>Nome do preset</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>Store preset</source>
+        <translation>Gravar preset</translation>
+    </message>
+    <message>
+        <source>Load preset file</source>
+        <translation>Carregar arquivo de preset</translation>
+    </message>
+    <message>
+        <source>Save preset file</source>
+        <translation>Salvar arquivo de preset</translation>
+    </message>
+    <message>
+        <source>load 20-group</source>
+        <translation>carregar 20</translation>
+    </message>
+    <message>
+        <source>Load 20-preset group file</source>
+        <translation>Carregar arquivo de grupo de 20 presets</translation>
+    </message>
+    <message>
+        <source>save 20-group</source>
+        <translation>salvar 20</translation>
+    </message>
+    <message>
+        <source>Save 20-preset group file</source>
+        <translation>Salvar arquivo de grupo de 20 presets</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Cópia</translation>
+    </message>
+    <message>
+        <source>Copy input from</source>
+        <translation>Copiar entrada de</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>Copy input to</source>
+        <translation>Copiar entrada para</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copy input</source>
+        <translation>Copiar entrada</translation>
+    </message>
+    <message>
+        <source>Copy output from</source>
+        <translation>Copiar saída de</translation>
+    </message>
+    <message>
+        <source>Copy output to</source>
+        <translation>Copiar saída para</translation>
+    </message>
+    <message>
+        <source>Copy output</source>
+        <translation>Copiar saída</translation>
+    </message>
+    <message>
+        <source>In A</source>
+        <translation>In A</translation>
+    </message>
+    <message>
+        <source>In B</source>
+        <translation>In B</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB; not %3.</source>
+        <translation>%1 tem mais de %2 MiB; %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Nothing was changed.</source>
+        <translation>%1: %2
+Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The filters of %1 in %2:
+</source>
+        <translation>Os filtros de %1 em %2:
+</translation>
+    </message>
+    <message>
+        <source>%1: %2
+The measurement was not loaded.</source>
+        <translation>%1: %2
+A medição não foi carregada.</translation>
+    </message>
+    <message>
+        <source>%1 band %2 %3</source>
+        <translation>%1 banda %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No measurement is drawn</source>
+        <translation>Nenhuma medição desenhada</translation>
+    </message>
+    <message>
+        <source>The measurement drawn: %1</source>
+        <translation>Medição desenhada: %1</translation>
+    </message>
+    <message>
+        <source>Remove the measurement %1 from the graph</source>
+        <translation>Remover a medição %1 do gráfico</translation>
+    </message>
+    <message>
+        <source>Snapshot %1</source>
+        <translation>Snapshot %1</translation>
+    </message>
+    <message>
+        <source>Before connect</source>
+        <translation>Antes de conectar</translation>
+    </message>
+    <message>
+        <source>Before recall %1</source>
+        <translation>Antes de chamar %1</translation>
+    </message>
+    <message>
+        <source>Before load %1</source>
+        <translation>Antes de carregar %1</translation>
+    </message>
+    <message>
+        <source>Reset %1 filters</source>
+        <translation>Zerar filtros de %1</translation>
+    </message>
+    <message>
+        <source>Copy %1 to %2</source>
+        <translation>Copiar %1 para %2</translation>
+    </message>
+    <message>
+        <source>Import into %1</source>
+        <translation>Importar em %1</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Restaurar %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation>Mostrar %1</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Not linked</source>
+        <translation>Sem conexão</translation>
+    </message>
+    <message>
+        <source>Nothing to undo (Ctrl+Z)</source>
+        <translation>Nada para desfazer (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Undo %1 (Ctrl+Z)</source>
+        <translation>Desfazer %1 (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Nothing to redo (Ctrl+Shift+Z)</source>
+        <translation>Nada para refazer (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Redo %1 (Ctrl+Shift+Z)</source>
+        <translation>Refazer %1 (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Pre%1:</source>
+        <translation>Pre%1:</translation>
+    </message>
+    <message>
+        <source>the channel copy</source>
+        <translation>a cópia de canal</translation>
+    </message>
+    <message>
+        <source>channel settings</source>
+        <translation>ajustes do canal</translation>
+    </message>
+    <message>
+        <source>crossover</source>
+        <translation>crossover</translation>
+    </message>
+    <message>
+        <source>Korvel PC Controller V4.3.1_D</source>
+        <translation>Korvel PC Controller V4.3.1_D</translation>
+    </message>
+    <message>
+        <source>Routing diagram</source>
+        <translation>Diagrama de roteamento</translation>
+    </message>
+    <message>
+        <source>tried %1: %2</source>
+        <translation>tentou %1: %2</translation>
+    </message>
+    <message>
+        <source>These edits did not reach the processor: %1.
+Quit anyway?</source>
+        <translation>Estas alterações não chegaram ao processador: %1.
+Sair mesmo assim?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,203 @@
+#include "ui/kit/languages.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTabBar>
+
+#include "model/value_tables.h"
+#include "preset_exchanges/preset_exchanges.h"
+#include "support/memory_file_store.h"
+#include "windows_fixture.h"
+
+namespace korvel {
+namespace {
+
+class LanguagesTest : public WindowsRig {
+ protected:
+  LanguagesTest() {
+    windows.AttachPresets(presets);
+    windows.editor().show();
+  }
+  ~LanguagesTest() override { UseLanguage("en"); }
+
+  // Chooses in the "Language" list as a user would.
+  void Choose(std::string_view code) {
+    auto& list = Find<QComboBox>("ComboBoxLanguage");
+    const int item = list.findText(QString::fromUtf8(OwnName(code)));
+    ASSERT_GE(item, 0) << code;
+    list.setCurrentIndex(item);
+    emit list.activated(item);
+  }
+
+  static const char* OwnName(std::string_view code) {
+    for (const Language& language : kLanguages) {
+      if (language.code == code) return language.ownName.data();
+    }
+    return "";
+  }
+
+  MemoryFileStore files;
+  PresetExchanges presets{settings, link, clock, presenter, files};
+};
+
+// The width a control gives its text: its own, less its frame, its arrow or
+// its check mark, and no further than the next control to its right that is
+// stacked over it (a legend's colour swatch; a scale text that runs on under
+// its slider keeps its room).
+int TextRoom(const QWidget& widget) {
+  int room = widget.width();
+  if (qobject_cast<const QPushButton*>(&widget)) room -= 4;
+  if (qobject_cast<const QCheckBox*>(&widget)) {
+    room -= widget.style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+            widget.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+  }
+  if (qobject_cast<const QComboBox*>(&widget)) room -= 18;
+  if (qobject_cast<const QGroupBox*>(&widget)) room -= 12;
+  if (const QWidget* parent = widget.parentWidget()) {
+    const QObjectList& stack = parent->children();  // bottom first
+    for (qsizetype i = stack.indexOf(&widget) + 1; i < stack.size(); ++i) {
+      const auto* sibling = qobject_cast<const QWidget*>(stack[i]);
+      if (sibling == nullptr || !sibling->isVisibleTo(parent)) continue;
+      const QRect other = sibling->geometry();
+      if (other.left() > widget.x() && other.left() < widget.geometry().right() &&
+          other.intersects(QRect(widget.x(), widget.y(), widget.width(), widget.height()))) {
+        room = std::min(room, other.left() - widget.x());
+      }
+    }
+  }
+  return room;
+}
+
+// Every text a control shows, as it is laid out.
+QStringList ShownTexts(const QWidget& widget) {
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return {button->text()};
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) return {label->text()};
+  if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) return {group->title()};
+  if (const auto* list = qobject_cast<const QComboBox*>(&widget)) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    return items;
+  }
+  return {};
+}
+
+TEST_F(LanguagesTest, EveryCaptionFitsItsControlInEveryLanguage) {
+  windows.ShowOut4(true);
+  for (const Language& language : kLanguages) {
+    Choose(language.code);
+    for (QWidget* window :
+         {static_cast<QWidget*>(&windows.main()), static_cast<QWidget*>(&windows.editor())}) {
+      for (QWidget* widget : window->findChildren<QWidget*>()) {
+        // The tabs size themselves; a list's popup and edit are parts of it.
+        if (widget->objectName().isEmpty() && !qobject_cast<QGroupBox*>(widget) &&
+            !qobject_cast<QLabel*>(widget)) {
+          continue;
+        }
+        widget->ensurePolished();
+        const QFontMetrics metrics = widget->fontMetrics();
+        for (const QString& text : ShownTexts(*widget)) {
+          if (text.trimmed().isEmpty()) continue;
+          const int width = metrics.horizontalAdvance(text.trimmed());
+          EXPECT_LE(width, TextRoom(*widget))
+              << language.code << ": " << widget->objectName().toStdString() << " \""
+              << text.toStdString() << "\"";
+        }
+      }
+    }
+    // The page control's tabs stay on its one row.
+    auto* tabs = windows.editor().findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_LE(tabs->sizeHint().width(), tabs->parentWidget()->width()) << language.code;
+  }
+}
+
+TEST_F(LanguagesTest, ALiveSwitchRetitlesBothWindowsAndBackToEnglishExactly) {
+  struct Case {
+    std::string_view code;
+    const char* connect;
+    const char* recall;
+    const char* tab;
+    const char* mute;
+  };
+  const Case cases[] = {
+      {"de", "Getrennt", "Laden", "Limiter", "Mute"},
+      {"fr", "D\u00e9connect\u00e9", "Charger", "Limiteurs", "Muet"},
+      {"es", "Desconectado", "Cargar", "Limitadores", "Mute"},
+      {"pt_BR", "Desconectado", "Carregar", "Limitadores", "Mudo"},
+      {"zh_CN", "\u672a\u8fde\u63a5", "\u8c03\u7528", "\u9650\u5e45\u5668", "\u9759\u97f3"},
+      {"ja", "\u672a\u63a5\u7d9a", "\u547c\u51fa", "\u30ea\u30df\u30c3\u30bf\u30fc",
+       "\u6d88\u97f3"},
+      {"en", "Disconnect", "Load", "Limiters", "Mute"},
+  };
+  auto* tabs = windows.editor().findChild<QTabBar*>();
+  for (const Case& c : cases) {
+    Choose(c.code);
+    EXPECT_EQ(Find<QPushButton>("RzButton1").text(), QString::fromUtf8(c.connect)) << c.code;
+    EXPECT_EQ(Find<QPushButton>("RzButton104").text(), QString::fromUtf8(c.recall)) << c.code;
+    EXPECT_EQ(tabs->tabText(3), QString::fromUtf8(c.tab)) << c.code;
+    EXPECT_EQ(Find<QPushButton>("RzButton20").text(), QString::fromUtf8(c.mute)) << c.code;
+  }
+  // English as it always was, padding and all.
+  EXPECT_EQ(Find<QLabel>("AALabel56").text(), "show all ");
+  EXPECT_EQ(Find<QLabel>("RzGroupBox10Caption").text(),
+            "Please wait,connecting  device..............                        ");
+  EXPECT_EQ(Find<QPushButton>("RzButton20").toolTip(), "In 1: mute");
+  EXPECT_EQ(windows.editor().windowTitle(), "Korvel PC Controller");
+}
+
+TEST_F(LanguagesTest, TheConnectButtonNamesTheLinkStateInEachLanguagePutInForce) {
+  Choose("de");
+  ASSERT_TRUE(ConnectToProcessor());
+  EXPECT_EQ(Find<QPushButton>("RzButton1").text(), "Verbunden");
+  Choose("ja");
+  EXPECT_EQ(Find<QPushButton>("RzButton1").text(), QString::fromUtf8("\u63a5\u7d9a\u4e2d"));
+  Choose("en");
+  EXPECT_EQ(Find<QPushButton>("RzButton1").text(), "Connect");
+}
+
+TEST_F(LanguagesTest, GermanFieldsShowAndTakeACommaAndAPointToo) {
+  Choose("de");
+  QLineEdit& gain = Find<QLineEdit>("RzEdit25");  // In 1, band 1
+  EXPECT_EQ(gain.text(), "0,0");
+  EXPECT_EQ(Find<QLabel>("AALabel6").text(), "0,0 dB") << "the gain slider's value";
+  for (const auto& [typed, shown] : {std::pair{"1,6", "1,6"}, std::pair{"2.4", "2,4"}}) {
+    gain.setFocus();
+    gain.selectAll();
+    QTest::keyClicks(&gain, typed);
+    QTest::keyClick(&gain, Qt::Key_Return);
+    EXPECT_EQ(gain.text(), shown) << typed;
+  }
+  EXPECT_DOUBLE_EQ(EqGainTable[settings.bandPeqGainIndex[0]], 2.4);
+  Choose("en");
+  EXPECT_EQ(gain.text(), "2.4") << "shown again with a point";
+}
+
+TEST_F(LanguagesTest, APresetSavedWithGermanWindowsIsByteEqualToOneSavedWithEnglish) {
+  QLineEdit& gain = Find<QLineEdit>("RzEdit25");
+  const auto type = [&](const char* typed) {
+    gain.setFocus();
+    gain.selectAll();
+    QTest::keyClicks(&gain, typed);
+    QTest::keyClick(&gain, Qt::Key_Return);
+  };
+  const auto save = [&](const char* file) {
+    dialogs.fileName = file;
+    Click("RzButton105");  // no processor: the model
+    return files.files.at(file);
+  };
+  type("-3.5");
+  const std::string english = save("english");
+  Choose("de");
+  type("0,0");
+  type("-3,5");
+  const std::string german = save("german");
+  EXPECT_EQ(german, english);
+  EXPECT_NE(english.find('\r'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvel

@@ -23,7 +23,7 @@ class PortSwitch : public SerialPort {
   // Lists these ports alone from now on, whatever KORVEL_SERIAL_PORTS says:
   // each of several processors keeps its own port.
   void ListOnly(std::vector<std::string> ports) { only_ = std::move(ports); }
-  bool Open(const std::string& portName) override;
+  void Open(const std::string& portName, Opened opened) override;
   void Close() override;
   void SetReceiver(Receiver receiver) override;
   // Whether the port opened last is still open.

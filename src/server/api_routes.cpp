@@ -175,9 +175,11 @@ ApiRoutes::ApiRoutes(std::vector<ApiDeviceEntry> devices, AccessTokens tokens,
 std::optional<HttpResponse> ApiRoutes::Refusal(const HttpRequest& request, Access& access) const {
   const std::string_view host = request.Header("host").value_or("");
   // A page of another site may send requests here but cannot hide where it
-  // comes from; a browser always says so on anything but a plain GET.
-  if (const auto origin = request.Header("origin");
-      origin && *origin != "http://" + std::string(host)) {
+  // comes from; a browser always says so on anything but a plain GET. The
+  // page itself may have come through a TLS proxy.
+  if (const auto origin = request.Header("origin"); origin &&
+                                                    *origin != "http://" + std::string(host) &&
+                                                    *origin != "https://" + std::string(host)) {
     return Error(403, "requests from another origin are refused");
   }
   if (!tokens_.required()) {

@@ -224,10 +224,12 @@ TEST_F(ApiRoutesTest, OtherOriginsAndNamesThatAreNoLoopbackAreRefused) {
                            {{"origin", "http://evil.example"}}))
                 .status,
             403);
-  EXPECT_EQ(Answer(Request("POST", "/api/v1/devices/main/channels/out2/mute", "",
-                           {{"origin", "http://127.0.0.1:8080"}}))
-                .status,
-            200);
+  for (const char* own : {"http://127.0.0.1:8080", "https://127.0.0.1:8080"}) {
+    EXPECT_EQ(
+        Answer(Request("POST", "/api/v1/devices/main/channels/out2/mute", "", {{"origin", own}}))
+            .status,
+        200);
+  }
   HttpRequest rebound = Request("GET", "/api/v1/devices");
   rebound.headers[0].second = "evil.example:8080";
   EXPECT_EQ(Answer(rebound).status, 403);

@@ -31,8 +31,9 @@ void LinkKeeper::CheckOnce() {
   // The port is open from the start of a connect; the link is up once
   // the processor answers on it.
   if (link_.linkReady() && link_.dispatchCount() > answersBefore_) wait_ = kFirstWait;
-  // The button disconnects while a connect runs or the link is up.
-  if (link_.linkReady() || link_.connectButton() == ConnectButton::Disconnects) {
+  // A connect runs, or the link is up (the button then disconnects).
+  if (link_.linkReady() || link_.connectButton() == ConnectButton::Disconnects ||
+      link_.busy().running() == ExchangeKind::Connect) {
     wasTrying_ = true;
     return;
   }

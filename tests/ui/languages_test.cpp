@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 
 #include "model/value_tables.h"
@@ -49,14 +51,30 @@ class LanguagesTest : public WindowsRig {
 // stacked over it (a legend's colour swatch; a scale text that runs on under
 // its slider keeps its room).
 int TextRoom(const QWidget& widget) {
-  int room = widget.width();
-  if (qobject_cast<const QPushButton*>(&widget)) room -= 4;
-  if (qobject_cast<const QCheckBox*>(&widget)) {
-    room -= widget.style()->pixelMetric(QStyle::PM_IndicatorWidth) +
-            widget.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+  const QStyle& style = *widget.style();
+  int room = widget.contentsRect().width();
+  if (const auto* list = qobject_cast<const QComboBox*>(&widget)) {
+    // As the list paints its text: framed, four pixels in and two clear of
+    // its arrow (as the windows show it on an X11 screen).
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.frame = list->hasFrame();
+    option.editable = list->isEditable();
+    option.subControls = QStyle::SC_All;
+    room = style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+               .width() -
+           6;
+  } else if (qobject_cast<const QCheckBox*>(&widget)) {
+    QStyleOptionButton option;
+    option.initFrom(&widget);
+    room = style.subElementRect(QStyle::SE_CheckBoxContents, &option, &widget).width();
+  } else if (qobject_cast<const QPushButton*>(&widget)) {
+    QStyleOptionButton option;
+    option.initFrom(&widget);
+    room = style.subElementRect(QStyle::SE_PushButtonContents, &option, &widget).width();
+  } else if (qobject_cast<const QGroupBox*>(&widget)) {
+    room -= 12;  // the title's inset and padding
   }
-  if (qobject_cast<const QComboBox*>(&widget)) room -= 18;
-  if (qobject_cast<const QGroupBox*>(&widget)) room -= 12;
   if (const QWidget* parent = widget.parentWidget()) {
     const QObjectList& stack = parent->children();  // bottom first
     for (qsizetype i = stack.indexOf(&widget) + 1; i < stack.size(); ++i) {

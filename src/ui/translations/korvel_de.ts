@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Weg</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Remove the measurement from the graph</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Zurücks.</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>reset filters</source>

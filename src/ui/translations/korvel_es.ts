@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Gain</source>
-        <translation>Gan.</translation>
+        <translation>Gain</translation>
     </message>
     <message>
         <source> Delay </source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Release</source>
-        <translation>Liberac.</translation>
+        <translation>Liberación</translation>
     </message>
     <message>
         <source>limiter release</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Limiter</source>
-        <translation>Limit.</translation>
+        <translation>Límite</translation>
     </message>
     <message>
         <source>------In 1------</source>

@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Réinit.</translation>
+        <translation>RAZ</translation>
     </message>
     <message>
         <source>reset filters</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Limiter</source>
-        <translation>Limit.</translation>
+        <translation>Limiteur</translation>
     </message>
     <message>
         <source>------In 1------</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>save 20-group</source>
-        <translation>enreg. 20</translation>
+        <translation>enregistrer 20</translation>
     </message>
     <message>
         <source>Save 20-preset group file</source>
@@ -811,7 +811,7 @@ La mesure n'a pas été chargée.</translation>
     </message>
     <message>
         <source>Pre%1:</source>
-        <translation>Pré%1 :</translation>
+        <translation>Pré%1:</translation>
     </message>
     <message>
         <source>the channel copy</source>

@@ -285,15 +285,15 @@
     </message>
     <message>
         <source>In 1</source>
-        <translation>入力 1</translation>
+        <translation>入力1</translation>
     </message>
     <message>
         <source>In 2</source>
-        <translation>入力 2</translation>
+        <translation>入力2</translation>
     </message>
     <message>
         <source>In 1+ In 2</source>
-        <translation>入力1+入力2</translation>
+        <translation>入力1+2</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -393,19 +393,19 @@
     </message>
     <message>
         <source>Out 1</source>
-        <translation>出力 1</translation>
+        <translation>出力1</translation>
     </message>
     <message>
         <source>Out 2</source>
-        <translation>出力 2</translation>
+        <translation>出力2</translation>
     </message>
     <message>
         <source>Out 3</source>
-        <translation>出力 3</translation>
+        <translation>出力3</translation>
     </message>
     <message>
         <source>Out 4</source>
-        <translation>出力 4</translation>
+        <translation>出力4</translation>
     </message>
     <message>
         <source>Connecting</source>
@@ -449,27 +449,27 @@
     </message>
     <message>
         <source>------In 1------</source>
-        <translation>----入力 1----</translation>
+        <translation>----入力1----</translation>
     </message>
     <message>
         <source>------In 2------</source>
-        <translation>----入力 2----</translation>
+        <translation>----入力2----</translation>
     </message>
     <message>
         <source>----Out 1------</source>
-        <translation>---出力 1----</translation>
+        <translation>---出力1----</translation>
     </message>
     <message>
         <source>----Out 2------</source>
-        <translation>---出力 2----</translation>
+        <translation>---出力2----</translation>
     </message>
     <message>
         <source>----Out 3------</source>
-        <translation>---出力 3----</translation>
+        <translation>---出力3----</translation>
     </message>
     <message>
         <source>----Out 4------</source>
-        <translation>---出力 4----</translation>
+        <translation>---出力4----</translation>
     </message>
     <message>
         <source>Polarity</source>
@@ -521,31 +521,31 @@
     </message>
     <message>
         <source> In 1</source>
-        <translation> 入力 1</translation>
+        <translation> 入力1</translation>
     </message>
     <message>
         <source> In 2</source>
-        <translation> 入力 2</translation>
+        <translation> 入力2</translation>
     </message>
     <message>
         <source> Out 1</source>
-        <translation> 出力 1</translation>
+        <translation> 出力1</translation>
     </message>
     <message>
         <source> Out 2</source>
-        <translation> 出力 2</translation>
+        <translation> 出力2</translation>
     </message>
     <message>
         <source> Out 3</source>
-        <translation> 出力 3</translation>
+        <translation> 出力3</translation>
     </message>
     <message>
         <source> Out 4</source>
-        <translation> 出力 4</translation>
+        <translation> 出力4</translation>
     </message>
     <message>
         <source>Show Out 4</source>
-        <translation>出力 4 を表示</translation>
+        <translation>出力4を表示</translation>
     </message>
     <message>
         <source>Show Out 4 in both windows: its strip row, legend entry, curve, routing line, editor page and columns</source>
@@ -697,11 +697,11 @@
     </message>
     <message>
         <source>In A</source>
-        <translation>入力 A</translation>
+        <translation>入力A</translation>
     </message>
     <message>
         <source>In B</source>
-        <translation>入力 B</translation>
+        <translation>入力B</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB; not %3.</source>

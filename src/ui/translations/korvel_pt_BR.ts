@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>OFF</source>
-        <translation>DESL.</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>A</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Limiter</source>
-        <translation>Limit.</translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>------In 1------</source>

@@ -285,15 +285,15 @@
     </message>
     <message>
         <source>In 1</source>
-        <translation>输入 1</translation>
+        <translation>输入1</translation>
     </message>
     <message>
         <source>In 2</source>
-        <translation>输入 2</translation>
+        <translation>输入2</translation>
     </message>
     <message>
         <source>In 1+ In 2</source>
-        <translation>输入1+输入2</translation>
+        <translation>输入1+2</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -393,19 +393,19 @@
     </message>
     <message>
         <source>Out 1</source>
-        <translation>输出 1</translation>
+        <translation>输出1</translation>
     </message>
     <message>
         <source>Out 2</source>
-        <translation>输出 2</translation>
+        <translation>输出2</translation>
     </message>
     <message>
         <source>Out 3</source>
-        <translation>输出 3</translation>
+        <translation>输出3</translation>
     </message>
     <message>
         <source>Out 4</source>
-        <translation>输出 4</translation>
+        <translation>输出4</translation>
     </message>
     <message>
         <source>Connecting</source>
@@ -449,27 +449,27 @@
     </message>
     <message>
         <source>------In 1------</source>
-        <translation>----输入 1----</translation>
+        <translation>----输入1----</translation>
     </message>
     <message>
         <source>------In 2------</source>
-        <translation>----输入 2----</translation>
+        <translation>----输入2----</translation>
     </message>
     <message>
         <source>----Out 1------</source>
-        <translation>---输出 1----</translation>
+        <translation>---输出1----</translation>
     </message>
     <message>
         <source>----Out 2------</source>
-        <translation>---输出 2----</translation>
+        <translation>---输出2----</translation>
     </message>
     <message>
         <source>----Out 3------</source>
-        <translation>---输出 3----</translation>
+        <translation>---输出3----</translation>
     </message>
     <message>
         <source>----Out 4------</source>
-        <translation>---输出 4----</translation>
+        <translation>---输出4----</translation>
     </message>
     <message>
         <source>Polarity</source>
@@ -521,31 +521,31 @@
     </message>
     <message>
         <source> In 1</source>
-        <translation> 输入 1</translation>
+        <translation> 输入1</translation>
     </message>
     <message>
         <source> In 2</source>
-        <translation> 输入 2</translation>
+        <translation> 输入2</translation>
     </message>
     <message>
         <source> Out 1</source>
-        <translation> 输出 1</translation>
+        <translation> 输出1</translation>
     </message>
     <message>
         <source> Out 2</source>
-        <translation> 输出 2</translation>
+        <translation> 输出2</translation>
     </message>
     <message>
         <source> Out 3</source>
-        <translation> 输出 3</translation>
+        <translation> 输出3</translation>
     </message>
     <message>
         <source> Out 4</source>
-        <translation> 输出 4</translation>
+        <translation> 输出4</translation>
     </message>
     <message>
         <source>Show Out 4</source>
-        <translation>显示输出 4</translation>
+        <translation>显示输出4</translation>
     </message>
     <message>
         <source>Show Out 4 in both windows: its strip row, legend entry, curve, routing line, editor page and columns</source>
@@ -697,11 +697,11 @@
     </message>
     <message>
         <source>In A</source>
-        <translation>输入 A</translation>
+        <translation>输入A</translation>
     </message>
     <message>
         <source>In B</source>
-        <translation>输入 B</translation>
+        <translation>输入B</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB; not %3.</source>

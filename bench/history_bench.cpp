@@ -7,11 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 
+#include "controller/change_sender.h"
 #include "editing/editing_session.h"
 #include "editing/recording_view.h"
 #include "sim/processor_engine.h"
-#include "snapshots/settings_sender.h"
 #include "support/engine_peer.h"
 #include "support/recording_ui.h"
 #include "support/simulated_serial.h"
@@ -23,6 +24,27 @@ using namespace std::chrono_literals;
 
 constexpr Microseconds kSerialByteTime = 1'000'000us * 10 / 9600;
 
+// The windows' sliders: shown a position they did not hold, they run their
+// change handling, which raises the channel's message.
+struct SliderView : RecordingView {
+  EditingSession* session = nullptr;
+  std::array<int, kChannelCount> delays{};
+  std::array<int, kChannelCount> gains{};
+
+  void Hold(const DspSettings& settings) {
+    delays = settings.delaySteps;
+    gains = settings.gainIndex;
+  }
+  void ShowSliders() override {
+    RecordingView::ShowSliders();
+    const DspSettings& shown = session->settings();
+    for (int c = 0; c < kChannelCount; ++c) {
+      if (delays[c] != shown.delaySteps[c]) session->SetDelay(c, delays[c] = shown.delaySteps[c]);
+      if (gains[c] != shown.gainIndex[c]) session->SetGain(c, gains[c] = shown.gainIndex[c]);
+    }
+  }
+};
+
 // The program's link, session and sender over a simulated line.
 struct Rig {
   VirtualClock clock;
@@ -31,36 +53,29 @@ struct Rig {
   sim::ProcessorEngine engine;
   EnginePeer peer{engine};
   RecordingUi ui{clock};
-  RecordingView view;
+  SliderView view;
   SettingsEditor editor{settings, &clock,
                         [this](const std::vector<int>& changed, ChangeOrigin origin) {
-                          if (origin == ChangeOrigin::Control) {
-                            for (const int slot : changed) link.BuildAndRaise(slot);
-                          } else {
-                            sender.Send(changed);
-                          }
+                          sender.Send(changed, origin);
                         }};
   LinkController link{editor, clock, serial, ui};
   EditingSession session{editor, view};
-  SettingsSender sender{settings, link};
+  ChangeSender sender{settings, link};
 
   Rig() {
     serial.peer = &peer;
+    view.session = &session;
     link.OnConnectButton();
     clock.AdvanceUntil([&] { return ui.selections.size() == 2; }, 5s);
     Idle();
+    view.Hold(settings);
     editor.StartNewHistory();
   }
 
-  // Until nothing is queued and the poll has resumed.
+  // Until nothing is queued or being written and the poll has resumed.
   void Idle() {
-    clock.AdvanceUntil([&] { return link.slotInFlight() == 0 && Queued() == 0; }, 60s);
+    clock.AdvanceUntil([&] { return link.Idle() && !link.busy().busy(); }, 60s);
     clock.AdvanceBy(600ms);
-  }
-  int Queued() const {
-    int raised = 0;
-    for (int slot = 1; slot <= 64; ++slot) raised += link.sendQueue().IsRaised(slot) ? 1 : 0;
-    return raised;
   }
 
   // Time from `since` until the next parameter write (A1) is written.
@@ -120,13 +135,22 @@ void UndoToFirstFrame(benchmark::State& run) {
 BENCHMARK(UndoToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // groups: how many parameter groups the snapshot changes (1 goes through
-// the send chain, more as the whole image).
+// the send chain, more as the whole image): bands first, then, for all 64,
+// every group, the channels' gains and delays too, which the sliders follow.
 void RestoreAgainstFloor(benchmark::State& run) {
   const int groups = static_cast<int>(run.range(0));
   Rig rig;
   const DspSettings before = rig.settings;
   DspSettings snapshot = before;
-  for (int band = 0; band < groups; ++band) snapshot.bandQIndex[band] += 3;
+  for (int band = 0; band < std::min(groups, kBandCount); ++band) snapshot.bandQIndex[band] += 3;
+  if (groups == kLastParameterSlot) {
+    for (int c = 0; c < kChannelCount; ++c) {
+      snapshot.gainIndex[c] += 6;
+      snapshot.delaySteps[c] += 50;
+      snapshot.hpfFreqIndex[c] += 3;
+    }
+    for (int o = 0; o < kOutputCount; ++o) snapshot.limiterThreshold[o] += 2;
+  }
   const bool overUsb = false;
   const Microseconds floor = FasterRoute(groups, overUsb) == SendRoute::Image
                                  ? ImageWireTime(overUsb)
@@ -149,6 +173,7 @@ BENCHMARK(RestoreAgainstFloor)
     ->Arg(1)
     ->Arg(2)
     ->Arg(48)
+    ->Arg(kLastParameterSlot)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

@@ -15,6 +15,7 @@
 #include "app/qt_log_sink.h"
 #include "app/remembered_places.h"
 #include "app/screen_scale.h"
+#include "app/windows_console.h"
 #include "model/printable_text.h"
 #include "model/program_version.h"
 #include "serial/port_choice.h"
@@ -164,6 +165,7 @@ int Run(QApplication& app, const std::optional<std::string>& language) {
 }  // namespace korvel
 
 int main(int argc, char** argv) {
+  korvel::WriteToTheStartingConsole();
   korvel::FailWritesPastTheFileSizeLimit();
   if (const auto status = korvel::AnswerInformationalOption(argc, argv)) return *status;
   korvel::qtHandler = qInstallMessageHandler(korvel::HoldPlatformMessages);

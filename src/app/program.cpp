@@ -45,11 +45,7 @@ bool Program::Start() {
                   });
   sender_.emplace(settings_, core_->link().controller());
   editor_.send = [this](const std::vector<int>& changed, ChangeOrigin origin) {
-    if (origin == ChangeOrigin::WholeSettings) {
-      sender_->Send(changed);
-      return;
-    }
-    for (const int slot : changed) core_->link().controller().BuildAndRaise(slot);
+    sender_->Send(changed, origin);
   };
   ui_.onSettingsReplaced = [this](const SettingsReplacement& replacement) {
     keeper_->OnSettingsReplaced(replacement);

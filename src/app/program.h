@@ -5,11 +5,11 @@
 #include "app/closing.h"
 #include "app/program_core.h"
 #include "clock/qt_clock.h"
+#include "controller/change_sender.h"
 #include "editing/editing_session.h"
 #include "model/dsp_settings.h"
 #include "snapshots/connect_history.h"
 #include "snapshots/settings_keeper.h"
-#include "snapshots/settings_sender.h"
 #include "snapshots/snapshot_book.h"
 #include "ui/program_windows.h"
 #include "ui/qt_ui.h"
@@ -65,7 +65,7 @@ class Program {
   std::optional<SnapshotBook> snapshots_;
   std::optional<ConnectHistory> connectHistory_;
   std::optional<SettingsKeeper> keeper_;
-  std::optional<SettingsSender> sender_;
+  std::optional<ChangeSender> sender_;
   std::optional<Closing> closing_;
 };
 

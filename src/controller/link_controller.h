@@ -101,6 +101,8 @@ class LinkController {
   // their own. A slot picked but not yet sent is raised again and waits.
   void StopPolling() { sendChain_.StopPolling(); }
   void ResumePolling() { sendChain_.ResumePolling(); }
+  // An image was written: what waits of the parameter groups need not go.
+  void LowerParameterSlots() { sendChain_.LowerParameterSlots(); }
 
   // Received data: serial bytes are appended, a USB frame replaces what is
   // there; then the dispatcher runs.

@@ -121,7 +121,12 @@ class HidApiDevice : public HidDevice {
 };
 
 HidApiBus::HidApiBus() {
-  hid_init();
+  // Windows' backend loads the system's HID functions here; where one is
+  // missing (older Wine) there is no USB, and nothing else is lost.
+  if (hid_init() != 0) {
+    const std::string reason = Utf8(hid_error(nullptr));
+    startFailure_ = reason.empty() ? "hid_init failed" : reason;
+  }
 #ifdef __APPLE__
   // Each device is opened twice (see HidApiDevice); macOS opens exclusively
   // unless told otherwise.
@@ -133,6 +138,7 @@ HidApiBus::~HidApiBus() { hid_exit(); }
 
 std::vector<HidDeviceInfo> HidApiBus::Enumerate() {
   std::vector<HidDeviceInfo> devices;
+  if (!startFailure_.empty()) return devices;
   hid_device_info* const first = hid_enumerate(0, 0);
   for (const hid_device_info* d = first; d; d = d->next) {
     devices.push_back({d->path ? d->path : "", d->vendor_id, d->product_id, Utf8(d->product_string),

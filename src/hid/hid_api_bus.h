@@ -19,6 +19,7 @@ class HidApiBus : public QObject, public HidBus {
   HidApiBus();
   ~HidApiBus() override;
 
+  std::string StartFailure() const override { return startFailure_; }
   std::vector<HidDeviceInfo> Enumerate() override;
   OpenResult Open(const HidDeviceInfo& info, ReportHandler onReport, ErrorHandler onError) override;
 
@@ -27,6 +28,7 @@ class HidApiBus : public QObject, public HidBus {
   void DeliverReport(int deviceId, const std::vector<std::uint8_t>& report);
   void DeliverError(int deviceId, const HidError& error);
 
+  std::string startFailure_;
   std::map<int, HidApiDevice*> open_;
   int nextDeviceId_ = 1;
 };

@@ -53,6 +53,9 @@ class HidBus {
   using OpenResult = Result<std::unique_ptr<HidDevice>>;
 
   virtual ~HidBus() = default;
+  // Why the system's HID devices cannot be reached at all; empty when they
+  // can. A bus that failed to start lists no device.
+  virtual std::string StartFailure() const { return {}; }
   virtual std::vector<HidDeviceInfo> Enumerate() = 0;
   virtual OpenResult Open(const HidDeviceInfo& info, ReportHandler onReport,
                           ErrorHandler onError) = 0;

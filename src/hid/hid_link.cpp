@@ -26,6 +26,13 @@ HidLink::HidLink(HidBus& bus, Clock& clock, LinkEvents& events)
       scanTimer_(clock.CreateTimer("hidScan", kScanInterval, [this] { Scan(); })) {}
 
 void HidLink::Start() {
+  if (const std::string failure = bus_.StartFailure(); !failure.empty()) {
+    if (log_ != nullptr) {
+      log_->Note(LogCategory::Usb,
+                 "cannot start (" + failure + "): the program goes on without USB");
+    }
+    return;
+  }
   Scan();
   scanTimer_->start();
 }

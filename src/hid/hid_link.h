@@ -30,7 +30,8 @@ class HidLink : public UsbLink {
   HidLink(HidBus& bus, Clock& clock, LinkEvents& events);
 
   // Scans now and then every second (hidapi reports no arrival or removal
-  // of its own).
+  // of its own); where the bus cannot start, says so in the log and never
+  // scans.
   void Start();
 
   // hidActive: the processor's device is selected (and open).

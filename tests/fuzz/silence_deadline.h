@@ -12,8 +12,7 @@ namespace korvel {
 // resumes and 2 s later the link is given up.
 inline Microseconds SilenceNoticedWithin(const LinkController& link) {
   using namespace std::chrono_literals;
-  int queued = 1;
-  for (int slot = 1; slot <= kSlotCount; ++slot) queued += link.sendQueue().IsRaised(slot);
+  const auto queued = static_cast<int>(link.sendQueue().RaisedSlots().size()) + 1;
   return queued * 520ms + 2600ms;
 }
 

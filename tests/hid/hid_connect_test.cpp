@@ -161,5 +161,28 @@ TEST_F(UsbProcessorRig, WithoutADeviceTheSerialPortIsUsed) {
   EXPECT_TRUE(bus.written.empty());
 }
 
+// Where the system's HID functions cannot be loaded (as under Wine 8), the
+// link says so once in the log and leaves the bus alone from then on.
+class HidLinkWithoutUsb : public LinkFixture {};
+
+TEST_F(HidLinkWithoutUsb, SaysOnceThatUsbCannotStartAndNeverScans) {
+  FakeHidBus bus;
+  bus.startFailure = "resolve DLL functions: The specified procedure could not be found.";
+  bus.devices = {kProcessorHid};
+  RecordingLogSink sink;
+  link.log().SetSink(&sink);
+  HidLink usb{bus, clock, ui};
+  usb.SetLog(&link.log());
+  usb.Start();
+  clock.AdvanceBy(5s);
+  EXPECT_EQ(sink.Bodies(LogCategory::Usb),
+            std::vector<std::string>{"usb cannot start (resolve DLL functions: The specified "
+                                     "procedure could not be found.): the program goes on "
+                                     "without USB"});
+  EXPECT_EQ(bus.enumerations, 0);
+  EXPECT_FALSE(usb.DeviceSelected());
+  link.log().SetSink(nullptr);
+}
+
 }  // namespace
 }  // namespace korvel

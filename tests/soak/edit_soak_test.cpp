@@ -184,13 +184,7 @@ class RandomEdits {
     return true;
   }
 
-  bool NothingQueued() const {
-    if (link_.slotInFlight() != 0) return false;
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-      if (link_.sendQueue().IsRaised(slot)) return false;
-    }
-    return true;
-  }
+  bool NothingQueued() const { return link_.Idle(); }
   bool SendQueueDrained(Microseconds limit) {
     return advance_([&] { return NothingQueued(); }, limit);
   }

@@ -20,6 +20,7 @@ class FakeHidBus : public HidBus {
   std::optional<std::size_t> writesBeforeFailure;
   HidError writeError{19, "No such device"};
   HidError openError{13, "Permission denied"};
+  std::string startFailure;  // what StartFailure says
   int opens = 0;
   int enumerations = 0;
   // Called with every report written successfully.
@@ -30,6 +31,8 @@ class FakeHidBus : public HidBus {
     std::vector<std::uint8_t> report;
   };
   std::vector<Written> written;
+
+  std::string StartFailure() const override { return startFailure; }
 
   std::vector<HidDeviceInfo> Enumerate() override {
     ++enumerations;

@@ -5,6 +5,7 @@
 #include <QSlider>
 #include <QToolTip>
 
+#include "model/value_tables.h"
 #include "snapshots/settings_keeper.h"
 #include "support/memory_file_store.h"
 #include "windows_fixture.h"
@@ -22,7 +23,7 @@ class HistoryBarTest : public WindowsRig {
   }
 
   bool Drained() {
-    return clock.AdvanceUntil([&] { return NothingRaised() && link.slotInFlight() == 0; }, 20s);
+    return clock.AdvanceUntil([&] { return link.Idle(); }, 20s);
   }
   QPushButton& Button(std::string_view name) { return Find<QPushButton>(name); }
   QComboBox& List() { return Find<QComboBox>("SnapshotList"); }
@@ -133,6 +134,28 @@ TEST_F(HistoryBarTest, TheKeysWorkInBothWindowsAndAFieldKeepsThemOnlyWhileTyped)
   EXPECT_EQ(settings.mute[0], 1);
 }
 
+// Once a typed value is committed, Ctrl+Z is the program's undo: the field
+// cannot be made to show a value the settings do not hold.
+TEST_F(HistoryBarTest, AfterACommitCtrlZUndoesTheValueNotJustTheText) {
+  windows.editor().OpenChannelPage(0);
+  windows.editor().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.editor()));
+  auto& field = Find<QLineEdit>("RzEdit25");  // In 1 band 1's gain
+  const QString before = field.text();
+  field.setFocus();
+  Keys(field, Qt::ControlModifier, Qt::Key_A);
+  QTest::keyClicks(&field, "4.0");
+  Keys(field, Qt::NoModifier, Qt::Key_Return);
+  ASSERT_EQ(EqGainTable[settings.ActiveBandGain(0)], 4.0);
+  const QString committed = field.text();
+  Keys(field, Qt::ControlModifier, Qt::Key_Z);
+  EXPECT_EQ(EqGainTable[settings.ActiveBandGain(0)], 0.0);
+  EXPECT_EQ(field.text(), before);
+  Keys(field, Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+  EXPECT_EQ(EqGainTable[settings.ActiveBandGain(0)], 4.0);
+  EXPECT_EQ(field.text(), committed);
+}
+
 TEST_F(HistoryBarTest, ASnapshotIsDrawnBeneathTheLiveCurvesAndRestoredAsOneStep) {
   ASSERT_TRUE(ConnectToProcessor());
   EXPECT_EQ(List().count(), 2) << "(none) and the settings at the connect";
@@ -163,6 +186,31 @@ TEST_F(HistoryBarTest, ASnapshotIsDrawnBeneathTheLiveCurvesAndRestoredAsOneStep)
   EXPECT_EQ(engine.settings(), kept);
   Choose(0);
   EXPECT_NE(windows.main().graphPanel().renderer().Plot(), compared);
+}
+
+// A snapshot that differs in every group goes out as the image alone: the
+// image carries every group, so nothing but the poll follows it, not even
+// what the sliders raise as the windows show the snapshot.
+TEST_F(HistoryBarTest, ARestoreOfEveryGroupIsTheImageAndNothingAfterIt) {
+  ASSERT_TRUE(ConnectToProcessor());
+  DspSettings snapshot = settings;
+  for (int c = 0; c < kChannelCount; ++c) {
+    snapshot.gainIndex[c] += 6;
+    snapshot.delaySteps[c] += 50;
+    snapshot.hpfFreqIndex[c] += 3;
+  }
+  for (int o = 0; o < kOutputCount; ++o) snapshot.limiterThreshold[o] += 2;
+  for (int b = 0; b < kBandCount; ++b) snapshot.bandQIndex[b] += 2;
+  ASSERT_TRUE(snapshots.Take(snapshot));
+  Choose(1);
+  const Microseconds start = clock.Now();
+  Click("RestoreButton");
+  ASSERT_TRUE(Drained());
+  clock.AdvanceBy(2s);
+  EXPECT_EQ(engine.settings(), snapshot);
+  for (const std::string& text : SentSince(start)) {
+    EXPECT_NE(text.substr(8, 2), "A1") << "a group's message after the image: " << text;
+  }
 }
 
 }  // namespace

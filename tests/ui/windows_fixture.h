@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "controller/change_sender.h"
 #include "controller/link_controller.h"
-#include "support/each_slot.h"
 #include "support/engine_peer.h"
 #include "ui/graph/graph_panel.h"
 #include "ui/kit/form_layout.h"
@@ -56,12 +56,7 @@ class WindowsRig : public ::testing::Test {
     return texts;
   }
 
-  bool NothingRaised() const {
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-      if (link.sendQueue().IsRaised(slot)) return false;
-    }
-    return true;
-  }
+  bool NothingRaised() const { return link.sendQueue().Empty(); }
 
   static constexpr int kActivePreset = 3;
   static constexpr std::string_view kPoll = "A5A5A500A2002B00000089AA";
@@ -94,11 +89,15 @@ class WindowsRig : public ::testing::Test {
   // port simulated.
   ProgramWindows windows{dialogs};
   WindowsView view{windows};
-  SettingsEditor editor{settings, &clock, EachSlot([this](int slot) { link.BuildAndRaise(slot); })};
+  SettingsEditor editor{settings, &clock,
+                        [this](const std::vector<int>& changed, ChangeOrigin origin) {
+                          sender.Send(changed, origin);
+                        }};
   EditingSession session{editor, view};
   QtUi ui{windows, dialogs};
   WindowPresenter presenter{ui};
   LinkController link{editor, clock, serial, presenter};
+  ChangeSender sender{settings, link};
 };
 
 }  // namespace korvel

@@ -136,18 +136,10 @@ bool DeviceSession::Sent(const std::vector<int>& sendSlots) const {
   return true;
 }
 
-bool DeviceSession::AllSent() const {
-  if (link().slotInFlight() != 0) return false;
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    if (link().sendQueue().IsRaised(slot)) return false;
-  }
-  return true;
-}
-
 void DeviceSession::AwaitSent(const std::function<void()>& step) {
   const auto sent = [&] {
     step();
-    return AllSent();
+    return link().Idle();
   };
   Run([] {}, sent, kSendLimit, Words(WindowText::Interrupt));
 }

@@ -70,9 +70,8 @@ class DeviceSession {
   // The slots raised since the last call.
   std::vector<int> TakeRaisedSlots();
   // Whether the messages of these slots have gone out (none waits or is
-  // being sent), and whether every message has.
+  // being sent); LinkController::Idle says whether every message has.
   bool Sent(const std::vector<int>& sendSlots) const;
-  bool AllSent() const;
   // Pumps until every message raised has gone out, calling `step` at each
   // turn: DeviceFailure when the link ends first.
   void AwaitSent(const std::function<void()>& step = [] {});

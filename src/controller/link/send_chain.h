@@ -53,6 +53,8 @@ class SendChain {
   void ResumePolling();
   // Stops the whole chain; a slot picked but not yet sent is dropped.
   void Stop();
+  // The parameter slots waiting are lowered; the copy and the status request wait on.
+  void LowerParameterSlots() { sendQueue_.LowerParameterSlots(); }
   // Nothing raised or picked before is sent any more.
   void DropPending();
 

@@ -11,9 +11,14 @@ namespace korvel {
 
 namespace {
 
-// The field keeps its own undo where the text stays.
-void Show(QLineEdit& edit, const std::string& text) {
-  if (edit.text() != LocalNumber(text)) ShowNumber(edit, text);
+// The committed value's text. Set even when unchanged: setting it ends the
+// field's own undo history, so Ctrl+Z after a commit is the program's undo
+// and cannot bring back a text the settings no longer hold.
+void ShowCommitted(QLineEdit& edit, const std::string& text) {
+  const bool unchanged = edit.text() == LocalNumber(text);
+  const int cursor = edit.cursorPosition();
+  ShowNumber(edit, text);
+  if (unchanged) edit.setCursorPosition(cursor);
 }
 
 // The field's context menu (its "Paste") takes the focus for a moment: the
@@ -65,13 +70,13 @@ bool NumericFieldEvents::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::FocusOut:
       if (LeavesOrEntersTheField(*static_cast<QFocusEvent*>(event))) {
-        Show(edit, editor_.CommitOnFocusExit(field, CanonicalNumber(edit.text())));
+        ShowCommitted(edit, editor_.CommitOnFocusExit(field, CanonicalNumber(edit.text())));
       }
       return false;
     case QEvent::KeyPress: {
       const auto& key = *static_cast<QKeyEvent*>(event);
       if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        Show(edit, editor_.CommitOnEnter(field, CanonicalNumber(edit.text())));
+        ShowCommitted(edit, editor_.CommitOnEnter(field, CanonicalNumber(edit.text())));
         return true;
       }
       return DroppedCharacter(field.kind, key);

@@ -1,4 +1,4 @@
-#include "snapshots/settings_sender.h"
+#include "controller/change_sender.h"
 
 #include <gtest/gtest.h>
 
@@ -24,33 +24,21 @@ TEST(FasterRouteTest, OneGroupGoesAloneOverSerialAndElseTheImageIsSooner) {
 
 // A restore (ApplySettings) and its undo against the simulated processor:
 // whichever route, the processor ends up holding the model.
-struct SettingsSenderTest : ProcessorRig {
+struct ChangeSenderTest : ProcessorRig {
   RecordingView view;
   SettingsEditor editor{settings, &clock,
                         [this](const std::vector<int>& changed, ChangeOrigin origin) {
-                          if (origin == ChangeOrigin::Control) {
-                            for (const int slot : changed) link.BuildAndRaise(slot);
-                          } else {
-                            routes.push_back(sender.Send(changed));
-                          }
+                          routes.push_back(sender.Send(changed, origin));
                         }};
   EditingSession session{editor, view};
-  SettingsSender sender{settings, link};
+  ChangeSender sender{settings, link};
   std::vector<SendRoute> routes;
   bool Drained() {
-    return clock.AdvanceUntil(
-        [&] {
-          if (link.slotInFlight() != 0) return false;
-          for (int slot = 1; slot <= 64; ++slot) {
-            if (link.sendQueue().IsRaised(slot)) return false;
-          }
-          return true;
-        },
-        30s);
+    return clock.AdvanceUntil([&] { return link.Idle(); }, 30s);
   }
 };
 
-TEST_F(SettingsSenderTest, ARestoreAndItsUndoReachTheProcessorByTheFasterRoute) {
+TEST_F(ChangeSenderTest, ARestoreAndItsUndoReachTheProcessorByTheFasterRoute) {
   ASSERT_TRUE(ConnectToProcessor());
   editor.StartNewHistory();
   const DspSettings connected = settings;
@@ -60,12 +48,13 @@ TEST_F(SettingsSenderTest, ARestoreAndItsUndoReachTheProcessorByTheFasterRoute) 
 
   session.SetGain(2, 50);  // queued, not yet sent: the image must not be undone by it
   session.ApplySettings(snapshot, "Restore Snapshot 1, 14:05");
-  EXPECT_EQ(routes, std::vector{SendRoute::Image});
+  EXPECT_EQ(routes, (std::vector{SendRoute::Groups, SendRoute::Image}));
   EXPECT_EQ(settings, snapshot);
-  EXPECT_EQ(ui.progressPercents.back(), 100);
-  EXPECT_FALSE(ui.progressBoxShown);
+  EXPECT_TRUE(ui.progressBoxShown);
   ASSERT_TRUE(Drained());
   clock.AdvanceBy(1s);
+  EXPECT_EQ(ui.progressPercents.back(), 100);
+  EXPECT_FALSE(ui.progressBoxShown);
   EXPECT_EQ(engine.settings(), snapshot);
   EXPECT_EQ(session.history().undoName(), "Restore Snapshot 1, 14:05");
 

@@ -6,6 +6,7 @@
 
 #include "editing/editing_session.h"
 #include "ui/editor_window/editor_page_layout.h"
+#include "ui/editor_window/editor_window.h"
 #include "ui/kit/languages.h"
 #include "ui/kit/window_frame.h"
 #include "ui/program_windows.h"
@@ -21,6 +22,12 @@ const QString kLanguage = QStringLiteral("view/language");
 
 QString MeasurementKey(int channel) {
   return QStringLiteral("measurements/") + QString::fromStdString(CompactChannelName(channel));
+}
+
+// One choice of a channel's fit box.
+QString FitKey(int channel, const char* choice) {
+  return QStringLiteral("fit/") + QString::fromStdString(CompactChannelName(channel)) + '/' +
+         QLatin1String(choice);
 }
 
 // A label of any characters as one key below "folders".
@@ -76,7 +83,51 @@ void RememberedPlaces::RestoreEditorWindow(ProgramWindows& windows) {
   for (int channel = 0; channel < kChannelCount; ++channel) {
     const QString file = Value(MeasurementKey(channel), QMetaType::QString).toString();
     if (!file.isEmpty()) (void)windows.editor().LoadMeasurementFile(channel, file.toStdString());
+    RestoreFitChoices(windows.editor().fitChoices(channel), channel);
   }
+}
+
+void RememberedPlaces::RestoreFitChoices(FitChoices& choices, int channel) const {
+  const auto text = [&](const char* choice, std::string& into) {
+    into = Value(FitKey(channel, choice), QMetaType::QString).toString().toStdString();
+  };
+  text("target", choices.targetFile);
+  text("low", choices.low);
+  text("high", choices.high);
+  text("maxBoost", choices.maxBoost);
+  // Band numbers 1 .. 8 that are free; the key missing, all of them.
+  const QVariant bands = Value(FitKey(channel, "bands"), QMetaType::QString);
+  if (bands.isValid()) {
+    for (int band = 0; band < kBandsPerChannel; ++band) {
+      choices.bands[band] = bands.toString().contains(QChar('1' + band));
+    }
+  }
+  choices.shelves = Value(FitKey(channel, "shelves"), QMetaType::Bool).toBool();
+  choices.positions.clear();
+  // INI reads a list of one back as its text.
+  const QVariant positions = settings_->value(FitKey(channel, "positions"));
+  if (positions.typeId() != QMetaType::QStringList && positions.typeId() != QMetaType::QString) {
+    return;
+  }
+  for (const QString& path : positions.toStringList()) {
+    if (!path.isEmpty()) choices.positions.push_back(path.toStdString());
+  }
+}
+
+void RememberedPlaces::KeepFitChoices(const FitChoices& choices, int channel) {
+  settings_->setValue(FitKey(channel, "target"), QString::fromStdString(choices.targetFile));
+  settings_->setValue(FitKey(channel, "low"), QString::fromStdString(choices.low));
+  settings_->setValue(FitKey(channel, "high"), QString::fromStdString(choices.high));
+  settings_->setValue(FitKey(channel, "maxBoost"), QString::fromStdString(choices.maxBoost));
+  QString bands;
+  for (int band = 0; band < kBandsPerChannel; ++band) {
+    if (choices.bands[band]) bands += QChar('1' + band);
+  }
+  settings_->setValue(FitKey(channel, "bands"), bands);
+  settings_->setValue(FitKey(channel, "shelves"), choices.shelves);
+  QStringList positions;
+  for (const std::string& path : choices.positions) positions.append(QString::fromStdString(path));
+  settings_->setValue(FitKey(channel, "positions"), positions);
 }
 
 void RememberedPlaces::Keep(ProgramWindows& windows) {
@@ -91,6 +142,7 @@ void RememberedPlaces::Keep(ProgramWindows& windows) {
     } else {
       settings_->setValue(MeasurementKey(channel), QString::fromStdString(file));
     }
+    KeepFitChoices(windows.editor().fitChoices(channel), channel);
   }
   settings_->sync();
 }

@@ -13,11 +13,12 @@ class QVariant;
 namespace korvel {
 
 class ProgramWindows;
+struct FitChoices;
 
 // What the program keeps between runs in a settings file (INI on every
 // system): where each window was left, the "Out 4" choice, the "Language"
-// choice, each channel's
-// measurement file and the folder each kind of file dialog last chose. A
+// choice, each channel's measurement file, its fit box's choices and the
+// folder each kind of file dialog last chose. A
 // file that is damaged is ignored and written afresh; one that cannot be
 // read or written changes nothing: the program starts as on first use.
 class RememberedPlaces : public DialogFolders {
@@ -50,6 +51,8 @@ class RememberedPlaces : public DialogFolders {
   explicit RememberedPlaces(std::unique_ptr<QSettings> settings);
   // The stored value when it is of the type asked for; else an invalid one.
   QVariant Value(const QString& key, int type) const;
+  void RestoreFitChoices(FitChoices& choices, int channel) const;
+  void KeepFitChoices(const FitChoices& choices, int channel);
 
   std::unique_ptr<QSettings> settings_;
 };

@@ -164,8 +164,14 @@ void EditingSession::SetMeasurement(int channel, const Measurement& measurement,
   RedrawMeasured(channel);
 }
 
+void EditingSession::ShowFit(int channel, std::vector<double> levels) {
+  graph_.fitted[channel] = std::move(levels);
+  RedrawMeasured(channel);
+}
+
 void EditingSession::ClearMeasurement(int channel) {
   graph_.measured[channel].clear();
+  graph_.fitted[channel].clear();
   measurementFiles_[channel].clear();
   RedrawMeasured(channel);
 }

@@ -87,6 +87,9 @@ class EditingSession {
   // so that it can be read again); it is redrawn at once.
   void SetMeasurement(int channel, const Measurement& measurement, std::string file);
   void ClearMeasurement(int channel);
+  // A proposed fit's "measured + fit" at the plot's columns, drawn beside
+  // the channel's measurement; empty: none.
+  void ShowFit(int channel, std::vector<double> levels);
   // The file of the channel's measurement; empty when it has none.
   const std::string& MeasurementFile(int channel) const { return measurementFiles_[channel]; }
 

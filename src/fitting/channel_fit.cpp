@@ -55,4 +55,14 @@ void ApplyChannelFit(const ChannelFit& fit, DspSettings& settings) {
   }
 }
 
+std::vector<double> MeasuredWithFit(const FitRequest& request, const DspSettings& settings,
+                                    const ChannelFit& fit, const GraphGeometry& geometry) {
+  DspSettings fitted = settings;
+  ApplyChannelFit(fit, fitted);
+  std::vector<double> levels = AveragedPositions(geometry, request.positions);
+  const std::vector<double> channel = DrawnChannelLevels(geometry, fitted, fit.channel);
+  for (std::size_t i = 0; i < levels.size(); ++i) levels[i] += channel[i];
+  return levels;
+}
+
 }  // namespace korvel

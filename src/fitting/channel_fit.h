@@ -32,4 +32,10 @@ Result<ChannelFit> FitChannel(const FitRequest& request, const DspSettings& sett
 // The free bands take the fitted type, frequency, Q and the gain of that type.
 void ApplyChannelFit(const ChannelFit& fit, DspSettings& settings);
 
+// "measured + fit" at every column of the graph: the request's positions
+// averaged, plus the channel with the fitted bands; NaN where not measured.
+std::vector<double> MeasuredWithFit(const FitRequest& request, const DspSettings& settings,
+                                    const ChannelFit& fit,
+                                    const GraphGeometry& geometry = kGraphGeometry);
+
 }  // namespace korvel

@@ -29,7 +29,7 @@ Result<void> CheckFitLimits(const FitRequest& request) {
   if (!(limits.maxBoostDb >= 0)) {
     return Failure{0, "a maximum boost below 0 dB leaves nothing to fit: no band could stay flat"};
   }
-  if (request.range && !(request.range->low < request.range->high)) {
+  if (request.low && request.high && !(*request.low < *request.high)) {
     return Failure{0, "the range's low end must lie below its high end"};
   }
   return {};

@@ -73,13 +73,14 @@ Result<void> Covers(const GraphGeometry& geometry, const std::vector<double>& le
       0, what + " covers" + covered + ", not the range " + Hz(range.low) + " to " + Hz(range.high)};
 }
 
-// The channel's level at every column with its free bands flat.
-std::vector<double> FixedChannelLevels(const GraphGeometry& geometry, const DspSettings& settings,
-                                       int channel, const std::vector<int>& freeBands) {
+}  // namespace
+
+std::vector<double> DrawnChannelLevels(const GraphGeometry& geometry, const DspSettings& settings,
+                                       int channel, const std::vector<int>& flatBands) {
   ResponseCurves curves(geometry);
   GraphPoints points = StartupGraphPoints();
   for (int band = 0; band < kBandsPerChannel; ++band) {
-    if (std::find(freeBands.begin(), freeBands.end(), band) != freeBands.end()) continue;
+    if (std::find(flatBands.begin(), flatBands.end(), band) != flatBands.end()) continue;
     const int index = BandIndexOf(channel, band);
     points[index] = BandPoint(geometry, settings, index);
     curves.ComputeBandCurve(index, settings, points);
@@ -92,8 +93,6 @@ std::vector<double> FixedChannelLevels(const GraphGeometry& geometry, const DspS
   }
   return levels;
 }
-
-}  // namespace
 
 std::vector<double> AveragedPositions(const GraphGeometry& geometry,
                                       const std::vector<Measurement>& positions) {
@@ -119,27 +118,27 @@ Result<FitProblem> MakeFitProblem(const FitRequest& request, const DspSettings& 
       request.positions.size() == 1 ? "the measurement" : "what the measurements share";
   const FrequencyRange measuredSpan = SharedSpan(request.positions);
 
-  FrequencyRange range;
-  Span columns;
-  if (request.range) {
-    range = *request.range;
-    columns = ColumnsWithin(geometry, range);
-    if (columns.Empty()) {
-      return Failure{0, "the range " + Hz(range.low) + " to " + Hz(range.high) +
-                            " holds no column of the graph"};
-    }
-    if (auto covered = Covers(geometry, measured, columns, range, measuredName, measuredSpan);
-        !covered) {
-      return covered.failure();
-    }
-  } else {
-    const Span audible = ColumnsWithin(geometry, kAudibleRange);
-    const Span levelled = LevelledColumns(geometry, measured);
-    columns = {std::max(audible.first, levelled.first), std::min(audible.last, levelled.last)};
-    if (levelled.Empty() || columns.first > columns.last) {
-      return Failure{0, measuredName + " covers nothing from 20 Hz to 20000 Hz"};
-    }
-    range = {ColumnFrequency(geometry, columns.first), ColumnFrequency(geometry, columns.last)};
+  // An end not given is the audible range's, cut to what is measured.
+  const FrequencyRange wanted = {request.low.value_or(kAudibleRange.low),
+                                 request.high.value_or(kAudibleRange.high)};
+  Span columns = ColumnsWithin(geometry, wanted);
+  if (columns.Empty()) {
+    return Failure{0, "the range " + Hz(wanted.low) + " to " + Hz(wanted.high) +
+                          " holds no column of the graph"};
+  }
+  const Span levelled = LevelledColumns(geometry, measured);
+  if (!levelled.Empty()) {
+    if (!request.low) columns.first = std::max(columns.first, levelled.first);
+    if (!request.high) columns.last = std::min(columns.last, levelled.last);
+  }
+  if (!request.low && !request.high && (levelled.Empty() || columns.first > columns.last)) {
+    return Failure{0, measuredName + " covers nothing from 20 Hz to 20000 Hz"};
+  }
+  const FrequencyRange range = {request.low.value_or(ColumnFrequency(geometry, columns.first)),
+                                request.high.value_or(ColumnFrequency(geometry, columns.last))};
+  if (auto covered = Covers(geometry, measured, columns, range, measuredName, measuredSpan);
+      !covered) {
+    return covered.failure();
   }
   std::vector<double> target(geometry.ColumnCount(), 0.0);
   if (request.target) {
@@ -159,7 +158,7 @@ Result<FitProblem> MakeFitProblem(const FitRequest& request, const DspSettings& 
     if (request.freeBands[band]) problem.freeBands.push_back(band);
   }
   const std::vector<double> fixed =
-      FixedChannelLevels(geometry, settings, request.channel, problem.freeBands);
+      DrawnChannelLevels(geometry, settings, request.channel, problem.freeBands);
   std::vector<double> peakingAngles, filterAngles;
   for (int t = columns.first; t <= columns.last; ++t) {
     const std::size_t i = t - geometry.FirstColumn();

@@ -30,6 +30,11 @@ struct FitProblem {
 std::vector<double> AveragedPositions(const GraphGeometry& geometry,
                                       const std::vector<Measurement>& positions);
 
+// The channel's level at every column as the graph draws it, with the bands
+// named (0..7) left flat.
+std::vector<double> DrawnChannelLevels(const GraphGeometry& geometry, const DspSettings& settings,
+                                       int channel, const std::vector<int>& flatBands = {});
+
 // The problem of a request on the channel as `settings` hold it. Fails in
 // words: no position, a range the measurements or the target do not cover,
 // no free band, limits that allow nothing.

@@ -30,8 +30,9 @@ struct FitRequest {
   int channel = 0;
   std::vector<Measurement> positions;
   std::optional<Measurement> target;  // flat when there is none
-  // The audible range cut to what every position covers when there is none.
-  std::optional<FrequencyRange> range;
+  // The range's ends in Hz; an end not given is the audible range's, cut to
+  // what every position covers.
+  std::optional<double> low, high;
   std::array<bool, kBandsPerChannel> freeBands = {true, true, true, true, true, true, true, true};
   FitLimits limits;
 };

@@ -89,6 +89,37 @@ TEST_F(RememberedPlacesTest, TheWindowsOut4AndMeasurementsComeBackInTheNextRun) 
   EXPECT_EQ(run->session().MeasurementFile(2), "") << "and forgotten";
 }
 
+TEST_F(RememberedPlacesTest, EachChannelsFitChoicesComeBackInTheNextRun) {
+  FitChoices chosen;
+  chosen.targetFile = "/t/harman.txt";
+  chosen.low = "30";
+  chosen.maxBoost = "3";
+  chosen.bands = {true, false, true, true, false, true, true, false};
+  chosen.shelves = true;
+  chosen.positions = {"/m/seat 2.txt"};
+  {
+    auto run = Started();
+    run->editor().fitChoices(3) = chosen;
+    auto another = chosen;
+    another.positions = {"/m/a.txt", "/m/b.txt"};
+    run->editor().fitChoices(4) = another;
+  }
+  auto run = Started();
+  for (int channel : {3, 4}) {
+    const FitChoices& back = run->editor().fitChoices(channel);
+    EXPECT_EQ(back.targetFile, chosen.targetFile);
+    EXPECT_EQ(back.low, "30");
+    EXPECT_EQ(back.high, "") << "the default stays the default";
+    EXPECT_EQ(back.maxBoost, "3");
+    EXPECT_EQ(back.bands, chosen.bands);
+    EXPECT_TRUE(back.shelves);
+  }
+  EXPECT_EQ(run->editor().fitChoices(3).positions, chosen.positions);
+  EXPECT_EQ(run->editor().fitChoices(4).positions,
+            (std::vector<std::string>{"/m/a.txt", "/m/b.txt"}));
+  EXPECT_EQ(run->editor().fitChoices(2).bands, FitChoices().bands) << "untouched: all eight";
+}
+
 // Whatever the file holds, the program starts as on first use where it
 // cannot take it, and the file is written afresh.
 TEST_F(RememberedPlacesTest, ADamagedFileIsIgnored) {

@@ -76,7 +76,8 @@ TEST(ChannelFit, HoldsTheLimitsOnEveryBandAndOnTheirSum) {
     double maxBoostDb, maxQ;
     bool shelves;
   };
-  for (const Case& limits : {Case{3.0, 4.0, false}, Case{0.0, 10.0, true}, Case{6.0, 1.0, true}, Case{1.0, 0.2, false}}) {
+  for (const Case& limits : {Case{3.0, 4.0, false}, Case{0.0, 10.0, true}, Case{6.0, 1.0, true},
+                             Case{1.0, 0.2, false}}) {
     SCOPED_TRACE(testing::Message() << "max boost " << limits.maxBoostDb << ", max Q "
                                     << limits.maxQ << ", shelves " << limits.shelves);
     FitRequest request = RequestFor(Sample("room-measurement.txt"));

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "eq/graph/graph_points.h"
-#include "eq/response_curves.h"
+#include "fitting/fit_problem.h"
 #include "measurements/measurement.h"
 #include "model/dsp_settings.h"
 #include "model/value_lists.h"
@@ -31,20 +30,7 @@ inline DspSettings WithBands(int channel, const std::vector<Band>& bands,
 
 // The channel's level as the graph draws it, at every column.
 inline std::vector<double> DrawnLevels(const DspSettings& settings, int channel) {
-  ResponseCurves curves;
-  GraphPoints points = StartupGraphPoints();
-  for (int band = 0; band < kBandsPerChannel; ++band) {
-    const int index = BandIndexOf(channel, band);
-    points[index] = BandPoint(kGraphGeometry, settings, index);
-    curves.ComputeBandCurve(index, settings, points);
-  }
-  curves.ComputeHighPassCurve(channel, settings);
-  curves.ComputeLowPassCurve(channel, settings);
-  std::vector<double> levels;
-  for (int t = kGraphGeometry.FirstColumn(); t <= kGraphGeometry.LastColumn(); ++t) {
-    levels.push_back(curves.ChannelLevelAt(channel, t, settings));
-  }
-  return levels;
+  return DrawnChannelLevels(kGraphGeometry, settings, channel);
 }
 
 // A measurement with one point at each plot column's frequency.

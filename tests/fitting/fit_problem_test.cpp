@@ -55,6 +55,11 @@ TEST(FitProblem, TheDefaultRangeIsTheAudibleOneCutToWhatThePositionsShare) {
   EXPECT_DOUBLE_EQ(wide->range.low, 20);
   EXPECT_DOUBLE_EQ(wide->range.high, 20000);
   EXPECT_EQ(wide->Size(), 768u);
+  request.positions = {Flat(10, 12000, 80)};
+  request.low = 100;
+  const auto lowGiven = MakeFitProblem(request, DspSettings());
+  EXPECT_DOUBLE_EQ(lowGiven->range.low, 100) << "the end given";
+  EXPECT_GT(lowGiven->range.high, 11800) << "the other cut to the measurement";
 }
 
 TEST(FitProblem, WhatCannotBeFittedIsSaidInWords) {
@@ -65,23 +70,16 @@ TEST(FitProblem, WhatCannotBeFittedIsSaidInWords) {
   };
   const Case cases[] = {
       {"no position", [](FitRequest& r) { r.positions.clear(); }, "no measurement to fit"},
-      {"a range beyond the measurement",
-       [](FitRequest& r) {
-         r.range = {20, 20000};
-       },
+      {"a range beyond the measurement", [](FitRequest& r) { r.low = 20, r.high = 20000; },
        "the measurement covers 100 Hz to 10000 Hz, not the range 20.0 Hz to 20000 Hz"},
       {"positions that share nothing",
        [](FitRequest& r) { r.positions.push_back(Flat(12000, 20000, 80)); },
        "what the measurements share covers nothing from 20 Hz to 20000 Hz"},
-      {"a range without a column",
-       [](FitRequest& r) {
-         r.range = {1000, 1001};
-       },
+      {"a range without a column", [](FitRequest& r) { r.low = 1000, r.high = 1001; },
        "the range 1000 Hz to 1001 Hz holds no column of the graph"},
-      {"a range upside down",
-       [](FitRequest& r) {
-         r.range = {2000, 1000};
-       },
+      {"a low end beyond the measurement", [](FitRequest& r) { r.low = 50; },
+       "the measurement covers 100 Hz to 10000 Hz, not the range 50.0 Hz to 9997 Hz"},
+      {"a range upside down", [](FitRequest& r) { r.low = 2000, r.high = 1000; },
        "the range's low end must lie below its high end"},
       {"a target that ends early", [](FitRequest& r) { r.target = Flat(100, 2000, 0); },
        "the target covers 100 Hz to 2000 Hz, not the range 100 Hz to 9997 Hz"},

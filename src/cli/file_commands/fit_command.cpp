@@ -133,7 +133,11 @@ int Fit(const Arguments& args) {
 
   FitRequest request;
   request.channel = ChannelNamed(*channelName);
-  if (const auto range = line.Value("--range")) request.range = RangeOf(*range);
+  if (const auto text = line.Value("--range")) {
+    const FrequencyRange range = RangeOf(*text);
+    request.low = range.low;
+    request.high = range.high;
+  }
   if (const auto boost = line.Value("--max-boost")) {
     request.limits.maxBoostDb = Number("--max-boost", *boost);
   }

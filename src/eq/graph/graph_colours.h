@@ -20,6 +20,8 @@ inline constexpr Rgb kStartupLine = {255, 0, 255};
 // colour.
 inline constexpr Rgb kMeasuredCurve = {170, 170, 170};
 inline constexpr Rgb kCorrectedCurve = {255, 255, 255};
+// A proposed fit's "measured + fit", dashed like "measured + EQ".
+inline constexpr Rgb kFittedCurve = {120, 255, 120};
 
 // The show-all colour of each channel, also on the legend swatches and the
 // routing lines.

@@ -184,18 +184,10 @@ void GraphRenderer::DrawMeasurementSample(QPainter& painter, MeasurementLine lin
   }
 }
 
-void GraphRenderer::DrawMeasurement(QPainter& painter, int channel, const QColor& measuredColour,
-                                    const QColor& correctedColour, const GraphScene& scene) {
-  const std::vector<double>& measured = scene.state.measured[channel];
-  if (measured.empty()) return;
-  drewMeasurement_ = true;
-  // Dotted and dashed along the columns, with the plain one-pixel pen (a
-  // dashed pen's stroker would cost more than all the curves): a dot at
-  // every other column; a dash, one straight line, over the four columns
-  // where the pattern is on.
-  dots_.clear();
+template <class LevelAt>
+void GraphRenderer::CollectDashes(const std::vector<double>& measured, LevelAt levelAt) {
+  // A dash, one straight line, over the four columns where the pattern is on.
   dashes_.clear();
-  const std::vector<double>& levels = levels_[channel];
   std::optional<QPoint> dashStart;
   QPoint last;
   const auto endDash = [&] {
@@ -207,17 +199,32 @@ void GraphRenderer::DrawMeasurement(QPainter& painter, int channel, const QColor
       endDash();
       continue;
     }
-    if (PatternOn(MeasurementLine::Measured, i)) {
-      dots_.append(QPoint(t, LevelRow(geometry_, measured[i])));
-    }
     const bool on = PatternOn(MeasurementLine::Corrected, i);
     const bool dashGoesOn = on || PatternOn(MeasurementLine::Corrected, i - 1);
     if (!dashGoesOn) continue;
-    last = QPoint(t, LevelRow(geometry_, measured[i] + levels[i]));
+    last = QPoint(t, LevelRow(geometry_, levelAt(i)));
     if (!dashStart) dashStart = last;
     if (!on) endDash();  // the dash's last column
   }
   endDash();
+}
+
+void GraphRenderer::DrawMeasurement(QPainter& painter, int channel, const QColor& measuredColour,
+                                    const QColor& correctedColour, const GraphScene& scene) {
+  const std::vector<double>& measured = scene.state.measured[channel];
+  if (measured.empty()) return;
+  drewMeasurement_ = true;
+  // Dotted and dashed along the columns, with the plain one-pixel pen (a
+  // dashed pen's stroker would cost more than all the curves): a dot at
+  // every other column.
+  dots_.clear();
+  for (int t = geometry_.FirstColumn(), i = 0; t <= geometry_.LastColumn(); ++t, ++i) {
+    if (!std::isnan(measured[i]) && PatternOn(MeasurementLine::Measured, i)) {
+      dots_.append(QPoint(t, LevelRow(geometry_, measured[i])));
+    }
+  }
+  const std::vector<double>& levels = levels_[channel];
+  CollectDashes(measured, [&](int i) { return measured[i] + levels[i]; });
   painter.save();
   // Inside the frame only: a measurement reaches far beyond the scale.
   painter.setClipRect(QRect(QPoint(42, 18), QPoint(geometry_.width - 7, geometry_.height - 25)));
@@ -226,6 +233,13 @@ void GraphRenderer::DrawMeasurement(QPainter& painter, int channel, const QColor
   painter.drawPoints(dots_);
   painter.setPen(QPen(correctedColour, 1));
   painter.drawLines(dashes_);
+  const std::vector<double>& fitted = scene.state.fitted[channel];
+  if (fitted.size() == measured.size()) {
+    drewFit_ = true;
+    CollectDashes(fitted, [&](int i) { return fitted[i]; });
+    painter.setPen(QPen(ToColor(kFittedCurve), 1));
+    painter.drawLines(dashes_);
+  }
   painter.restore();
 }
 
@@ -255,7 +269,7 @@ void GraphRenderer::DrawComparison(QPainter& painter, int channel, const QColor&
 void GraphRenderer::RedrawChannel(int channel, const GraphScene& scene) {
   QPainter painter(&plot_);
   CopyBackground(painter);
-  drewMeasurement_ = false;
+  drewMeasurement_ = drewFit_ = false;
   ComputeCurve(channel, scene);
   DrawComparison(painter, channel, ToColor(kChannelModeCurve), scene);
   DrawMeasurement(painter, channel, ToColor(kMeasuredCurve), ToColor(kCorrectedCurve), scene);
@@ -266,7 +280,7 @@ void GraphRenderer::RedrawChannel(int channel, const GraphScene& scene) {
 void GraphRenderer::RedrawShowAll(const GraphScene& scene) {
   QPainter painter(&plot_);
   CopyBackground(painter);
-  drewMeasurement_ = false;
+  drewMeasurement_ = drewFit_ = false;
   for (int channel = 0; channel < kChannelCount; ++channel) {
     if (scene.state.visible[channel]) {
       const QColor colour = ToColor(kChannelColours[channel]);

@@ -52,8 +52,9 @@ class GraphRenderer {
   // In 1 .. Out 4 in their colours, each if its visibility flag is set.
   void RedrawShowAll(const GraphScene& scene);
 
-  // Whether the last redraw drew a measurement.
+  // Whether the last redraw drew a measurement, and a proposed fit with it.
   bool DrewMeasurement() const { return drewMeasurement_; }
+  bool DrewFit() const { return drewFit_; }
 
   // "Arial" at 8 points on a 96 dpi screen, as the scale is laid out for.
   static QFont ScaleFont();
@@ -77,6 +78,9 @@ class GraphRenderer {
                       const GraphScene& scene);
   void DrawMeasurement(QPainter& painter, int channel, const QColor& measuredColour,
                        const QColor& correctedColour, const GraphScene& scene);
+  // dashes_ along `levels(i)` at the columns where `measured` has a level.
+  template <class LevelAt>
+  void CollectDashes(const std::vector<double>& measured, LevelAt levelAt);
 
   GraphGeometry geometry_;
   QFont font_;
@@ -88,6 +92,7 @@ class GraphRenderer {
   QPolygon dots_;  // reused by every measurement
   QList<QLine> dashes_;
   bool drewMeasurement_ = false;
+  bool drewFit_ = false;
 };
 
 }  // namespace korvel

@@ -27,6 +27,9 @@ struct GraphState {
   // Each channel's measurement at the plot's columns, normalised (NaN where
   // it is not drawn; empty: none), drawn under the channel's curve.
   std::array<std::vector<double>, kChannelCount> measured;
+  // While a fit is proposed for a channel: its measurement plus the channel
+  // with the fitted bands ("measured + fit"), at the same columns.
+  std::array<std::vector<double>, kChannelCount> fitted;
 
   int PenWidth() const { return mode == GraphMode::Channel ? 1 : 2; }
   int SelectedChannel() const { return selectedBand / kBandsPerChannel; }

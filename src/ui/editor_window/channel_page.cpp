@@ -134,7 +134,7 @@ struct FileButton {
   const char* toolTip;
   std::string_view accessibleName;  // after the channel's name
 };
-constexpr std::array<FileButton, 3> kFileButtons = {{
+constexpr std::array<FileButton, 4> kFileButtons = {{
     {"ImportButton",
      false,
      {607, 14, 70, 23},
@@ -154,9 +154,18 @@ constexpr std::array<FileButton, 3> kFileButtons = {{
      QT_TRANSLATE_NOOP("Korvel", "Clear"),
      QT_TRANSLATE_NOOP("Korvel", "Remove the measurement from the graph"),
      QT_TRANSLATE_NOOP("Korvel", "clear measurement")},
+    {"FitButton",
+     false,
+     {607, 42, 70, 23},
+     QT_TRANSLATE_NOOP("Korvel", "Fit\u2026"),
+     QT_TRANSLATE_NOOP("Korvel", "Fit this channel's bands to its measurement (Ctrl+F)"),
+     QT_TRANSLATE_NOOP("Korvel", "fit bands")},
 }};
 constexpr QRect kMeasurementFileLabel{10, 235, 144, 17};
-enum FileButtonIndex { kImportButton, kMeasurementButton, kClearButton };
+enum FileButtonIndex { kImportButton, kMeasurementButton, kClearButton, kFitButton };
+// These need a measurement; the look's colours hold in every state, so disabled they grey.
+const QString kGreyedWhenDisabled =
+    QStringLiteral("QPushButton:disabled { color: rgb(128, 128, 128); }");
 
 constexpr std::array<NumericField, 3> kBandKinds = {NumericField::BandFrequency,
                                                     NumericField::BandGain, NumericField::BandQ};
@@ -324,8 +333,8 @@ void ChannelPage::CreateEqGroup(NumericFieldEvents& fieldEvents) {
 }
 
 void ChannelPage::CreateFileButtons() {
-  const std::array<std::function<void()>*, 3> handlers = {&onImport, &onMeasurement,
-                                                          &onClearMeasurement};
+  const std::array<std::function<void()>*, kFileButtons.size()> handlers = {
+      &onImport, &onMeasurement, &onClearMeasurement, &onFit};
   for (std::size_t i = 0; i < kFileButtons.size(); ++i) {
     const FileButton& fileButton = kFileButtons[i];
     const std::string name = CompactChannelName(channel_) + std::string(fileButton.name);
@@ -339,11 +348,9 @@ void ChannelPage::CreateFileButtons() {
     connect(button, &QPushButton::clicked, this, [handler = handlers[i]] {
       if (*handler) (*handler)();
     });
-    if (i == kClearButton) {
-      // The look's colours hold in every state; a disabled "Clear" greys.
-      button->setStyleSheet(QStringLiteral("QPushButton:disabled { color: rgb(128, 128, 128); }"));
-      clearMeasurement_ = button;
-    }
+    if (i == kClearButton || i == kFitButton) button->setStyleSheet(kGreyedWhenDisabled);
+    if (i == kClearButton) clearMeasurement_ = button;
+    if (i == kFitButton) fit_ = button;
   }
   measurementFile_ =
       CreateControl<QLabel>(*crossoverGroup_, {CompactChannelName(channel_) + "MeasurementFile",
@@ -364,6 +371,7 @@ void ChannelPage::ShowMeasurementFile(const std::string& fileName) {
                           : Korvel::tr("The measurement drawn: %1").arg(name);
   });
   clearMeasurement_->setEnabled(!fileName.empty());
+  fit_->setEnabled(!fileName.empty());
   SetLiveText(*clearMeasurement_, TextRole::ToolTip, [name] {
     return name.isEmpty() ? Tr(kFileButtons[kClearButton].toolTip)
                           : Korvel::tr("Remove the measurement %1 from the graph").arg(name);

@@ -42,7 +42,7 @@ class ChannelPage : public QWidget {
   void ShowDraggedBand(const DraggedBand& dragged);
 
   // The name of the channel's measurement file, empty for none: "Clear"
-  // is enabled with one and names it.
+  // and "Fit…" are enabled with one, and "Clear" names it.
   void ShowMeasurementFile(const std::string& fileName);
 
   // "Reset" was clicked.
@@ -52,6 +52,8 @@ class ChannelPage : public QWidget {
   std::function<void()> onImport;
   std::function<void()> onMeasurement;
   std::function<void()> onClearMeasurement;
+  // "Fit…" was clicked (enabled while the channel has a measurement).
+  std::function<void()> onFit;
   std::function<void(const std::string& path)> onFileDropped;
 
  private:
@@ -79,6 +81,7 @@ class ChannelPage : public QWidget {
   std::array<QComboBox*, 2> crossoverTypes_{};
   QWidget* crossoverGroup_ = nullptr;
   QPushButton* clearMeasurement_ = nullptr;
+  QPushButton* fit_ = nullptr;
   QLabel* measurementFile_ = nullptr;
 };
 

@@ -17,6 +17,7 @@
 #include "model/value_lists.h"
 #include "ui/editor_window/channel_page.h"
 #include "ui/editor_window/delay_page.h"
+#include "ui/editor_window/fit_box.h"
 #include "ui/editor_window/gain_page.h"
 #include "ui/editor_window/limiters_page.h"
 #include "ui/editor_window/mixer_page.h"
@@ -110,7 +111,8 @@ EditorWindow::EditorWindow(EditingSession& session, Clock& clock, Dialogs& dialo
   // The file actions of the channel page shown.
   for (const auto& [key, action] :
        {std::pair{QKeySequence(Qt::CTRL | Qt::Key_I), &ChannelPage::onImport},
-        std::pair{QKeySequence(Qt::CTRL | Qt::Key_M), &ChannelPage::onMeasurement}}) {
+        std::pair{QKeySequence(Qt::CTRL | Qt::Key_M), &ChannelPage::onMeasurement},
+        std::pair{QKeySequence(Qt::CTRL | Qt::Key_F), &ChannelPage::onFit}}) {
     connect(new QShortcut(key, this), &QShortcut::activated, this, [this, action] {
       if (const auto channel = ShownChannel()) (channelPages_[*channel]->*action)();
     });
@@ -157,6 +159,7 @@ void EditorWindow::CreatePages() {
       fileActions_.ClearMeasurement(channel);
       ShowMeasurementFile(channel);
     };
+    page->onFit = [this, channel] { OpenFitBox(channel); };
     page->onFileDropped = [this, channel](const std::string& path) {
       fileActions_.TakeDroppedFile(channel, path);
       ShowMeasurementFile(channel);
@@ -248,7 +251,21 @@ void EditorWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) session_.EditorShown();
 }
 
+void EditorWindow::OpenFitBox(int channel) {
+  if (files_ == nullptr || session_.MeasurementFile(channel).empty()) return;
+  if (!fitBoxes_[channel]) {
+    fitBoxes_[channel] = new FitBox(channel, session_, dialogs_, fitChoices_[channel], *this);
+  }
+  for (FitBox* box : fitBoxes_) {
+    if (box && box != fitBoxes_[channel]) box->hide();  // one proposal on the graph at a time
+  }
+  fitBoxes_[channel]->Open(*files_);
+}
+
 void EditorWindow::hideEvent(QHideEvent* event) {
+  for (FitBox* box : fitBoxes_) {
+    if (box) box->hide();
+  }
   QDialog::hideEvent(event);
   if (!event->spontaneous()) session_.EditorHidden();
 }

@@ -15,6 +15,7 @@
 #include "model/dsp_settings.h"
 #include "model/result.h"
 #include "ui/editor_window/channel_file_actions.h"
+#include "ui/editor_window/fit_box.h"
 
 class QGroupBox;
 class QProgressBar;
@@ -71,10 +72,18 @@ class EditorWindow : public QDialog {
   void AttachGraph(GraphWidget& graph);
 
   // Where the channel pages read filter files and measurements.
-  void AttachFiles(FileStore& files) { fileActions_.AttachFiles(files); }
+  void AttachFiles(FileStore& files) {
+    fileActions_.AttachFiles(files);
+    files_ = &files;
+  }
   // The measurement file as the channel's, without a word; what went wrong
   // is returned (a file remembered from an earlier run may be gone).
   Result<> LoadMeasurementFile(int channel, const std::string& path);
+
+  // What each channel's fit box is set to (kept between runs by the program).
+  FitChoices& fitChoices(int channel) { return fitChoices_[channel]; }
+  // The channel's fit box beside this window, while the channel has a measurement.
+  void OpenFitBox(int channel);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -112,6 +121,9 @@ class EditorWindow : public QDialog {
   std::unique_ptr<GraphMouseHandler> graphDrag_;
   QPointer<GraphWidget> graph_;
   QPointer<QObject> graphDrops_;  // goes with the graph, or with this window
+  FileStore* files_ = nullptr;
+  std::array<FitChoices, kChannelCount> fitChoices_;
+  std::array<QPointer<FitBox>, kChannelCount> fitBoxes_;
 };
 
 }  // namespace korvel

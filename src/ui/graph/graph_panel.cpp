@@ -43,12 +43,14 @@ GraphPanel::~GraphPanel() = default;
 
 void GraphPanel::RedrawChannel(int channel, const GraphScene& scene) {
   renderer_->RedrawChannel(channel, scene);
+  key_->ShowFit(renderer_->DrewFit());
   key_->setVisible(renderer_->DrewMeasurement());
   plot_->update();
 }
 
 void GraphPanel::RedrawShowAll(const GraphScene& scene) {
   renderer_->RedrawShowAll(scene);
+  key_->ShowFit(renderer_->DrewFit());
   key_->setVisible(renderer_->DrewMeasurement());
   plot_->update();
 }

@@ -100,7 +100,7 @@
         <translation>keine Messung</translation>
     </message>
     <message>
-        <source>a channel's file</source>
+        <source>a channel&apos;s file</source>
         <translation>keine Kanaldatei</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
         <translation>Import…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
         <translation>Eine Filterdatei in die Bänder, die Weiche und das Gain dieses Kanals einlesen (Strg+I)</translation>
     </message>
     <message>
@@ -584,7 +584,7 @@
         <translation>Den gewählten Snapshot zu den Einstellungen machen (Zurück nimmt es zurück)</translation>
     </message>
     <message>
-        <source>Draw a snapshot's curves beneath the live ones</source>
+        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
         <translation>Die Kurven eines Snapshots unter den aktuellen zeichnen</translation>
     </message>
     <message>
@@ -842,6 +842,142 @@ Die Messung wurde nicht geladen.</translation>
 Quit anyway?</source>
         <translation>Diese Änderungen haben den Prozessor nicht erreicht: %1.
 Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>Fit…</source>
+        <translation>Anpassen…</translation>
+    </message>
+    <message>
+        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
+        <translation>Die Bänder dieses Kanals an seine Messung anpassen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>fit bands</source>
+        <translation>Bänder anpassen</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Range from, Hz</source>
+        <translation>Bereich von, Hz</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Range to, Hz</source>
+        <translation>Bereich bis, Hz</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Max boost</source>
+        <translation>Max. Anhebung</translation>
+    </message>
+    <message>
+        <source>Max boost, dB</source>
+        <translation>Max. Anhebung, dB</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Bands</source>
+        <translation>Bänder</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Positionen</translation>
+    </message>
+    <message>
+        <source>Fit %1</source>
+        <translation>%1 anpassen</translation>
+    </message>
+    <message>
+        <source>Fitting…</source>
+        <translation>Wird angepasst…</translation>
+    </message>
+    <message>
+        <source>Fit band %1</source>
+        <translation>Band %1 anpassen</translation>
+    </message>
+    <message>
+        <source>Shelves allowed</source>
+        <translation>Shelf-Filter erlaubt</translation>
+    </message>
+    <message>
+        <source>Add position…</source>
+        <translation>Position hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Average a further measurement of this channel in</source>
+        <translation>Eine weitere Messung dieses Kanals einmitteln</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Make the fitted bands the channel&apos;s, as one step</source>
+        <translation>Die angepassten Bänder in einem Schritt für den Kanal übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>File…</source>
+        <translation>Datei…</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a measurement.</source>
+        <translation>%1 ist für eine Messung zu groß.</translation>
+    </message>
+    <message>
+        <source>The range&apos;s low end is not a number.</source>
+        <translation>Der Anfang des Bereichs ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The range&apos;s high end is not a number.</source>
+        <translation>Das Ende des Bereichs ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The maximum boost is not a number.</source>
+        <translation>Die maximale Anhebung ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Error %1 dB before, %2 dB after the fit, from %3 to %4 Hz.</source>
+        <translation>Fehler %1 dB vorher, %2 dB nach der Anpassung, von %3 bis %4 Hz.</translation>
+    </message>
+    <message>
+        <source>Key: dotted, measured; dashed, measured + EQ; green dashed, measured + fit</source>
+        <translation>Legende: gepunktet, gemessen; gestrichelt, gemessen + EQ; grün gestrichelt, gemessen + Anpassung</translation>
+    </message>
+    <message>
+        <source>measured + fit</source>
+        <translation>gemessen + Anpassung</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
         <translation>no es una medición</translation>
     </message>
     <message>
-        <source>a channel's file</source>
+        <source>a channel&apos;s file</source>
         <translation>no es un archivo de canal</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
         <translation>Importar…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
         <translation>Leer un archivo de filtros en las bandas, el crossover y la ganancia de este canal (Ctrl+I)</translation>
     </message>
     <message>
@@ -584,7 +584,7 @@
         <translation>Convertir la captura elegida en los ajustes (Deshacer lo revierte)</translation>
     </message>
     <message>
-        <source>Draw a snapshot's curves beneath the live ones</source>
+        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
         <translation>Dibujar las curvas de una captura bajo las actuales</translation>
     </message>
     <message>
@@ -842,6 +842,142 @@ La medición no se ha cargado.</translation>
 Quit anyway?</source>
         <translation>Estos cambios no llegaron al procesador: %1.
 ¿Salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>Fit…</source>
+        <translation>Ajustar…</translation>
+    </message>
+    <message>
+        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
+        <translation>Ajustar las bandas de este canal a su medición (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>fit bands</source>
+        <translation>ajustar bandas</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Range from, Hz</source>
+        <translation>Rango desde, Hz</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Range to, Hz</source>
+        <translation>Rango hasta, Hz</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Max boost</source>
+        <translation>Realce máx.</translation>
+    </message>
+    <message>
+        <source>Max boost, dB</source>
+        <translation>Realce máx., dB</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Bands</source>
+        <translation>Bandas</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Posiciones</translation>
+    </message>
+    <message>
+        <source>Fit %1</source>
+        <translation>Ajustar %1</translation>
+    </message>
+    <message>
+        <source>Fitting…</source>
+        <translation>Ajustando…</translation>
+    </message>
+    <message>
+        <source>Fit band %1</source>
+        <translation>Ajustar la banda %1</translation>
+    </message>
+    <message>
+        <source>Shelves allowed</source>
+        <translation>Shelf permitidos</translation>
+    </message>
+    <message>
+        <source>Add position…</source>
+        <translation>Añadir posición…</translation>
+    </message>
+    <message>
+        <source>Average a further measurement of this channel in</source>
+        <translation>Promediar otra medición de este canal</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Make the fitted bands the channel&apos;s, as one step</source>
+        <translation>Dar al canal las bandas ajustadas, en un paso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>File…</source>
+        <translation>Archivo…</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a measurement.</source>
+        <translation>%1 es demasiado grande para una medición.</translation>
+    </message>
+    <message>
+        <source>The range&apos;s low end is not a number.</source>
+        <translation>El inicio del rango no es un número.</translation>
+    </message>
+    <message>
+        <source>The range&apos;s high end is not a number.</source>
+        <translation>El final del rango no es un número.</translation>
+    </message>
+    <message>
+        <source>The maximum boost is not a number.</source>
+        <translation>El realce máximo no es un número.</translation>
+    </message>
+    <message>
+        <source>Error %1 dB before, %2 dB after the fit, from %3 to %4 Hz.</source>
+        <translation>Error %1 dB antes, %2 dB tras el ajuste, de %3 a %4 Hz.</translation>
+    </message>
+    <message>
+        <source>Key: dotted, measured; dashed, measured + EQ; green dashed, measured + fit</source>
+        <translation>Leyenda: punteado, medido; discontinuo, medido + EQ; discontinuo verde, medido + ajuste</translation>
+    </message>
+    <message>
+        <source>measured + fit</source>
+        <translation>medido + ajuste</translation>
     </message>
 </context>
 </TS>

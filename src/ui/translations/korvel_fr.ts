@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>The file was not saved: %1. A file already there is unchanged.</source>
-        <translation>Le fichier n'a pas été enregistré : %1. Un fichier déjà présent reste inchangé.</translation>
+        <translation>Le fichier n&apos;a pas été enregistré : %1. Un fichier déjà présent reste inchangé.</translation>
     </message>
     <message>
         <source>The file could not be read: %1</source>
-        <translation>Le fichier n'a pas pu être lu : %1</translation>
+        <translation>Le fichier n&apos;a pas pu être lu : %1</translation>
     </message>
     <message>
         <source>Filter files</source>
@@ -93,15 +93,15 @@
     </message>
     <message>
         <source>a filter file</source>
-        <translation>ce n'est pas un fichier de filtres</translation>
+        <translation>ce n&apos;est pas un fichier de filtres</translation>
     </message>
     <message>
         <source>a measurement</source>
-        <translation>ce n'est pas une mesure</translation>
+        <translation>ce n&apos;est pas une mesure</translation>
     </message>
     <message>
-        <source>a channel's file</source>
-        <translation>ce n'est pas un fichier de canal</translation>
+        <source>a channel&apos;s file</source>
+        <translation>ce n&apos;est pas un fichier de canal</translation>
     </message>
     <message>
         <source>HPF</source>
@@ -140,7 +140,7 @@
         <translation>Importer…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
         <translation>Lire un fichier de filtres dans les bandes, le filtre actif et le gain de ce canal (Ctrl+I)</translation>
     </message>
     <message>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Please wait,connecting  device..............                        </source>
-        <translation>Patientez, connexion à l'appareil..............</translation>
+        <translation>Patientez, connexion à l&apos;appareil..............</translation>
     </message>
     <message>
         <source>Connecting progress</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Show Out 4 in both windows: its strip row, legend entry, curve, routing line, editor page and columns</source>
-        <translation>Afficher Out 4 dans les deux fenêtres : sa rangée, sa légende, sa courbe, sa ligne de routage, sa page et ses colonnes d'édition</translation>
+        <translation>Afficher Out 4 dans les deux fenêtres : sa rangée, sa légende, sa courbe, sa ligne de routage, sa page et ses colonnes d&apos;édition</translation>
     </message>
     <message>
         <source>Language</source>
@@ -577,15 +577,15 @@
     </message>
     <message>
         <source>Keep the settings as they are now, to compare or restore</source>
-        <translation>Garder les réglages tels qu'ils sont, pour comparer ou restaurer</translation>
+        <translation>Garder les réglages tels qu&apos;ils sont, pour comparer ou restaurer</translation>
     </message>
     <message>
         <source>Make the chosen snapshot the settings (Undo takes it back)</source>
-        <translation>Faire de l'instantané choisi les réglages (Annuler revient en arrière)</translation>
+        <translation>Faire de l&apos;instantané choisi les réglages (Annuler revient en arrière)</translation>
     </message>
     <message>
-        <source>Draw a snapshot's curves beneath the live ones</source>
-        <translation>Tracer les courbes d'un instantané sous les courbes actuelles</translation>
+        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
+        <translation>Tracer les courbes d&apos;un instantané sous les courbes actuelles</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>Copy input from</source>
-        <translation>Copier l'entrée depuis</translation>
+        <translation>Copier l&apos;entrée depuis</translation>
     </message>
     <message>
         <source>To</source>
@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Copy input to</source>
-        <translation>Copier l'entrée vers</translation>
+        <translation>Copier l&apos;entrée vers</translation>
     </message>
     <message>
         <source>OK</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>Copy input</source>
-        <translation>Copier l'entrée</translation>
+        <translation>Copier l&apos;entrée</translation>
     </message>
     <message>
         <source>Copy output from</source>
@@ -711,7 +711,7 @@
         <source>%1: %2
 Nothing was changed.</source>
         <translation>%1 : %2
-Rien n'a été modifié.</translation>
+Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The filters of %1 in %2:
@@ -723,7 +723,7 @@ Rien n'a été modifié.</translation>
         <source>%1: %2
 The measurement was not loaded.</source>
         <translation>%1 : %2
-La mesure n'a pas été chargée.</translation>
+La mesure n&apos;a pas été chargée.</translation>
     </message>
     <message>
         <source>%1 band %2 %3</source>
@@ -842,6 +842,142 @@ La mesure n'a pas été chargée.</translation>
 Quit anyway?</source>
         <translation>Ces modifications ne sont pas parvenues au processeur : %1.
 Quitter quand même ?</translation>
+    </message>
+    <message>
+        <source>Fit…</source>
+        <translation>Ajuster…</translation>
+    </message>
+    <message>
+        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
+        <translation>Ajuster les bandes de ce canal à sa mesure (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>fit bands</source>
+        <translation>ajuster les bandes</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <source>Range from, Hz</source>
+        <translation>Plage de, Hz</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Range to, Hz</source>
+        <translation>Plage à, Hz</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Max boost</source>
+        <translation>Gain max.</translation>
+    </message>
+    <message>
+        <source>Max boost, dB</source>
+        <translation>Gain max., dB</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Bands</source>
+        <translation>Bandes</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>Fit %1</source>
+        <translation>Ajuster %1</translation>
+    </message>
+    <message>
+        <source>Fitting…</source>
+        <translation>Ajustement…</translation>
+    </message>
+    <message>
+        <source>Fit band %1</source>
+        <translation>Ajuster la bande %1</translation>
+    </message>
+    <message>
+        <source>Shelves allowed</source>
+        <translation>Plateaux autorisés</translation>
+    </message>
+    <message>
+        <source>Add position…</source>
+        <translation>Ajouter une position…</translation>
+    </message>
+    <message>
+        <source>Average a further measurement of this channel in</source>
+        <translation>Moyenner une autre mesure de ce canal</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Make the fitted bands the channel&apos;s, as one step</source>
+        <translation>Donner au canal les bandes ajustées, en une étape</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Plat</translation>
+    </message>
+    <message>
+        <source>File…</source>
+        <translation>Fichier…</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 n&apos;a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a measurement.</source>
+        <translation>%1 est trop grand pour une mesure.</translation>
+    </message>
+    <message>
+        <source>The range&apos;s low end is not a number.</source>
+        <translation>Le début de la plage n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The range&apos;s high end is not a number.</source>
+        <translation>La fin de la plage n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The maximum boost is not a number.</source>
+        <translation>Le gain maximal n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>Error %1 dB before, %2 dB after the fit, from %3 to %4 Hz.</source>
+        <translation>Erreur %1 dB avant, %2 dB après l&apos;ajustement, de %3 à %4 Hz.</translation>
+    </message>
+    <message>
+        <source>Key: dotted, measured; dashed, measured + EQ; green dashed, measured + fit</source>
+        <translation>Légende : pointillé, mesuré ; tirets, mesuré + EQ ; tirets verts, mesuré + ajustement</translation>
+    </message>
+    <message>
+        <source>measured + fit</source>
+        <translation>mesuré + ajustement</translation>
     </message>
 </context>
 </TS>

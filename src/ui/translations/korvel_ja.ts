@@ -100,7 +100,7 @@
         <translation>測定ファイルではありません</translation>
     </message>
     <message>
-        <source>a channel's file</source>
+        <source>a channel&apos;s file</source>
         <translation>チャンネルのファイルではありません</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
         <translation>読込…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
         <translation>フィルターファイルをこのチャンネルのバンド、クロスオーバー、ゲインに読み込みます (Ctrl+I)</translation>
     </message>
     <message>
@@ -584,7 +584,7 @@
         <translation>選んだスナップショットを設定にします（元に戻すで取り消せます）</translation>
     </message>
     <message>
-        <source>Draw a snapshot's curves beneath the live ones</source>
+        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
         <translation>スナップショットのカーブを現在のカーブの下に描きます</translation>
     </message>
     <message>
@@ -842,6 +842,142 @@ The measurement was not loaded.</source>
 Quit anyway?</source>
         <translation>次の変更はプロセッサーに届いていません: %1。
 それでも終了しますか？</translation>
+    </message>
+    <message>
+        <source>Fit…</source>
+        <translation>フィット…</translation>
+    </message>
+    <message>
+        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
+        <translation>このチャンネルのバンドを測定に合わせる (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>fit bands</source>
+        <translation>バンドをフィット</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>範囲</translation>
+    </message>
+    <message>
+        <source>Range from, Hz</source>
+        <translation>範囲の下限、Hz</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>～</translation>
+    </message>
+    <message>
+        <source>Range to, Hz</source>
+        <translation>範囲の上限、Hz</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Max boost</source>
+        <translation>最大ブースト</translation>
+    </message>
+    <message>
+        <source>Max boost, dB</source>
+        <translation>最大ブースト、dB</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Bands</source>
+        <translation>バンド</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Fit %1</source>
+        <translation>%1 をフィット</translation>
+    </message>
+    <message>
+        <source>Fitting…</source>
+        <translation>フィット中…</translation>
+    </message>
+    <message>
+        <source>Fit band %1</source>
+        <translation>バンド %1 をフィット</translation>
+    </message>
+    <message>
+        <source>Shelves allowed</source>
+        <translation>シェルフを許可</translation>
+    </message>
+    <message>
+        <source>Add position…</source>
+        <translation>位置を追加…</translation>
+    </message>
+    <message>
+        <source>Average a further measurement of this channel in</source>
+        <translation>このチャンネルの別の測定を平均に加える</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>フィット</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Make the fitted bands the channel&apos;s, as one step</source>
+        <translation>フィットしたバンドを 1 ステップでチャンネルに適用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>フラット</translation>
+    </message>
+    <message>
+        <source>File…</source>
+        <translation>ファイル…</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 を読めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a measurement.</source>
+        <translation>%1 は測定としては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The range&apos;s low end is not a number.</source>
+        <translation>範囲の下限が数値ではありません。</translation>
+    </message>
+    <message>
+        <source>The range&apos;s high end is not a number.</source>
+        <translation>範囲の上限が数値ではありません。</translation>
+    </message>
+    <message>
+        <source>The maximum boost is not a number.</source>
+        <translation>最大ブーストが数値ではありません。</translation>
+    </message>
+    <message>
+        <source>Error %1 dB before, %2 dB after the fit, from %3 to %4 Hz.</source>
+        <translation>誤差: フィット前 %1 dB、フィット後 %2 dB、%3～%4 Hz。</translation>
+    </message>
+    <message>
+        <source>Key: dotted, measured; dashed, measured + EQ; green dashed, measured + fit</source>
+        <translation>凡例: 点線は測定、破線は測定 + EQ、緑の破線は測定 + フィット</translation>
+    </message>
+    <message>
+        <source>measured + fit</source>
+        <translation>測定 + フィット</translation>
     </message>
 </context>
 </TS>

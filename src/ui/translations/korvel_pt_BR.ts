@@ -100,7 +100,7 @@
         <translation>não é uma medição</translation>
     </message>
     <message>
-        <source>a channel's file</source>
+        <source>a channel&apos;s file</source>
         <translation>não é um arquivo de canal</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
         <translation>Importar…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
         <translation>Ler um arquivo de filtros nas bandas, no crossover e no ganho deste canal (Ctrl+I)</translation>
     </message>
     <message>
@@ -584,7 +584,7 @@
         <translation>Tornar o snapshot escolhido os ajustes (Desfazer volta atrás)</translation>
     </message>
     <message>
-        <source>Draw a snapshot's curves beneath the live ones</source>
+        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
         <translation>Desenhar as curvas de um snapshot sob as atuais</translation>
     </message>
     <message>
@@ -842,6 +842,142 @@ A medição não foi carregada.</translation>
 Quit anyway?</source>
         <translation>Estas alterações não chegaram ao processador: %1.
 Sair mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Fit…</source>
+        <translation>Ajustar…</translation>
+    </message>
+    <message>
+        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
+        <translation>Ajustar as bandas deste canal à sua medição (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>fit bands</source>
+        <translation>ajustar bandas</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Alvo</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Faixa</translation>
+    </message>
+    <message>
+        <source>Range from, Hz</source>
+        <translation>Faixa de, Hz</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Range to, Hz</source>
+        <translation>Faixa até, Hz</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Max boost</source>
+        <translation>Reforço máx.</translation>
+    </message>
+    <message>
+        <source>Max boost, dB</source>
+        <translation>Reforço máx., dB</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Bands</source>
+        <translation>Bandas</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Posições</translation>
+    </message>
+    <message>
+        <source>Fit %1</source>
+        <translation>Ajustar %1</translation>
+    </message>
+    <message>
+        <source>Fitting…</source>
+        <translation>Ajustando…</translation>
+    </message>
+    <message>
+        <source>Fit band %1</source>
+        <translation>Ajustar a banda %1</translation>
+    </message>
+    <message>
+        <source>Shelves allowed</source>
+        <translation>Shelf permitidos</translation>
+    </message>
+    <message>
+        <source>Add position…</source>
+        <translation>Adicionar posição…</translation>
+    </message>
+    <message>
+        <source>Average a further measurement of this channel in</source>
+        <translation>Incluir na média outra medição deste canal</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Make the fitted bands the channel&apos;s, as one step</source>
+        <translation>Dar ao canal as bandas ajustadas, em um passo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>File…</source>
+        <translation>Arquivo…</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a measurement.</source>
+        <translation>%1 é grande demais para uma medição.</translation>
+    </message>
+    <message>
+        <source>The range&apos;s low end is not a number.</source>
+        <translation>O início da faixa não é um número.</translation>
+    </message>
+    <message>
+        <source>The range&apos;s high end is not a number.</source>
+        <translation>O fim da faixa não é um número.</translation>
+    </message>
+    <message>
+        <source>The maximum boost is not a number.</source>
+        <translation>O reforço máximo não é um número.</translation>
+    </message>
+    <message>
+        <source>Error %1 dB before, %2 dB after the fit, from %3 to %4 Hz.</source>
+        <translation>Erro %1 dB antes, %2 dB após o ajuste, de %3 a %4 Hz.</translation>
+    </message>
+    <message>
+        <source>Key: dotted, measured; dashed, measured + EQ; green dashed, measured + fit</source>
+        <translation>Legenda: pontilhado, medido; tracejado, medido + EQ; tracejado verde, medido + ajuste</translation>
+    </message>
+    <message>
+        <source>measured + fit</source>
+        <translation>medido + ajuste</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
         <translation>不是测量文件</translation>
     </message>
     <message>
-        <source>a channel's file</source>
+        <source>a channel&apos;s file</source>
         <translation>不是通道文件</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
         <translation>导入…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
         <translation>将滤波器文件读入本通道的频段、分频和增益 (Ctrl+I)</translation>
     </message>
     <message>
@@ -584,7 +584,7 @@
         <translation>将所选快照设为当前设置（撤销可还原）</translation>
     </message>
     <message>
-        <source>Draw a snapshot's curves beneath the live ones</source>
+        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
         <translation>在当前曲线下方绘制快照的曲线</translation>
     </message>
     <message>
@@ -842,6 +842,142 @@ The measurement was not loaded.</source>
 Quit anyway?</source>
         <translation>以下更改未送达处理器：%1。
 仍要退出吗？</translation>
+    </message>
+    <message>
+        <source>Fit…</source>
+        <translation>拟合…</translation>
+    </message>
+    <message>
+        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
+        <translation>按此通道的测量拟合其频段 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>fit bands</source>
+        <translation>拟合频段</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>Range from, Hz</source>
+        <translation>范围起点，Hz</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>Range to, Hz</source>
+        <translation>范围终点，Hz</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Max boost</source>
+        <translation>最大提升</translation>
+    </message>
+    <message>
+        <source>Max boost, dB</source>
+        <translation>最大提升，dB</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Bands</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Fit %1</source>
+        <translation>拟合 %1</translation>
+    </message>
+    <message>
+        <source>Fitting…</source>
+        <translation>正在拟合…</translation>
+    </message>
+    <message>
+        <source>Fit band %1</source>
+        <translation>拟合频段 %1</translation>
+    </message>
+    <message>
+        <source>Shelves allowed</source>
+        <translation>允许搁架滤波</translation>
+    </message>
+    <message>
+        <source>Add position…</source>
+        <translation>添加位置…</translation>
+    </message>
+    <message>
+        <source>Average a further measurement of this channel in</source>
+        <translation>平均加入此通道的另一个测量</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>拟合</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Make the fitted bands the channel&apos;s, as one step</source>
+        <translation>一步将拟合的频段应用到通道</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>平直</translation>
+    </message>
+    <message>
+        <source>File…</source>
+        <translation>文件…</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a measurement.</source>
+        <translation>%1 作为测量文件过大。</translation>
+    </message>
+    <message>
+        <source>The range&apos;s low end is not a number.</source>
+        <translation>范围的起点不是数字。</translation>
+    </message>
+    <message>
+        <source>The range&apos;s high end is not a number.</source>
+        <translation>范围的终点不是数字。</translation>
+    </message>
+    <message>
+        <source>The maximum boost is not a number.</source>
+        <translation>最大提升不是数字。</translation>
+    </message>
+    <message>
+        <source>Error %1 dB before, %2 dB after the fit, from %3 to %4 Hz.</source>
+        <translation>误差：拟合前 %1 dB，拟合后 %2 dB，%3 至 %4 Hz。</translation>
+    </message>
+    <message>
+        <source>Key: dotted, measured; dashed, measured + EQ; green dashed, measured + fit</source>
+        <translation>图例：点线为测量；虚线为测量 + EQ；绿色虚线为测量 + 拟合</translation>
+    </message>
+    <message>
+        <source>measured + fit</source>
+        <translation>测量 + 拟合</translation>
     </message>
 </context>
 </TS>

@@ -77,6 +77,12 @@ TEST_F(RememberedPlacesTest, TheWindowsOut4AndMeasurementsComeBackInTheNextRun) 
     EXPECT_FALSE(run.session().graph().measured[2].empty());
     EXPECT_EQ(run.places.Folder("Cur_data"), dir.path().toStdString());
     EXPECT_EQ(run.places.Folder("All Group Data"), "");
+    run.session().ClearMeasurement(2);
+  }
+  {
+    auto run = Started();
+    EXPECT_EQ(run->session().MeasurementFile(2), "") << "cleared, it stays cleared";
+    ASSERT_TRUE(run->editor().LoadMeasurementFile(2, measurement.toStdString()));
   }
   // A measurement file since removed is dropped without a word.
   ASSERT_TRUE(QFile::remove(measurement));

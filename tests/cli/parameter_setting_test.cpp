@@ -111,6 +111,11 @@ TEST_F(ParameterSettingTest, SnapsToTheTablesAndRaisesTheParametersMessage) {
          s.limiterRelease[0] = 4;
          s.limiterRatio[0] = 4;
        }},
+      // Halfway between two thresholds: the lower, as the tables snap a tie.
+      {{"out1", "limiter", "threshold", "-6.25"},
+       "Out 1: limiter threshold -6.5dB, attack 0.3, release 2X, ratio 1.2:1",
+       {7},
+       [](DspSettings& s) { s.limiterThreshold[0] = 27; }},
       {{"out2", "limiter", "attack", "0.01"},
        "Out 2: limiter threshold -20.0dB, attack 0.3, release 2X, ratio 1.2:1",
        {10},

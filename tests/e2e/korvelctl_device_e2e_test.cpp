@@ -494,6 +494,14 @@ TEST_F(KorvelctlOnProcessor, ApplyStopsAtTheFirstFailureUnlessToldToKeepGoing) {
   EXPECT_TRUE(run.err.starts_with("korvelctl: line 2: set: band 1 is a shelf")) << run.err;
   EXPECT_NE(run.err.find("\nkorvelctl: line 3: File damaged.\n"), std::string::npos) << run.err;
   EXPECT_EQ(Processor().settings().gainIndex[2], 160);
+
+  // The run's status is its first failure's: an unanswered recall (3), not
+  // the damaged file after it (1).
+  TellSimulator("only poll current names status", "answering only the kinds named");
+  WriteFile(Path("script"), "recall 2\npush " + Path("damaged.txt") + "\n");
+  run = Korvelctl({"apply", "--keep-going", script});
+  EXPECT_EQ(run.exitCode, 3) << run.err;
+  EXPECT_NE(run.err.find("korvelctl: line 2: File damaged.\n"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "clock/virtual_clock.h"
 #include "editing/channel_copy.h"
 #include "editing/channel_editing.h"
@@ -87,6 +89,9 @@ TEST_F(EditHistoryTest, KeyboardStepsOnOneSliderJoinWithinASecond) {
   session.SetDelay(1, 5);  // another slider: a step of its own
   clock.AdvanceBy(1100ms);
   session.SetDelay(1, 6);
+  EXPECT_EQ(session.history().size(), 3u);
+  clock.AdvanceBy(1s);  // exactly a second: still the same step
+  session.SetDelay(1, 7);
   EXPECT_EQ(session.history().size(), 3u);
   session.Undo();
   session.Undo();
@@ -186,6 +191,43 @@ TEST_F(EditHistoryTest, AnEditAfterAnUndoDropsWhatCouldBeRedone) {
   EXPECT_FALSE(session.history().canRedo());
   EXPECT_EQ(UndoAll(), 2);
   EXPECT_EQ(settings, DspSettings{});
+
+  // Every undone step goes, not only the last one undone.
+  editor.StartNewHistory();
+  session.ToggleMute(0);
+  session.TogglePolarity(0);
+  session.Undo();
+  session.Undo();
+  session.SetRouting(0, 1);
+  EXPECT_EQ(session.history().size(), 1u);
+  EXPECT_EQ(UndoAll(), 1);
+  EXPECT_EQ(settings, DspSettings{});
+}
+
+// A named step around controls that open steps of their own stays one step
+// under its own name, and it ends when it ends: a spin of the same field a
+// moment later is a step of its own.
+TEST_F(EditHistoryTest, ANestedStepIsPartOfTheOuterOne) {
+  const FieldId frequency{NumericField::BandFrequency, BandIndexOf(2, 0)};
+  editor.BeginStep("Tune Out 1");
+  fields.Spin(frequency, +1);
+  session.SetGain(2, 130);
+  editor.EndStep();
+  EXPECT_EQ(session.history().size(), 1u);
+  EXPECT_EQ(session.history().undoName(), "Tune Out 1");
+  clock.AdvanceBy(500ms);
+  fields.Spin(frequency, +1);
+  EXPECT_EQ(session.history().size(), 2u);
+}
+
+// Out 4's page is the editor's last: an undo there redraws it as any other.
+TEST_F(EditHistoryTest, AnUndoOnOut4sPageRedrawsIt) {
+  session.EditorShown();
+  session.ChooseChannel(5);
+  fields.Spin({NumericField::BandGain, BandIndexOf(5, 2)}, +1);
+  view.calls.clear();
+  ASSERT_TRUE(session.Undo());
+  EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "channel 5"), view.calls.end());
 }
 
 TEST_F(EditHistoryTest, NoUndoWhileAStepIsOpen) {

@@ -41,6 +41,17 @@ TEST(MeasurementOverlay, ColumnsAreInterpolatedInLogFrequencyWithinTheFileOnly) 
   EXPECT_NEAR(drawn, 2 * kGraphGeometry.DecadesSpan() / 3, 2);
 }
 
+// A point exactly on a column is that column's level, normalised as every
+// other; the columns below the first point are not drawn.
+TEST(MeasurementOverlay, APointOnAColumnIsNormalisedAndNothingIsDrawnBelowTheFirst) {
+  const int column = 100;
+  const double onColumn = ColumnFrequency(kGraphGeometry, kGraphGeometry.FirstColumn() + column);
+  const Measurement measurement = {{onColumn, 1000, 10000}, {6, 20, 0}};
+  const std::vector<double> levels = MeasuredColumnLevels(kGraphGeometry, measurement);
+  EXPECT_DOUBLE_EQ(levels[column], 6 - 20);
+  for (int below = 0; below < column; ++below) EXPECT_TRUE(std::isnan(levels[below])) << below;
+}
+
 TEST(MeasurementOverlay, AFileBeyondThePlotOrOfOnePointDrawsWhatLiesInside) {
   const std::vector<double> wide = MeasuredColumnLevels(kGraphGeometry, {{1, 100000}, {0, 50}});
   EXPECT_TRUE(std::none_of(wide.begin(), wide.end(), [](double l) { return std::isnan(l); }));

@@ -80,6 +80,15 @@ TEST(FilterFile, TheConfigurationSyntaxAroundTheFilters) {
   ASSERT_EQ(parsed->unread.size(), 1u);
   EXPECT_EQ(parsed->unread[0],
             "warning: line 4: \"Channel: L R\" is not for one channel; not read");
+
+  // In a filter-settings file only numbered lines are filters; an
+  // unnumbered "Filter:" line is a note of its header.
+  const auto roomEq = ParseFilterFile(
+      "Filter Settings file\nFilter: made by hand\nFilter  1: ON  PK  Fc 100 Hz  Gain 1.0 dB  Q "
+      "1.00\n");
+  ASSERT_TRUE(roomEq) << roomEq.failure().reason;
+  ASSERT_EQ(roomEq->filters.size(), 1u);
+  EXPECT_EQ(roomEq->filters[0].number, 1);
 }
 
 TEST(FilterFile, ADamagedFileNamesTheLine) {
@@ -95,6 +104,10 @@ TEST(FilterFile, ADamagedFileNamesTheLine) {
       {"Filter 1: PK Fc 100 Hz Gain 1 dB Q 1", "line 1: cannot read the filter"},
       {"Filter 1: ON PK Fc 100 Hz Gain 1 dB Q 1 Q 2", "line 1: cannot read the filter"},
       {"Filter 1: ON PK Fc 100 Hz Gain 1 dB BW Oct 1", "line 1: cannot read the filter"},
+      {"Filter 1 ON PK Fc 100 Hz Gain 1 dB Q 1", "line 1: not a filter, preamp or comment"},
+      // A value's name at the end, with no value after it.
+      {"Filter 1: ON PK Fc 100 Hz Gain 1 dB Q", "line 1: cannot read the filter"},
+      {"Filter 1: ON PK Fc", "line 1: cannot read the filter"},
       {"\x89PNG\r\n\x1a\n\0\0\0", "line 1: not a filter, preamp or comment: \"\\x89PNG\""},
       {"Preamp: -3 dB\rFilter 1: ON PK Fc 100 Hz Gain 1 dB Q 1\rhello\r",
        "line 3: not a filter, preamp or comment: \"hello\""},
@@ -113,6 +126,8 @@ TEST(FilterFile, ADamagedFileNamesTheLine) {
     // A message box shows it: a damaged line is quoted in part only.
     EXPECT_LT(parsed.failure().reason.size(), 200u) << parsed.failure().reason.substr(0, 200);
   }
+  EXPECT_EQ(ParseFilterFile("Preamp: -3 dB\n" + std::string(100, 'x')).failure().reason,
+            "line 2: not a filter, preamp or comment: \"" + std::string(80, 'x') + "\"");
 }
 
 TEST(FilterFile, AFilterFileIsToldFromAMeasurement) {

@@ -57,6 +57,11 @@ TEST(FilterImport, EveryLineSaysWhatBecameOfIt) {
                                                                         << Report(c.line, settings);
   }
   DspSettings settings;
+  // The processor's own shelf is no warning.
+  EXPECT_EQ(Report("Filter 1: ON LS 6dB Fc 100 Hz Gain 3 dB", settings),
+            "Filter 1: LS 6dB 100 Hz 3 dB → Out 2 band 1: 99.2 Hz, 3.0 dB, LS\n"
+            "Out 2 band 2: flat\nOut 2 band 3: flat\nOut 2 band 4: flat\nOut 2 band 5: flat\n"
+            "Out 2 band 6: flat\nOut 2 band 7: flat\nOut 2 band 8: flat\n");
   Report("Filter 3: ON LP Fc 90 Hz", settings);
   EXPECT_EQ(settings.lpfFreqIndex[3], 53);
   EXPECT_EQ(settings.lpfType[3], kButterworth12);

@@ -51,8 +51,14 @@ TEST_F(SnapshotBookTest, TakenSnapshotsAreNumberedListedNewestFirstAndKeptAsPres
 
 TEST_F(SnapshotBookTest, AnAutomaticSnapshotEqualToTheNewestIsNotTaken) {
   ASSERT_TRUE(book.Take(Settings(1)));
+  Tick();
+  ASSERT_TRUE(book.Take(Settings(2)));
+  Tick();
+  ASSERT_TRUE(book.TakeAutomatic(Settings(2), "Before recall Pre3"));
+  EXPECT_EQ(book.newestFirst().size(), 2u);
+  // Equal to an older one only, it is taken.
   ASSERT_TRUE(book.TakeAutomatic(Settings(1), "Before recall Pre3"));
-  EXPECT_EQ(book.newestFirst().size(), 1u);
+  EXPECT_EQ(book.newestFirst().size(), 3u);
 }
 
 TEST_F(SnapshotBookTest, BeyondTheLimitTheOldestAutomaticOnesGo) {
@@ -91,6 +97,33 @@ TEST_F(SnapshotBookTest, AFullBookOfTheUsersKeepsEveryNewAutomaticOneAndNamesWha
   SnapshotBook again(files, kFolder, [this] { return now; });
   again.Load();
   EXPECT_EQ(again.newestFirst().size(), SnapshotBook::kLimit + 2);
+}
+
+// A folder filled beyond the limit is read to it: the newest 200.
+TEST_F(SnapshotBookTest, LoadKeepsTheNewestUpToTheLimit) {
+  for (int n = 1; n <= static_cast<int>(SnapshotBook::kLimit) + 1; ++n) {
+    now = {2026, 12, 25, n / 60, n % 60, 0};
+    files.files[std::string(kFolder) + "/" + FileStamp(now) + " Snapshot " + std::to_string(n) +
+                ".txt"] = FormatPresetFile({EncodeSettingsImage(Settings(n))});
+  }
+  book.Load();
+  EXPECT_EQ(book.newestFirst().size(), SnapshotBook::kLimit);
+  EXPECT_EQ(book.newestFirst().back().label, "Snapshot 2");
+}
+
+// The oldest snapshot's file cannot go: the new one's save says why, and
+// the list still keeps the limit.
+TEST_F(SnapshotBookTest, AFileThatCannotBeRemovedWhileTrimmingIsSaid) {
+  for (int n = 1; n <= static_cast<int>(SnapshotBook::kLimit); ++n) {
+    now = {2026, 12, 25, n / 60, n % 60, 0};
+    ASSERT_TRUE(book.Take(Settings(n)));
+  }
+  files.unwritable.insert(std::string(kFolder) + "/" + book.newestFirst().back().file);
+  Tick();
+  const Result<> taken = book.Take(Settings(0));
+  ASSERT_FALSE(taken);
+  EXPECT_EQ(taken.failure().reason, "Permission denied");
+  EXPECT_EQ(book.newestFirst().size(), SnapshotBook::kLimit);
 }
 
 TEST_F(SnapshotBookTest, WithoutItsFolderASnapshotIsStillTakenAndTheFailureSaid) {

@@ -10,7 +10,7 @@
 namespace korvel {
 
 // Files held in memory; the paths in `unwritable`, and the files in the
-// folders there, fail to be written.
+// folders there, fail to be written (and those paths to be removed).
 class MemoryFileStore : public FileStore {
  public:
   std::map<std::string, std::string> files;
@@ -49,6 +49,7 @@ class MemoryFileStore : public FileStore {
   }
 
   Result<> Remove(const std::string& path) override {
+    if (unwritable.contains(path)) return Failure{13, "Permission denied"};
     if (files.erase(path) == 0) return Failure{2, "No such file or directory"};
     return {};
   }

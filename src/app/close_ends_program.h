@@ -6,10 +6,10 @@ class QWidget;
 
 namespace korvel {
 
-// Closing the window ends the program at once, whatever runs. Qt's own quit
-// on the last window closed is not delivered while an exchange waits in a
-// nested event loop (WaitPumping), so the program would run on, windowless,
-// until the exchange ended. The processor keeps what it was sent.
+// Closing the window ends the program at once, whatever runs: an exchange
+// midway (its steps wait on timers) or a box's own event loop, where Qt's
+// own quit on the last window closed would not be delivered. The processor
+// keeps what it was sent.
 // takeOver, when given, is asked at each close first: true when it has
 // taken the close over; the window then stays, and the program ends when
 // it calls EndProgram.

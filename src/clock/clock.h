@@ -30,10 +30,6 @@ class Clock {
   virtual std::unique_ptr<Timer> CreateTimer(std::string_view name, Milliseconds interval,
                                              std::function<void()> onTimeout) = 0;
 
-  // Pauses the calling step while timers, received data and user input keep
-  // being handled.
-  virtual void WaitPumping(Milliseconds duration) = 0;
-
   // Monotonic time since the clock was made.
   virtual Microseconds Now() const = 0;
 };

@@ -37,7 +37,25 @@ std::unique_ptr<Timer> QtClock::CreateTimer(std::string_view name, Milliseconds 
   return std::make_unique<QtTimer>(name, interval, std::move(onTimeout));
 }
 
-void QtClock::WaitPumping(Milliseconds duration) {
+bool QtClock::RunUntil(const std::function<bool()>& done, Milliseconds limit) {
+  constexpr Milliseconds kCheck{10};
+  if (done()) return true;
+  QEventLoop loop;
+  bool held = false;
+  QTimer check;
+  check.setInterval(kCheck);
+  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+    if (!done()) return;
+    held = true;
+    loop.quit();
+  });
+  check.start();
+  QTimer::singleShot(limit, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
+  return held || done();
+}
+
+void QtClock::RunFor(Milliseconds duration) {
   QEventLoop loop;
   QTimer::singleShot(duration, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec();

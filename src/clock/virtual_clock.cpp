@@ -81,11 +81,9 @@ bool VirtualClock::RunNext(Microseconds limit) {
 void VirtualClock::AdvanceTo(Microseconds time) {
   while (RunNext(time)) {
   }
-  // A nested wait may already have carried the clock further.
+  // An event run meanwhile may already have carried the clock further.
   now_ = std::max(now_, time);
 }
-
-void VirtualClock::WaitPumping(Milliseconds duration) { AdvanceBy(duration); }
 
 bool VirtualClock::AdvanceUntil(const std::function<bool()>& condition, Microseconds limit) {
   const Microseconds end = now_ + limit;

@@ -23,8 +23,6 @@ class VirtualClock : public Clock {
 
   std::unique_ptr<Timer> CreateTimer(std::string_view name, Milliseconds interval,
                                      std::function<void()> onTimeout) override;
-  // Advances the clock by the duration, running what falls due meanwhile.
-  void WaitPumping(Milliseconds duration) override;
   Microseconds Now() const override { return now_; }
 
   // Runs everything due up to the time, then stands there.

@@ -31,16 +31,17 @@ void ChangeSender::WriteImage(bool overUsb) {
   busy.Progress(0);
   // A slot sent between the two pieces would break the image apart.
   link_.StopPolling();
-  link_.WriteSettingsImage(EncodeSettingsImage(settings_), 0);
-  // The image carries every parameter group as the settings hold them now:
-  // what waits of them would only say it again. The channel copy and the
-  // status request, which no image carries, still go.
-  link_.LowerParameterSlots();
   // Over USB the reports go out at their own pace: the time differs by line.
   imageWritten_ = link_.clock().CreateTimer(
       "imageWritten", std::chrono::duration_cast<Milliseconds>(ImageRemainderWireTime(overUsb)),
       [this] { OnImageWritten(); });
-  imageWritten_->start();
+  link_.WriteSettingsImage(EncodeSettingsImage(settings_), 0, [this] {
+    // The image carries every parameter group as the settings hold them
+    // now: what waits of them would only say it again. The channel copy and
+    // the status request, which no image carries, still go.
+    link_.LowerParameterSlots();
+    imageWritten_->start();
+  });
 }
 
 void ChangeSender::OnImageWritten() {

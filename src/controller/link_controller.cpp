@@ -21,35 +21,39 @@ LinkController::LinkController(SettingsWriter& settings, Clock& clock, SerialPor
     std::string_view ends = {};  // what the time-out ends, for the log
   } kTimerTable[] = {
       // The send chain: pick the lowest raised slot and pause the poll...
-      {&LinkTimers::sendTimer, "sendTimer", 10,
-       [](LinkController& c) { c.sendChain_.OnSendTimer(); }},
+      {&LinkTimers::slotPick, "sendTimer", 10,
+       [](LinkController& c) { c.sendChain_.OnSlotPick(); }},
       // ...send the picked slot's frame...
-      {&LinkTimers::Timer7, "Timer7", 200, [](LinkController& c) { c.sendChain_.OnTimer7(); }},
+      {&LinkTimers::sendDelay, "Timer7", 200,
+       [](LinkController& c) { c.sendChain_.OnSendDelay(); }},
       // ...and resume the poll and the picking.
-      {&LinkTimers::Timer4, "Timer4", 300, [](LinkController& c) { c.sendChain_.OnTimer4(); }},
+      {&LinkTimers::pollResume, "Timer4", 300,
+       [](LinkController& c) { c.sendChain_.OnPollResume(); }},
       // The poll: clear the receive buffer, send a poll request.
-      {&LinkTimers::Timer1, "Timer1", 500, [](LinkController& c) { c.sendChain_.OnTimer1(); }},
+      {&LinkTimers::pollTimer, "Timer1", 500, [](LinkController& c) { c.sendChain_.OnPoll(); }},
       // No poll reply in time: the link is lost.
-      {&LinkTimers::intimer, "intimer", 2000, [](LinkController& c) { c.connection_.OnIntimer(); },
+      {&LinkTimers::pollReplyDeadline, "intimer", 2000,
+       [](LinkController& c) { c.connection_.OnPollReplyDeadline(); },
        "the link: no reply to the poll"},
       // Connect deadlines: first data, the image, the names.
-      {&LinkTimers::chcon, "chcon", 800,
+      {&LinkTimers::firstDataDeadline, "chcon", 800,
        [](LinkController& c) { c.connection_.OnConnectDeadline(LinkLoss::NothingReceived); },
        "the connect: nothing received"},
-      {&LinkTimers::chcon112, "chcon112", 1500,
+      {&LinkTimers::imageDeadline, "chcon112", 1500,
        [](LinkController& c) { c.connection_.OnConnectDeadline(LinkLoss::NoImage); },
        "the connect: no settings image"},
-      {&LinkTimers::chcon188, "chcon188", 2500,
+      {&LinkTimers::namesDeadline, "chcon188", 2500,
        [](LinkController& c) { c.connection_.OnConnectDeadline(LinkLoss::NoNames); },
        "the connect: no preset names"},
       // The busy overlay's progress bar while connecting.
-      {&LinkTimers::Timer10, "Timer10", 100, [](LinkController& c) { c.connection_.OnTimer10(); }},
+      {&LinkTimers::connectProgress, "Timer10", 100,
+       [](LinkController& c) { c.connection_.OnConnectProgress(); }},
       // The lamp shows linkReady.
-      {&LinkTimers::TimerONOFF, "TimerONOFF", 100,
-       [](LinkController& c) { c.connection_.OnTimerOnOff(); }},
+      {&LinkTimers::lampTimer, "TimerONOFF", 100,
+       [](LinkController& c) { c.connection_.OnLampTimer(); }},
       // The serial port list is refreshed while no link is up.
-      {&LinkTimers::refurbish, "refurbish", 2000,
-       [](LinkController& c) { c.connection_.OnRefurbish(); }},
+      {&LinkTimers::portListRefresh, "refurbish", 2000,
+       [](LinkController& c) { c.connection_.OnPortListRefresh(); }},
   };
   for (const auto& entry : kTimerTable) {
     state_.timers.*entry.timer =

@@ -83,10 +83,11 @@ class LinkController {
   // Over USB while a HID device is selected, else over the open serial port.
   void SendFrame(ByteSpan frame) { state_.SendFrame(frame); }
   // The write form of an image (current settings for slot 0, else stored
-  // slot 1..20): header, a pumped pause, the remainder. False, sending
-  // nothing, when the text is not an image.
-  bool WriteSettingsImage(std::string_view imageText, int presetSlot) {
-    return sendChain_.WriteSettingsImage(imageText, presetSlot);
+  // slot 1..20): header, a pause on a timer, the remainder, then
+  // `written`. False, sending nothing, when the text is not an image.
+  bool WriteSettingsImage(std::string_view imageText, int presetSlot,
+                          std::function<void()> written = {}) {
+    return sendChain_.WriteSettingsImage(imageText, presetSlot, std::move(written));
   }
 
   // Puts an image into effect: no message is built meanwhile, the editor

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/result.h"
+
 namespace korvel {
 
 using ByteSpan = std::span<const std::uint8_t>;
@@ -26,11 +28,15 @@ class SerialPort : public Transport {
  public:
   using Receiver = std::function<void(ByteSpan)>;
 
+  using Opened = std::function<void(const Result<>&)>;
+
   // The ports the system offers, by the names Open takes.
   virtual std::vector<std::string> ListPorts() = 0;
-  // 9600 baud, 8 data bits, no parity, one stop bit; false when the port
-  // cannot be opened or configured.
-  virtual bool Open(const std::string& portName) = 0;
+  // 9600 baud, 8 data bits, no parity, one stop bit. `opened` hears how it
+  // went, with the reason when the port cannot be opened or configured: at
+  // once for a local port, once connected for a port on the network. Close
+  // or another Open first leaves an answer not yet given untold.
+  virtual void Open(const std::string& portName, Opened opened) = 0;
   // Never waits for ever; unsent and unread bytes are dropped.
   virtual void Close() = 0;
   virtual void SetReceiver(Receiver receiver) = 0;

@@ -9,8 +9,6 @@ namespace {
 constexpr Milliseconds kRecallTimeLimit{10000};
 constexpr Milliseconds kPauseBeforeRecall{50};
 constexpr Milliseconds kPauseAfterStore{500};
-constexpr int kRecallTicksToFull = 20;
-constexpr int kPercentPerRecallTick = 5;
 
 std::string_view TrimBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
@@ -21,11 +19,15 @@ std::string_view TrimBlanks(std::string_view text) {
 }  // namespace
 
 DevicePresets::DevicePresets(LinkController& link, Clock& clock, Prompts& prompts)
-    : link_(link), clock_(clock), busy_(link.busy()), prompts_(prompts) {
-  Timer2_ = clock_.CreateTimer("Timer2", kRecallTimeLimit, [this] { OnTimer2(); });
-  Timer3_ = clock_.CreateTimer("Timer3", Milliseconds(400), [this] { OnTimer3(); });
-  Timer11_ = clock_.CreateTimer("Timer11", Milliseconds(10), [this] { OnTimer11(); });
-}
+    : link_(link),
+      busy_(link.busy()),
+      prompts_(prompts),
+      recallTimeLimit_(
+          clock.CreateTimer("Timer2", kRecallTimeLimit, [this] { OnRecallTimeLimit(); })),
+      recallProgress_(clock.CreateTimer("Timer3", Milliseconds(400), [this] { OnRecallTick(); })),
+      storedNotice_(clock.CreateTimer("Timer11", Milliseconds(10), [this] { OnStoredNotice(); })),
+      pauseBeforeRecall_(clock, "pauseBeforeRecall", kPauseBeforeRecall),
+      pauseAfterStore_(clock, "pauseAfterStore", kPauseAfterStore) {}
 
 // --- recall -------------------------------------------------------------
 
@@ -37,19 +39,19 @@ void DevicePresets::OnRecallButton(int presetListIndex) {
 void DevicePresets::RecallPreset(int presetSlot) {
   if (!link_.linkReady() || !busy_.Begin({ExchangeKind::Recall, presetSlot})) return;
   link_.StopPolling();
-  clock_.WaitPumping(kPauseBeforeRecall);
-  link_.ClearReceiveBuffer();
-  link_.SendCurrentSettingsRequest(SettingsRequest::Recall, presetSlot);
-  progressTicks_ = 0;
-  Timer2_->start();
-  Timer3_->start();
-  busy_.Progress(0);
+  pauseBeforeRecall_.Start([this, presetSlot] {
+    link_.ClearReceiveBuffer();
+    link_.SendCurrentSettingsRequest(SettingsRequest::Recall, presetSlot);
+    progress_.Restart();
+    recallTimeLimit_->start();
+    recallProgress_->start();
+    busy_.Progress(0);
+  });
 }
 
-void DevicePresets::OnTimer3() {
-  ++progressTicks_;
-  busy_.Progress(progressTicks_ * kPercentPerRecallTick);
-  if (progressTicks_ >= kRecallTicksToFull) Timer3_->stop();
+void DevicePresets::OnRecallTick() {
+  busy_.Progress(progress_.Tick());
+  if (progress_.last()) recallProgress_->stop();
 }
 
 void DevicePresets::OnRecallImage() {
@@ -59,7 +61,7 @@ void DevicePresets::OnRecallImage() {
   EndRecall(ExchangeOutcome::Done);
 }
 
-void DevicePresets::OnTimer2() {
+void DevicePresets::OnRecallTimeLimit() {
   link_.log().TimedOut("Timer2", kRecallTimeLimit, "the preset recall: no settings image");
   link_.ForgetSettingsRequest();
   link_.ResumePolling();
@@ -67,8 +69,8 @@ void DevicePresets::OnTimer2() {
 }
 
 void DevicePresets::EndRecall(ExchangeOutcome outcome) {
-  Timer2_->stop();
-  Timer3_->stop();
+  recallTimeLimit_->stop();
+  recallProgress_->stop();
   busy_.End(outcome);
 }
 
@@ -88,21 +90,22 @@ void DevicePresets::StorePreset(int presetSlot, std::string_view name) {
   storePending_ = true;
   link_.SendFrame(StorePresetNameFrame(presetSlot, trimmed));
   link_.NotePresetStored(presetSlot, std::string(trimmed));
-  clock_.WaitPumping(kPauseAfterStore);
-  link_.ResumePolling();
-  busy_.End(ExchangeOutcome::Done);
+  pauseAfterStore_.Start([this] {
+    link_.ResumePolling();
+    busy_.End(ExchangeOutcome::Done);
+  });
 }
 
 void DevicePresets::OnGenericAcknowledgement() {
   if (!storePending_) return;
   storePending_ = false;
-  Timer11_->start();
+  storedNotice_->start();
 }
 
-void DevicePresets::OnTimer11() {
+void DevicePresets::OnStoredNotice() {
   // Stopped before the windows say so in a message box, whose event loop
   // would let it fire again.
-  Timer11_->stop();
+  storedNotice_->stop();
   busy_.events().StoreAcknowledged();
 }
 

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "clock/clock.h"
+#include "clock/one_shot.h"
 #include "controller/link_controller.h"
 #include "controller/prompts.h"
+#include "model/progress_ticks.h"
 
 namespace korvel {
 
@@ -35,18 +37,20 @@ class DevicePresets {
   void RecallPreset(int presetSlot);
   void StorePreset(int presetSlot, std::string_view name);
   void EndRecall(ExchangeOutcome outcome);
-  void OnTimer2();
-  void OnTimer3();
-  void OnTimer11();
+  void OnRecallTimeLimit();
+  void OnRecallTick();
+  void OnStoredNotice();
 
   LinkController& link_;
-  Clock& clock_;
   BusyState& busy_;
   Prompts& prompts_;
   bool storePending_ = false;
-  int progressTicks_ = 0;
+  ProgressTicks progress_{20, 5};
   int slotListIndex_ = 0;
-  std::unique_ptr<Timer> Timer2_, Timer3_, Timer11_;
+  // "Timer2", "Timer3", "Timer11": the recall's time limit and its bar, and
+  // the short wait before a store is said to be done.
+  std::unique_ptr<Timer> recallTimeLimit_, recallProgress_, storedNotice_;
+  OneShot pauseBeforeRecall_, pauseAfterStore_;
 };
 
 }  // namespace korvel

@@ -18,35 +18,43 @@ constexpr Milliseconds kCollectionTimeLimit{16000};
 
 GroupPresetFile::GroupPresetFile(LinkController& link, Clock& clock, Prompts& prompts,
                                  FileStore& files)
-    : link_(link), clock_(clock), busy_(link.busy()), prompts_(prompts), files_(files) {
-  Timer12_ = clock_.CreateTimer("Timer12", kCollectionTimeLimit, [this] { OnTimer12(); });
-  Timer13_ = clock_.CreateTimer("Timer13", Milliseconds(700), [this] { OnTimer13(); });
-  Timer14_ = clock_.CreateTimer("Timer14", Milliseconds(1000), [this] { OnTimer14(); });
-}
+    : link_(link),
+      busy_(link.busy()),
+      prompts_(prompts),
+      files_(files),
+      collectionTimeLimit_(
+          clock.CreateTimer("Timer12", kCollectionTimeLimit, [this] { OnCollectionTimeLimit(); })),
+      slotRequest_(clock.CreateTimer("Timer13", Milliseconds(700), [this] { OnSlotRequest(); })),
+      slotWrite_(clock.CreateTimer("Timer14", Milliseconds(1000), [this] { OnSlotWrite(); })),
+      pauseBeforeCollection_(clock, "pauseBeforeCollection", kPause),
+      pauseBeforeNames_(clock, "pauseBeforeNames", kPauseBeforeNames),
+      pauseAfterNamesRequest_(clock, "pauseAfterNamesRequest", kPause),
+      namesWait_(clock, "namesWait", kNamesWait - kPause) {}
 
 // --- save 20-group --------------------------------------------------------
 
 void GroupPresetFile::OnSaveButton() {
   if (!link_.linkReady() || !busy_.Begin({ExchangeKind::GroupSave})) return;
   link_.StopPolling();
-  clock_.WaitPumping(kPause);
-  link_.ClearReceiveBuffer();
-  requestSlot_ = 0;
-  collectGroupPending_ = true;
-  collectedCount_ = 0;
-  prompts_.CloseEditorWindow();
-  busy_.Progress(0);
-  collection_.clear();
-  Timer12_->start();
-  Timer13_->start();
+  pauseBeforeCollection_.Start([this] {
+    link_.ClearReceiveBuffer();
+    requestSlot_ = 0;
+    collectGroupPending_ = true;
+    collectedCount_ = 0;
+    prompts_.CloseEditorWindow();
+    busy_.Progress(0);
+    collection_.clear();
+    collectionTimeLimit_->start();
+    slotRequest_->start();
+  });
 }
 
-void GroupPresetFile::OnTimer13() {
+void GroupPresetFile::OnSlotRequest() {
   // Paced by the timer alone, not by the replies.
   ++requestSlot_;
   link_.SendFrame(StoredImageRequest(requestSlot_));
   busy_.Progress(requestSlot_ * kPercentPerSlot);
-  if (requestSlot_ >= kGroupRecords) Timer13_->stop();
+  if (requestSlot_ >= kGroupRecords) slotRequest_->stop();
 }
 
 void GroupPresetFile::OnSlotImage(std::string image) {
@@ -60,7 +68,7 @@ void GroupPresetFile::OnSlotImage(std::string image) {
   busy_.End(saved.outcome, saved.reason);
 }
 
-void GroupPresetFile::OnTimer12() {
+void GroupPresetFile::OnCollectionTimeLimit() {
   link_.log().TimedOut("Timer12", kCollectionTimeLimit, "the 20-group save: not all 20 presets");
   EndCollection();
   collection_.clear();
@@ -69,8 +77,8 @@ void GroupPresetFile::OnTimer12() {
 }
 
 void GroupPresetFile::EndCollection() {
-  Timer12_->stop();
-  Timer13_->stop();
+  collectionTimeLimit_->stop();
+  slotRequest_->stop();
   collectGroupPending_ = false;
   collectedCount_ = 0;
 }
@@ -93,33 +101,53 @@ void GroupPresetFile::OnLoadButton() {
   busy_.events().SettingsReplaced({Replacement::GroupFileLoad, file.name, {}});
   busy_.Progress(0);
   uploadSlot_ = 0;
-  Timer14_->start();
+  slotWrite_->start();
 }
 
-void GroupPresetFile::OnTimer14() {
-  Timer14_->stop();
+void GroupPresetFile::OnSlotWrite() {
+  slotWrite_->stop();
   link_.StopPolling();
   const std::string record(GroupRecord(groupText_, uploadSlot_));
   const int slot = ++uploadSlot_;
-  link_.WriteSettingsImage(record, slot);
-  busy_.Progress(slot * kPercentPerSlot);
-  if (slot < kGroupRecords) {
-    Timer14_->start();
-    return;
-  }
+  // The next slot's second starts once this one's remainder is out.
+  link_.WriteSettingsImage(record, slot, [this, slot] {
+    busy_.Progress(slot * kPercentPerSlot);
+    if (slot < kGroupRecords) {
+      slotWrite_->start();
+      return;
+    }
+    AskForNames();
+  });
+}
+
+void GroupPresetFile::AskForNames() {
   // Images carry no names: the processor is asked for them again.
-  clock_.WaitPumping(kPauseBeforeNames);
-  link_.ClearReceiveBuffer();
-  namesArrived_ = false;
-  link_.SendFrame(PresetNamesRequest());
-  clock_.WaitPumping(kPause);
-  link_.ResumePolling();
-  // The names take about 0.45 s at 9600 baud. The box stays until they have
-  // been read: a recall or a save pressed sooner would empty the buffer
-  // under them and lose its own reply behind them.
-  for (Milliseconds waited = kPause; !namesArrived_ && waited < kNamesWait; waited += kPause) {
-    clock_.WaitPumping(kPause);
-  }
+  pauseBeforeNames_.Start([this] {
+    link_.ClearReceiveBuffer();
+    namesArrived_ = false;
+    link_.SendFrame(PresetNamesRequest());
+    pauseAfterNamesRequest_.Start([this] {
+      link_.ResumePolling();
+      // The names take about 0.45 s at 9600 baud. The box stays until they
+      // have been read: a recall or a save pressed sooner would empty the
+      // buffer under them and lose its own reply behind them.
+      if (namesArrived_) {
+        EndLoad();
+        return;
+      }
+      namesWait_.Start([this] { EndLoad(); });
+    });
+  });
+}
+
+void GroupPresetFile::OnPresetNamesReplaced() {
+  namesArrived_ = true;
+  if (!namesWait_.pending()) return;
+  namesWait_.Cancel();
+  EndLoad();
+}
+
+void GroupPresetFile::EndLoad() {
   uploadSlot_ = 0;
   groupText_.clear();
   busy_.End(ExchangeOutcome::Done);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "clock/clock.h"
+#include "clock/one_shot.h"
 #include "controller/link_controller.h"
 #include "controller/prompts.h"
 #include "preset_exchanges/file_store.h"
@@ -28,16 +29,17 @@ class GroupPresetFile {
   // A stored slot's image, while collecting.
   void OnSlotImage(std::string image);
   // A names reply has been read.
-  void OnPresetNamesReplaced() { namesArrived_ = true; }
+  void OnPresetNamesReplaced();
 
  private:
   void EndCollection();
-  void OnTimer12();
-  void OnTimer13();
-  void OnTimer14();
+  void OnCollectionTimeLimit();
+  void OnSlotRequest();
+  void OnSlotWrite();
+  void AskForNames();
+  void EndLoad();
 
   LinkController& link_;
-  Clock& clock_;
   BusyState& busy_;
   Prompts& prompts_;
   FileStore& files_;
@@ -48,7 +50,10 @@ class GroupPresetFile {
   std::string groupText_;
   int uploadSlot_ = 0;
   bool namesArrived_ = false;
-  std::unique_ptr<Timer> Timer12_, Timer13_, Timer14_;
+  // "Timer12", "Timer13", "Timer14": the collection's time limit, a slot
+  // asked for each tick, a slot written each tick.
+  std::unique_ptr<Timer> collectionTimeLimit_, slotRequest_, slotWrite_;
+  OneShot pauseBeforeCollection_, pauseBeforeNames_, pauseAfterNamesRequest_, namesWait_;
 };
 
 }  // namespace korvel

@@ -11,8 +11,6 @@ namespace {
 constexpr Milliseconds kPause{50};
 // The processor sends its image within a second; a recall waits as long.
 constexpr Milliseconds kDumpTimeLimit{10000};
-constexpr int kUploadTicksToFull = 25;
-constexpr int kPercentPerUploadTick = 4;
 
 }  // namespace
 
@@ -20,13 +18,12 @@ SinglePresetFile::SinglePresetFile(const DspSettings& settings, LinkController& 
                                    Prompts& prompts, FileStore& files)
     : settings_(settings),
       link_(link),
-      clock_(clock),
       busy_(link.busy()),
       prompts_(prompts),
-      files_(files) {
-  Timer15_ = clock_.CreateTimer("Timer15", Milliseconds(350), [this] { OnTimer15(); });
-  dumpTimeout_ = clock_.CreateTimer("dumpTimeout", kDumpTimeLimit, [this] { OnDumpTimeout(); });
-}
+      files_(files),
+      loadProgress_(clock.CreateTimer("Timer15", Milliseconds(350), [this] { OnLoadTick(); })),
+      dumpTimeout_(clock.CreateTimer("dumpTimeout", kDumpTimeLimit, [this] { OnDumpTimeout(); })),
+      pauseBeforeRequest_(clock, "pauseBeforeDumpRequest", kPause) {}
 
 // --- save ---------------------------------------------------------------
 
@@ -40,11 +37,11 @@ void SinglePresetFile::OnStoreButton() {
   }
   prompts_.CloseEditorWindow();
   link_.StopPolling();
-  clock_.WaitPumping(kPause);
-  link_.ClearReceiveBuffer();
-  link_.SendCurrentSettingsRequest(SettingsRequest::SaveToFile);
-  dumpTimeout_->start();
-  clock_.WaitPumping(kPause);
+  pauseBeforeRequest_.Start([this] {
+    link_.ClearReceiveBuffer();
+    link_.SendCurrentSettingsRequest(SettingsRequest::SaveToFile);
+    dumpTimeout_->start();
+  });
 }
 
 void SinglePresetFile::OnCurrentImageForFile(const std::string& image) {
@@ -93,19 +90,19 @@ void SinglePresetFile::OnLoadButton() {
 void SinglePresetFile::LoadIntoProcessor(const std::string& imageText,
                                          const std::string& fileName) {
   busy_.Progress(0);
-  uploadTicks_ = 0;
-  Timer15_->start();
-  link_.WriteSettingsImage(imageText, 0);
-  link_.ApplySettingsImage(imageText, {Replacement::FileLoad, fileName, {}});
-  link_.ClearReceiveBuffer();
+  progress_.Restart();
+  loadProgress_->start();
+  link_.WriteSettingsImage(imageText, 0, [this, imageText, fileName] {
+    link_.ApplySettingsImage(imageText, {Replacement::FileLoad, fileName, {}});
+    link_.ClearReceiveBuffer();
+  });
 }
 
-void SinglePresetFile::OnTimer15() {
-  ++uploadTicks_;
-  busy_.Progress(uploadTicks_ * kPercentPerUploadTick);
-  if (uploadTicks_ < kUploadTicksToFull) return;
+void SinglePresetFile::OnLoadTick() {
+  busy_.Progress(progress_.Tick());
+  if (!progress_.last()) return;
   link_.ResumePolling();
-  Timer15_->stop();
+  loadProgress_->stop();
   busy_.End(ExchangeOutcome::Done);
 }
 

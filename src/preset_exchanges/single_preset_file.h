@@ -4,9 +4,11 @@
 #include <string>
 
 #include "clock/clock.h"
+#include "clock/one_shot.h"
 #include "controller/link_controller.h"
 #include "controller/prompts.h"
 #include "model/dsp_settings.h"
+#include "model/progress_ticks.h"
 #include "preset_exchanges/file_store.h"
 
 namespace korvel {
@@ -34,17 +36,18 @@ class SinglePresetFile {
 
  private:
   void LoadIntoProcessor(const std::string& imageText, const std::string& fileName);
-  void OnTimer15();
+  void OnLoadTick();
   void OnDumpTimeout();
 
   const DspSettings& settings_;
   LinkController& link_;
-  Clock& clock_;
   BusyState& busy_;
   Prompts& prompts_;
   FileStore& files_;
-  int uploadTicks_ = 0;
-  std::unique_ptr<Timer> Timer15_, dumpTimeout_;
+  ProgressTicks progress_{25, 4};
+  // "Timer15": the bar of a load into the processor, 8.75 s in all.
+  std::unique_ptr<Timer> loadProgress_, dumpTimeout_;
+  OneShot pauseBeforeRequest_;
 };
 
 }  // namespace korvel

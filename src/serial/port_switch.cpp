@@ -4,11 +4,11 @@
 
 namespace korvel {
 
-bool PortSwitch::Open(const std::string& portName) {
+void PortSwitch::Open(const std::string& portName, Opened opened) {
   open_->Close();
   open_ = std::string_view(portName).starts_with(kTcpPortPrefix) ? static_cast<SerialPort*>(&tcp_)
                                                                  : &serial_;
-  return open_->Open(portName);
+  open_->Open(portName, std::move(opened));
 }
 
 void PortSwitch::Close() { open_->Close(); }

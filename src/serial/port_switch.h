@@ -15,7 +15,7 @@ class PortSwitch : public SerialPort {
   PortSwitch(SerialLink& serial, TcpLink& tcp) : serial_(serial), tcp_(tcp) {}
 
   std::vector<std::string> ListPorts() override { return ListedSerialPorts(); }
-  bool Open(const std::string& portName) override;
+  void Open(const std::string& portName, Opened opened) override;
   void Close() override;
   void SetReceiver(Receiver receiver) override;
   // Whether the port opened last is still open.

@@ -28,7 +28,7 @@ std::vector<std::string> ListedSerialPorts() {
   return names;
 }
 
-bool SerialLink::Open(const std::string& portName) {
+void SerialLink::Open(const std::string& portName, Opened opened) {
   Close();
   portName_ = portName;
   port_.setPortName(QString::fromStdString(portName));
@@ -36,14 +36,35 @@ bool SerialLink::Open(const std::string& portName) {
     if (log_ != nullptr) {
       log_->Note(LogCategory::Link, "port " + portName + ": " + port_.errorString().toStdString());
     }
-    return false;
+    opened(Failure{static_cast<int>(port_.error()), OpenFailure()});
+    return;
   }
   const bool configured =
       port_.setBaudRate(QSerialPort::Baud9600) && port_.setDataBits(QSerialPort::Data8) &&
       port_.setParity(QSerialPort::NoParity) && port_.setStopBits(QSerialPort::OneStop) &&
       port_.setFlowControl(QSerialPort::NoFlowControl);
-  if (!configured) Fail("cannot be set to 9600 baud, 8N1");
-  return configured;
+  if (!configured) {
+    constexpr std::string_view kNot8N1 = "cannot be set to 9600 baud, 8N1";
+    Fail(kNot8N1);
+    opened(Failure{0, std::string(kNot8N1)});
+    return;
+  }
+  opened({});
+}
+
+std::string SerialLink::OpenFailure() const {
+  switch (port_.error()) {
+    case QSerialPort::PermissionError:
+#ifdef Q_OS_LINUX
+      return "permission denied; add yourself to the dialout group";
+#else
+      return "permission denied, or the port is in use";
+#endif
+    case QSerialPort::DeviceNotFoundError:
+      return "no such port";
+    default:
+      return port_.errorString().toStdString();
+  }
 }
 
 void SerialLink::Close() {

@@ -25,7 +25,7 @@ class SerialLink : public SerialPort, private ByteSource {
   ~SerialLink() override;
 
   std::vector<std::string> ListPorts() override;
-  bool Open(const std::string& portName) override;
+  void Open(const std::string& portName, Opened opened) override;
   void Close() override;
   void SetReceiver(Receiver receiver) override;
   bool isOpen() const { return port_.isOpen(); }
@@ -40,6 +40,8 @@ class SerialLink : public SerialPort, private ByteSource {
   // Closes the port after a failure, with the port's reason in the log.
   void Fail(std::string_view what);
   void OnError(QSerialPort::SerialPortError error);
+  // Why the port would not open, as a person can act on it.
+  std::string OpenFailure() const;
   std::size_t ReadQueued(std::span<std::uint8_t> into) override;
   bool HasQueued() const override;
 

@@ -1,20 +1,27 @@
 #include "serial/tcp_link.h"
 
+#include <utility>
+
 #include "controller/port_list.h"
 
 namespace korvel {
 
-namespace {
-
-constexpr Milliseconds kConnectStep{10};
-
-}  // namespace
-
-TcpLink::TcpLink(Clock& clock) : clock_(clock), collector_(clock, *this) {
+TcpLink::TcpLink(Clock& clock)
+    : collector_(clock, *this),
+      connectLimit_(clock.CreateTimer("tcpConnectLimit", kConnectLimit, [this] {
+        FinishOpen(Failure{0, "no connection within 2 s"});
+      })) {
   QObject::connect(&socket_, &QTcpSocket::readyRead, [this] { collector_.OnArrival(); });
+  QObject::connect(&socket_, &QTcpSocket::connected, [this] {
+    if (opening_) FinishOpen({});
+  });
   // Opening reports its own failure; closing reports nothing.
   QObject::connect(&socket_, &QTcpSocket::errorOccurred, [this](QAbstractSocket::SocketError) {
-    if (!opening_ && !closing_) Fail("failed");
+    if (opening_) {
+      FinishOpen(Failure{0, socket_.errorString().toStdString()});
+    } else if (!closing_) {
+      Fail("failed");
+    }
   });
   QObject::connect(&socket_, &QTcpSocket::disconnected, [this] {
     if (!opening_ && !closing_) Fail("was closed by the server");
@@ -23,38 +30,45 @@ TcpLink::TcpLink(Clock& clock) : clock_(clock), collector_(clock, *this) {
 
 TcpLink::~TcpLink() { Close(); }
 
-bool TcpLink::Open(const std::string& portName) {
+void TcpLink::Open(const std::string& portName, Opened opened) {
   Close();
   portName_ = portName;
   const auto address = ParseTcpPortName(portName);
   if (!address) {
-    if (log_ != nullptr) log_->Note(LogCategory::Link, "port " + portName + ": no tcp://HOST:PORT");
-    return false;
+    constexpr std::string_view kNoAddress = "no tcp://HOST:PORT";
+    if (log_ != nullptr)
+      log_->Note(LogCategory::Link, "port " + portName + ": " + kNoAddress.data());
+    opened(Failure{0, std::string(kNoAddress)});
+    return;
   }
   opening_ = true;
+  opened_ = std::move(opened);
+  connectLimit_->start();
   socket_.connectToHost(QString::fromStdString(address->host), static_cast<quint16>(address->port));
-  const Microseconds end = clock_.Now() + kConnectLimit;
-  while (socket_.state() != QAbstractSocket::ConnectedState &&
-         socket_.state() != QAbstractSocket::UnconnectedState && clock_.Now() < end) {
-    clock_.WaitPumping(kConnectStep);
-  }
+}
+
+void TcpLink::FinishOpen(const Result<>& result) {
+  connectLimit_->stop();
   opening_ = false;
-  if (isOpen()) {
+  if (result) {
     // Frames are small and paced: each goes out at once, not gathered.
     socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    return true;
+  } else {
+    if (log_ != nullptr) {
+      log_->Note(LogCategory::Link, "port " + portName_ + ": " + result.failure().reason);
+    }
+    closing_ = true;
+    socket_.abort();
+    closing_ = false;
   }
-  if (log_ != nullptr) {
-    const bool late = socket_.state() != QAbstractSocket::UnconnectedState;
-    log_->Note(LogCategory::Link, "port " + portName + ": " +
-                                      (late ? std::string("no connection within 2 s")
-                                            : socket_.errorString().toStdString()));
-  }
-  socket_.abort();
-  return false;
+  if (auto opened = std::exchange(opened_, {})) opened(result);
 }
 
 void TcpLink::Close() {
+  // An answer not yet given is not told.
+  connectLimit_->stop();
+  opening_ = false;
+  opened_ = {};
   collector_.Cancel();
   if (socket_.state() == QAbstractSocket::UnconnectedState || closing_) return;
   closing_ = true;

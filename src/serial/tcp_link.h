@@ -24,10 +24,10 @@ class TcpLink : public SerialPort, private ByteSource {
 
   // A server is named, not found: there is nothing to list.
   std::vector<std::string> ListPorts() override { return {}; }
-  // Connects, pumping the event loop for at most kConnectLimit; false for a
-  // name that is no tcp:// name, a host not found, a connection refused or
-  // not made in time.
-  bool Open(const std::string& portName) override;
+  // Connects, and tells `opened` within kConnectLimit; a failure for a name
+  // that is no tcp:// name, a host not found, a connection refused or not
+  // made in time.
+  void Open(const std::string& portName, Opened opened) override;
   // At once: unsent bytes are dropped.
   void Close() override;
   void SetReceiver(Receiver receiver) override { collector_.SetReceiver(std::move(receiver)); }
@@ -37,15 +37,17 @@ class TcpLink : public SerialPort, private ByteSource {
   void SendImageRemainder(ByteSpan bytes) override { Write(bytes); }
 
  private:
+  void FinishOpen(const Result<>& result);
   void Write(ByteSpan bytes);
   // Closes the connection after a failure, with the reason in the log.
   void Fail(std::string_view what);
   std::size_t ReadQueued(std::span<std::uint8_t> into) override;
   bool HasQueued() const override;
 
-  Clock& clock_;
   QTcpSocket socket_;
   ReceiveCollector collector_;
+  std::unique_ptr<Timer> connectLimit_;
+  Opened opened_;
   bool opening_ = false;
   bool closing_ = false;
   std::string portName_;  // as Open was given it, for the log

@@ -56,6 +56,7 @@ TEST_F(ClosingTest, WhatIsQueuedGoesOutFirstAndASecondCloseEndsAtOnce) {
 // A connect that times out leaves an edit made during it unsent.
 TEST_F(ClosingTest, EditsTheLinkCanNoLongerSendAreNamedAndTheUserMayStay) {
   link.OnConnectButton();
+  clock.AdvanceBy(100ms);  // the port opens after the connect's pause
   settings.limiterRatio[1] = 3;
   link.BuildAndRaise(LimiterSlot(1));
   RaiseBands(1);

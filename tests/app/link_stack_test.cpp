@@ -42,7 +42,10 @@ TEST_F(LinkStackTest, AConnectToAPortThatCannotOpenSaysSo) {
   LinkStack stack(heldSettings, clock, ui);
   stack.Start();
   stack.controller().OnConnectButton();
-  EXPECT_EQ(ui.messages, (std::vector<std::string>{"No port or in use."}));
+  clock.RunFor(Milliseconds(150));
+  // The second line names the port tried and why it did not open.
+  EXPECT_EQ(ui.messages,
+            (std::vector<std::string>{"No port or in use.\ntried /nonexistent/b: no such port"}));
   EXPECT_FALSE(stack.controller().linkReady());
   EXPECT_EQ(stack.controller().portNumber(), kNoPort);
 }
@@ -51,7 +54,7 @@ TEST_F(LinkStackTest, TheLampShowsNoLinkOnTheClockItIsGiven) {
   LinkStack stack(heldSettings, clock, ui);
   stack.Start();
   ui.lamp = Rgb{0, 0, 0};
-  clock.WaitPumping(Milliseconds(250));
+  clock.RunFor(Milliseconds(250));
   EXPECT_EQ(ui.lamp, (Rgb{255, 0, 0}));
 }
 

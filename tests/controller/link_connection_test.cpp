@@ -10,7 +10,7 @@ class ConnectionTest : public LinkFixture {
  protected:
   // The image at 700 ms and the names at 2400 ms: each just before its deadline.
   void ConnectWithRepliesJustInTime() {
-    link.OnConnectButton();
+    ClickConnectButton();
     const Microseconds requested = serial.sent.back().time;
     clock.AdvanceTo(requested + 700ms);
     Reply(ImageReplyText(DspSettings{}));
@@ -23,7 +23,7 @@ class ConnectionTest : public LinkFixture {
 };
 
 TEST_F(ConnectionTest, ConnectShowsTheOverlayAndAsksForTheCurrentSettings) {
-  link.OnConnectButton();
+  ClickConnectButton();
   // 100 ms pumped pause before the port opens.
   ASSERT_EQ(serial.sent.size(), 1u);
   EXPECT_EQ(serial.sent[0].text, kCurrentSettingsRequest);
@@ -47,7 +47,7 @@ TEST_F(ConnectionTest, StartUpExchangeEndsInPolling) {
   DspSettings image;
   image.gainIndex[3] = 200;
   image.bandQIndex[47] = 250;  // out of range: limited to 179
-  link.OnConnectButton();
+  ClickConnectButton();
   Reply(ImageReplyText(image));
   ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.overlayShown; }, 1s));
   EXPECT_EQ(settings.gainIndex[3], 200);
@@ -97,7 +97,7 @@ TEST_F(ConnectionTest, EachConnectDeadlineDisconnectsWithOvertime) {
     SCOPED_TRACE(c.name);
     ui.messages.clear();
     ui.messageTimes.clear();
-    link.OnConnectButton();
+    ClickConnectButton();
     const Microseconds requested = serial.sent.back().time;
     for (const auto& [after, text] : c.replies) {
       clock.AdvanceTo(requested + after);
@@ -129,7 +129,11 @@ TEST_F(ConnectionTest, PortThatCannotBeOpened) {
     RecordingUi otherUi{otherClock};
     LinkController other{heldSettings, otherClock, otherSerial, otherUi};
     other.OnConnectButton();
-    EXPECT_EQ(otherUi.messages, std::vector<std::string>{"No port or in use."});
+    otherClock.AdvanceBy(100ms);
+    // A port that was tried is named, with why it would not open.
+    EXPECT_EQ(otherUi.messages,
+              std::vector<std::string>{listed ? "No port or in use.\ntried /dev/pts/7: not openable"
+                                              : "No port or in use."});
     EXPECT_EQ(otherUi.caption, "Disconnect");
     EXPECT_FALSE(otherUi.overlayShown);
     EXPECT_TRUE(otherUi.AllPanelsEnabled());
@@ -141,7 +145,7 @@ TEST_F(ConnectionTest, PortThatCannotBeOpened) {
 
 TEST_F(ConnectionTest, ButtonDisconnectsWhileItReadsConnect) {
   ConnectFully();
-  link.OnConnectButton();
+  ClickConnectButton();
   EXPECT_EQ(ui.caption, "Disconnect");
   EXPECT_FALSE(serial.isOpen());
   EXPECT_FALSE(link.linkReady());
@@ -152,16 +156,16 @@ TEST_F(ConnectionTest, ButtonDisconnectsWhileItReadsConnect) {
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.lamp, kLampNoLink);
 
-  link.OnConnectButton();
+  ClickConnectButton();
   EXPECT_EQ(serial.sent.back().text, kCurrentSettingsRequest);
   EXPECT_EQ(ui.caption, "Connect");
 }
 
 TEST_F(ConnectionTest, DisconnectWhileWaitingForNamesLeavesNoDeadlineBehind) {
-  link.OnConnectButton();
+  ClickConnectButton();
   Reply(ImageReplyText(DspSettings{}));
   ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.overlayShown; }, 1s));
-  link.OnConnectButton();  // panels are enabled again: the user may click
+  ClickConnectButton();  // panels are enabled again: the user may click
   ASSERT_EQ(ui.caption, "Disconnect");
   ConnectWithRepliesJustInTime();
 }
@@ -182,7 +186,7 @@ TEST_F(ConnectionTest, ImageTakenWithoutALinkLeavesTheLinkDown) {
   EXPECT_EQ(link.ports().names(), std::vector<std::string>{"/dev/pts/9"});
   EXPECT_EQ(ui.lamp, kLampNoLink);
   const Microseconds clicked = clock.Now();
-  link.OnConnectButton();
+  ClickConnectButton();
   EXPECT_EQ(serial.sent.back().time - clicked, 100ms);
 }
 
@@ -212,7 +216,7 @@ TEST_F(ConnectionTest, PortListIsSortedAndTheLastChosen) {
   serial.ports = {"COM3"};
   clock.AdvanceBy(2s);
   EXPECT_EQ(link.ports().names().size(), 3u);
-  link.OnConnectButton();
+  ClickConnectButton();
   clock.AdvanceBy(2s);
   EXPECT_EQ(link.ports().names(), std::vector<std::string>{"COM3"});
 }

@@ -34,7 +34,7 @@ TEST_F(ProcessorFaultTest, ConnectOutcomeOfEachFault) {
     c.fault(engine.faults());
     ui.messages.clear();
     ui.messageTimes.clear();
-    link.OnConnectButton();
+    ClickConnectButton();
     const Microseconds requested = serial.sent.back().time;
     clock.AdvanceBy(10s);
     if (c.overtimeAfterRequest) {
@@ -45,7 +45,7 @@ TEST_F(ProcessorFaultTest, ConnectOutcomeOfEachFault) {
       EXPECT_TRUE(ui.messages.empty());
       EXPECT_EQ(ui.caption, "Connect");
       EXPECT_EQ(serial.sent.back().text, kPoll) << "still polling";
-      link.OnConnectButton();
+      ClickConnectButton();
     }
   }
 }
@@ -86,7 +86,7 @@ TEST_F(ProcessorFaultTest, DisconnectSendsWhatIsQueuedFirst) {
     settings.bandPeqGainIndex[band] = 100 + band;
     link.BuildAndRaise(BandSlot(band));
   }
-  link.OnConnectButton();
+  ClickConnectButton();
   EXPECT_TRUE(serial.isOpen());
   EXPECT_TRUE(ui.progressBoxShown);
   EXPECT_FALSE(ui.panelEnabled[Panel::ConnectionBar]);

@@ -74,7 +74,7 @@ TEST_F(LinkLogTest, ALinkLogsItsOpeningEveryFrameBothWaysAndItsClosing) {
   clock.AdvanceBy(5s);  // the time before the port opens does not count
   ASSERT_TRUE(ConnectToProcessor());
   clock.AdvanceBy(2s);
-  link.OnConnectButton();
+  ClickConnectButton();
   ASSERT_GE(sink.lines.size(), 4u);
   EXPECT_EQ(sink.lines[0].text, "     0.000 port /dev/pts/7 opened");
   EXPECT_EQ(sink.lines[1].text, "     0.000 > " + std::string(kCurrentSettingsRequest));
@@ -115,7 +115,7 @@ TEST_F(LinkLogTest, EachTimeOutSaysWhatItEndedBeforeThePortCloses) {
       ASSERT_TRUE(ConnectToProcessor());
     }
     c.fault(engine.faults());
-    if (!c.afterConnecting) link.OnConnectButton();
+    if (!c.afterConnecting) ClickConnectButton();
     clock.AdvanceBy(10s);
     ASSERT_EQ(link.connectButton(), ConnectButton::Connects);
     const auto timeOut = std::find_if(sink.lines.begin(), sink.lines.end(), [](const auto& line) {
@@ -129,14 +129,14 @@ TEST_F(LinkLogTest, EachTimeOutSaysWhatItEndedBeforeThePortCloses) {
 
 TEST_F(LinkLogTest, APortThatCannotBeOpenedIsLogged) {
   serial.openable = false;
-  link.OnConnectButton();
+  ClickConnectButton();
   EXPECT_EQ(sink.Bodies(), std::vector<std::string>{"port /dev/pts/7 could not be opened"});
 }
 
 TEST_F(LinkLogTest, ALinkCategoryThatIsOffMakesNoLines) {
   sink.off = {LogCategory::Link};
   ASSERT_TRUE(ConnectToProcessor());
-  link.OnConnectButton();
+  ClickConnectButton();
   EXPECT_TRUE(sink.lines.empty());
 }
 

@@ -144,7 +144,7 @@ TEST_F(SendChainTest, PauseHoldsTheChainUntilResumedWhereverItStood) {
     clock.AdvanceBy(1s);
     EXPECT_EQ(ParameterSlotsSentSince(0us).size(), 1u) << "the edit goes out exactly once";
     EXPECT_EQ(engine.settings().gainIndex[0], settings.gainIndex[0]);
-    link.OnConnectButton();
+    ClickConnectButton();
     serial.sent.clear();
     ui.selections.clear();
   }
@@ -196,7 +196,7 @@ TEST_F(SendChainTest, ChannelCopyAcknowledgementRefreshesTheViews) {
   EXPECT_EQ(ui.refreshCauses.back(), RefreshCause::CopyAcknowledgement);
 }
 
-TEST_F(SendChainTest, ImageWriteSendsHeaderThenRemainderAfterAPumpedPause) {
+TEST_F(SendChainTest, ImageWriteSendsHeaderThenRemainderAfterAPause) {
   ASSERT_TRUE(ConnectToProcessor());
   link.StopPolling();
   DspSettings written;
@@ -204,7 +204,10 @@ TEST_F(SendChainTest, ImageWriteSendsHeaderThenRemainderAfterAPumpedPause) {
   for (int slot : {0, 7}) {
     SCOPED_TRACE(slot);
     const std::size_t before = serial.sent.size();
-    ASSERT_TRUE(link.WriteSettingsImage(EncodeSettingsImage(written), slot));
+    bool done = false;
+    ASSERT_TRUE(link.WriteSettingsImage(EncodeSettingsImage(written), slot, [&] { done = true; }));
+    ASSERT_EQ(serial.sent.size(), before + 1);
+    ASSERT_TRUE(clock.AdvanceUntil([&] { return done; }, 1s));
     ASSERT_EQ(serial.sent.size(), before + 2);
     EXPECT_EQ(serial.sent[before].text.size(), 20u);
     EXPECT_EQ(serial.sent[before + 1].text.size(), 2 * 554u);

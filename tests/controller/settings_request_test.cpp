@@ -45,7 +45,7 @@ class SettingsRequests : public LinkFixture {
 };
 
 TEST_F(SettingsRequests, TheConnectRequestIsAnsweredByTheConnectPath) {
-  link.OnConnectButton();
+  ClickConnectButton();
   EXPECT_EQ(link.lastSettingsRequest(), SettingsRequest::Connect);
   Reply(ImageReplyText(Edited()));
   ASSERT_TRUE(clock.AdvanceUntil([&] { return serial.sent.back().text == kNamesRequest; }, 1s));
@@ -84,7 +84,7 @@ TEST_F(SettingsRequests, ARecallImageIsAppliedBeforeThePresetsHearOfIt) {
 TEST_F(SettingsRequests, ADisconnectForgetsTheRequest) {
   ConnectFully();
   link.SendCurrentSettingsRequest(SettingsRequest::SaveToFile);
-  link.OnConnectButton();
+  ClickConnectButton();
   EXPECT_EQ(link.lastSettingsRequest(), SettingsRequest::Connect);
 }
 

@@ -71,23 +71,24 @@ TEST_F(PresetRoundTripEndToEnd, GroupFileSavedLoadedAndSavedAgainIsTheSame) {
   const auto slot5Muted = [&] {
     presetList.setCurrentIndex(4);
     click("RzButton104");
+    EXPECT_TRUE(PumpUntil([&] { return progressBox.isVisible(); }, 1s));
     EXPECT_TRUE(PumpUntil([&] { return !progressBox.isVisible(); }, 3s));
     return settings.mute[0] == 1;
   };
 
   click("RzButton1");
   ASSERT_TRUE(PumpUntil([&] { return presetList.count() == 20; }, 5s));
-  clock_.WaitPumping(1s);
+  clock_.RunFor(1s);
   ASSERT_TRUE(saveGroup(Path("first")));
   const bool muted = slot5Muted();
 
   // Slot 5 takes the current settings with In 1's mute switched over.
   click("RzButton20");
-  clock_.WaitPumping(1s);
+  clock_.RunFor(1s);
   Find<QComboBox>(main, "RzComboBox84").setCurrentIndex(4);
   Find<QLineEdit>(main, "edt1").setText("Changed");
   click("RzButton103");
-  clock_.WaitPumping(1s);
+  clock_.RunFor(1s);
   ASSERT_NE(slot5Muted(), muted) << "slot 5 changed on the simulator";
 
   dialogs.fileName = Path("first").string();
@@ -95,7 +96,7 @@ TEST_F(PresetRoundTripEndToEnd, GroupFileSavedLoadedAndSavedAgainIsTheSame) {
   ASSERT_TRUE(PumpUntil([&] { return progressBox.isVisible(); }, 1s));
   ASSERT_TRUE(PumpUntil([&] { return !progressBox.isVisible(); }, 25s));
   // The names asked again (an image carries none) come 0.4 s later.
-  clock_.WaitPumping(1s);
+  clock_.RunFor(1s);
   EXPECT_EQ(presetList.itemText(4), "Pre5:Changed");
   EXPECT_EQ(slot5Muted(), muted) << "slot 5 as the file has it";
 

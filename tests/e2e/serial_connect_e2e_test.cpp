@@ -49,7 +49,8 @@ TEST_F(SerialConnectEndToEnd, ConnectsAndAGainChangeReachesTheSimulator) {
   link.BuildAndRaise(ChannelSettingsSlot(3));
   PumpUntil([&] { return false; }, 800ms);
   link.OnConnectButton();
-  ASSERT_EQ(ui.caption, "Disconnect");
+  // The port closes after the disconnect's pause.
+  ASSERT_TRUE(PumpUntil([&] { return ui.caption == "Disconnect"; }, 1s));
 
   // A fresh model learns the simulator's settings from the next connect.
   settings.ResetToDefaults();

@@ -51,7 +51,7 @@ class WindowsEndToEnd : public SimulatorEndToEnd {
     program.Click("RzButton1");
     const bool connected =
         PumpUntil([&] { return program.Find<QComboBox>("RzComboBox85").count() == 20; }, 5s);
-    clock_.WaitPumping(400ms);
+    clock_.RunFor(400ms);
     return connected && program.program.link().controller().linkReady();
   }
 };
@@ -70,8 +70,9 @@ TEST_F(WindowsEndToEnd, ShowsTheSimulatorAndAnEditReachesIt) {
     ASSERT_TRUE(slider->isVisible());
     QTest::keyClick(slider, Qt::Key_End);
     EXPECT_EQ(program.settings().gainIndex[2], 240);
-    clock_.WaitPumping(800ms);  // picked, sent, the poll resumed
+    clock_.RunFor(800ms);  // picked, sent, the poll resumed
     program.Click("RzButton1");
+    clock_.RunFor(100ms);  // the pause before the port closes
     EXPECT_FALSE(program.program.link().controller().linkReady());
   }
 

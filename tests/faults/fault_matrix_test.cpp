@@ -139,13 +139,15 @@ const FaultRow kRows[] = {
      [](FaultMatrix& m) {
        m.engine.faults().cutNextReplyTo = 300;  // of 564 bytes; the rest never comes
        m.link.OnConnectButton();
+       m.clock.AdvanceBy(100ms);
        return m.clock.Now();  // the request has just gone out
      },
      {{kOvertime, kImageDeadline, kImageDeadline}}},
     {"SilenceDuringTheNames",
      Over::Serial,
      [](FaultMatrix& m) {
-       m.link.OnConnectButton();                // the image is on its way
+       m.link.OnConnectButton();
+       m.clock.AdvanceBy(100ms);                // the image is on its way
        m.engine.faults().cutNextReplyTo = 100;  // the names reply, of 412 bytes
        return m.clock.Now();
      },
@@ -205,6 +207,7 @@ const FaultRow kRows[] = {
      Over::Usb,
      [](FaultMatrix& m) {
        m.link.OnConnectButton();
+       m.clock.AdvanceBy(100ms);
        const Microseconds requested = m.clock.Now();
        const int before = m.reportsDelivered;
        EXPECT_TRUE(m.clock.AdvanceUntil([&] { return m.reportsDelivered == before + 5; }, 1s))
@@ -235,39 +238,41 @@ const FaultRow kRows[] = {
     {"SilenceDuringARecall",
      Over::Serial,
      [](FaultMatrix& m) { return SilentThen(m, [&] { m.presets.OnRecallButton(4); }); },
-     // The recall's 10 s, then the poll resumes unanswered.
-     {{kExchangeOvertime, 10000ms, 10000ms},
-      {kInterrupt, 10000ms + kPollResumedToInterrupt, 10000ms + kPollResumedToInterrupt}}},
+     // The recall's 10 s from its request 50 ms after the press, then the
+     // poll resumes unanswered.
+     {{kExchangeOvertime, 10050ms, 10050ms},
+      {kInterrupt, 10050ms + kPollResumedToInterrupt, 10050ms + kPollResumedToInterrupt}}},
     {"SilenceDuringAStore",
      Over::Serial,
      [](FaultMatrix& m) { return SilentThen(m, [&] { m.presets.OnStoreButton(6, "Night"); }); },
-     // A store has no time limit; the poll resumes after it.
-     {{kInterrupt, kPollResumedToInterrupt, kPollResumedToInterrupt}}},
+     // A store has no time limit; the poll resumes after its 500 ms.
+     {{kInterrupt, 500ms + kPollResumedToInterrupt, 500ms + kPollResumedToInterrupt}}},
     {"SilenceDuringASingleSave",
      Over::Serial,
      [](FaultMatrix& m) {
        m.ui.saveFileName = "/saved.txt";
        return SilentThen(m, [&] { m.presets.OnSingleStoreButton(); });
      },
-     // 10 s for the image (from the request, 50 ms before the return).
-     {{kExchangeOvertime, 9950ms, 9950ms},
-      {kInterrupt, 9950ms + kPollResumedToInterrupt, 9950ms + kPollResumedToInterrupt}}},
+     // 10 s for the image, from its request 50 ms after the press.
+     {{kExchangeOvertime, 10050ms, 10050ms},
+      {kInterrupt, 10050ms + kPollResumedToInterrupt, 10050ms + kPollResumedToInterrupt}}},
     {"SilenceDuringASingleLoad",
      Over::Serial,
      [](FaultMatrix& m) {
        m.OfferPresetFile(1);
        return SilentThen(m, [&] { m.presets.OnSingleLoadButton(); });
      },
-     // The upload's 25 ticks of 350 ms, from before the image write's 100 ms.
-     {{kInterrupt, 8650ms + kPollResumedToInterrupt, 8650ms + kPollResumedToInterrupt}}},
+     // The upload's 25 ticks of 350 ms from the press.
+     {{kInterrupt, 8750ms + kPollResumedToInterrupt, 8750ms + kPollResumedToInterrupt}}},
     {"SilenceDuringAGroupSave",
      Over::Serial,
      [](FaultMatrix& m) {
        m.ui.saveFileName = "/group.txt";
        return SilentThen(m, [&] { m.presets.OnGroupSaveButton(); });
      },
-     {{kExchangeOvertime, 16000ms, 16000ms},
-      {kInterrupt, 16000ms + kPollResumedToInterrupt, 16000ms + kPollResumedToInterrupt}}},
+     // 16 s from the collection's start, 50 ms after the press.
+     {{kExchangeOvertime, 16050ms, 16050ms},
+      {kInterrupt, 16050ms + kPollResumedToInterrupt, 16050ms + kPollResumedToInterrupt}}},
     {"SilenceDuringAGroupLoad",
      Over::Serial,
      [](FaultMatrix& m) {
@@ -360,7 +365,7 @@ TEST_F(PtyClosedUnderTheProgram, InterruptsOnceAndConnectsToTheNextOne) {
   ASSERT_TRUE(sim_.Kill());
   // About 2.5 s at most (the next poll, then 2 s), on a real clock.
   ASSERT_TRUE(PumpUntil([&] { return !ui.messages.empty(); }, 4s));
-  clock_.WaitPumping(3s);
+  clock_.RunFor(3s);
   EXPECT_EQ(ui.messages, std::vector<std::string>{"interrupt."});
   EXPECT_EQ(ui.caption, "Disconnect");
   EXPECT_FALSE(serial.isOpen());

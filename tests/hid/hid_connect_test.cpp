@@ -55,7 +55,10 @@ TEST_F(UsbProcessorRig, ImageWritesReachTheProcessor) {
   ASSERT_TRUE(ConnectToProcessor());
   DspSettings slotSettings;
   slotSettings.bandQIndex[12] = 33;
-  ASSERT_TRUE(link.WriteSettingsImage(EncodeSettingsImage(slotSettings), 6));
+  bool written = false;
+  ASSERT_TRUE(
+      link.WriteSettingsImage(EncodeSettingsImage(slotSettings), 6, [&] { written = true; }));
+  ASSERT_TRUE(clock.AdvanceUntil([&] { return written; }, 1s));
   DspSettings current;
   current.lpfFreqIndex[4] = 90;
   ASSERT_TRUE(link.WriteSettingsImage(EncodeSettingsImage(current), 0));

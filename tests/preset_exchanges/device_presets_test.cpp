@@ -29,6 +29,7 @@ TEST_F(DevicePresetsTest, RecallOfSlot20TakesItsImage) {
     presets.OnStoreButton(0, "x");
   });
   presets.OnRecallButton(19);
+  clock.AdvanceBy(50ms);
   EXPECT_EQ(ExchangeFramesFrom(first), std::vector<std::string>{"A5A5A500A214280000009EAA"});
   EXPECT_TRUE(ui.questions.empty());
   EXPECT_EQ(serial.sent.back().time, pressed + 50ms);
@@ -58,6 +59,7 @@ TEST_F(DevicePresetsTest, ARecallPressedWhileAStoreWaitsIsRefusedInWords) {
   const std::size_t first = serial.sent.size();
   clock.Schedule(clock.Now() + 100ms, [&] { presets.OnRecallButton(2); });
   presets.OnStoreButton(0, "Stored");
+  clock.AdvanceBy(500ms);
   EXPECT_EQ(
       std::count(ui.messages.begin(), ui.messages.end(), EnglishText(WindowText::ExchangeBusy)), 1);
   EXPECT_EQ(ExchangeFramesFrom(first).size(), 1u) << "the store's name frame alone";
@@ -74,6 +76,7 @@ TEST_F(DevicePresetsTest, RecallTimesOutAndALateImageIsTakenAsOnConnecting) {
   ASSERT_TRUE(ConnectAndSettle());
   const DspSettings before = settings;
   presets.OnRecallButton(4);
+  clock.AdvanceBy(50ms);
   const Microseconds sent = serial.sent.back().time;
   EXPECT_EQ(serial.sent.back().text, FrameText(RecallPresetRequest(5)));
   clock.AdvanceTo(sent + 9999ms);

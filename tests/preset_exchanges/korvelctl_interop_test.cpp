@@ -10,9 +10,9 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "settings_json/settings_json.h"
 #include "files/qt_file_store.h"
 #include "preset_exchanges/preset_exchanges.h"
+#include "settings_json/settings_json.h"
 #include "support/processor_rig.h"
 
 namespace korvel {
@@ -93,6 +93,7 @@ TEST_F(KorvelctlInterop, TheProgramLoadsWhatKorvelctlEncodes) {
   ASSERT_TRUE(ConnectToProcessor());
   clock.AdvanceBy(1s);
   presets.OnSingleLoadButton();
+  clock.AdvanceBy(100ms);
   EXPECT_EQ(engine.settings(), Edited(3));
 }
 

@@ -79,6 +79,7 @@ TEST_F(PresetFilesTest, SingleSaveGivesUpAfter10sWithoutTheImage) {
   ASSERT_TRUE(ConnectAndSettle());
   engine.faults().unanswered.set(static_cast<std::size_t>(sim::RequestKind::CurrentSettings));
   presets.OnSingleStoreButton();
+  clock.AdvanceBy(50ms);
   const Microseconds requested = serial.sent.back().time;
   EXPECT_EQ(serial.sent.back().text, kCurrentSettingsRequest);
   clock.AdvanceTo(requested + 10s);
@@ -126,6 +127,7 @@ TEST_F(PresetFilesTest, SingleLoadWithAProcessorWritesItInTwoPieces) {
   const Microseconds pressed = clock.Now();
   const std::size_t first = serial.sent.size();
   presets.OnSingleLoadButton();
+  clock.AdvanceBy(100ms);
   EXPECT_EQ(ui.dialogs.back().filterLabel, "Cur_data");
   EXPECT_TRUE(ui.progressBoxShown);
   EXPECT_EQ(settings, loaded);
@@ -240,7 +242,7 @@ TEST_F(PresetFilesTest, FilesLoadWhereverTheirLinesBreak) {
     ui.openFileName = "wrapped";
     const std::size_t first = serial.sent.size();
     c.groupLoad ? presets.OnGroupLoadButton() : presets.OnSingleLoadButton();
-    ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.progressBoxShown; }, 25s));
+    ASSERT_TRUE(clock.AdvanceUntil([&] { return !presets.busy(); }, 25s));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(WritesFrom(first).size(), c.groupLoad ? 40u : 2u);
     ASSERT_TRUE(SettleAfterPoll());
@@ -254,6 +256,7 @@ TEST_F(PresetFilesTest, GroupSaveCollectsTheTwentySlotsAsReceived) {
   const Microseconds pressed = clock.Now();
   const std::size_t first = serial.sent.size();
   presets.OnGroupSaveButton();
+  clock.AdvanceBy(50ms);
   EXPECT_TRUE(ui.progressBoxShown);
   clock.AdvanceBy(3s);
   // One exchange at a time.
@@ -324,7 +327,7 @@ TEST_F(PresetFilesTest, GroupLoadWritesEverySlotThenAsksForTheNames) {
   EXPECT_EQ(ui.dialogs.back().filterLabel, "All Group Data");
   EXPECT_TRUE(ui.progressBoxShown);
 
-  ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.progressBoxShown; }, 25s));
+  ASSERT_TRUE(clock.AdvanceUntil([&] { return !presets.busy(); }, 25s));
   const auto writes = WritesFrom(first);
   ASSERT_EQ(writes.size(), 40u);
   for (int n = 1; n <= 20; ++n) {
@@ -355,10 +358,10 @@ TEST_F(PresetFilesTest, RecallRightAfterAGroupLoadTakesItsImage) {
     settings = DspSettings{};
     ui.messages.clear();
     presets.OnGroupLoadButton();
-    ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.progressBoxShown; }, 25s));
+    ASSERT_TRUE(clock.AdvanceUntil([&] { return !presets.busy(); }, 25s));
     clock.AdvanceBy(after);
     presets.OnRecallButton(2);
-    ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.progressBoxShown; }, 11s));
+    ASSERT_TRUE(clock.AdvanceUntil([&] { return !presets.busy(); }, 11s));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(settings, SlotSettings(3));
     EXPECT_TRUE(PollsAfter(clock.Now()));
@@ -369,7 +372,7 @@ TEST_F(PresetFilesTest, RecallRightAfterAGroupLoadTakesItsImage) {
   engine.faults().unanswered.set(static_cast<std::size_t>(sim::RequestKind::PresetNames));
   const std::size_t first = serial.sent.size();
   presets.OnGroupLoadButton();
-  ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.progressBoxShown; }, 25s));
+  ASSERT_TRUE(clock.AdvanceUntil([&] { return !presets.busy(); }, 25s));
   const auto names = std::find_if(serial.sent.begin() + first, serial.sent.end(),
                                   [](const auto& sent) { return sent.text == kNamesRequest; });
   ASSERT_NE(names, serial.sent.end());

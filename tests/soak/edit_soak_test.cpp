@@ -310,10 +310,10 @@ TEST(EditSoakOverAPty, EveryEditReachesKorvelSim) {
   RandomEdits edits(settings, link, presets, clock, pumpUntil);
   for (int edit = 0; edit < kEditsOverAPty; ++edit) {
     ASSERT_TRUE(edits.Once()) << "edit " << edit;
-    clock.WaitPumping(Milliseconds(edits.Pick(0, 40)));
+    clock.RunFor(Milliseconds(edits.Pick(0, 40)));
   }
   ASSERT_TRUE(edits.SendQueueDrained(60s));
-  clock.WaitPumping(500ms);
+  clock.RunFor(500ms);
   ExpectOnlyStoreMessages(ui, edits.stores);
   link.OnConnectButton();
 

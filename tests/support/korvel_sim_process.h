@@ -58,7 +58,7 @@ class KorvelSimProcess {
 inline bool PumpUntil(QtClock& clock, const std::function<bool()>& condition, Milliseconds limit) {
   for (Milliseconds waited{0}; waited < limit; waited += Milliseconds(10)) {
     if (condition()) return true;
-    clock.WaitPumping(Milliseconds(10));
+    clock.RunFor(Milliseconds(10));
   }
   return condition();
 }

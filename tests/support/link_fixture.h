@@ -46,13 +46,22 @@ class LinkFixture : public ::testing::Test {
     return serial.sent.back().time;
   }
 
+  // Clicks the connect button and lets its pause pass, as a click did when
+  // the pause pumped inside it: 100 ms before a connect opens the port and
+  // asks, 50 ms before a disconnect closes it.
+  void ClickConnectButton() {
+    const bool connects = link.connectButton() == ConnectButton::Connects;
+    link.OnConnectButton();
+    clock.AdvanceBy(connects ? 100ms : 50ms);
+  }
+
   // Delivers a reply now (it is read 50 ms later).
   void Reply(const std::string& text) { serial.InjectText(text); }
 
   // Clicks connect, answers with an image, the names and the status: the
   // link is then polling.
   void ConnectFully(const DspSettings& image = DspSettings{}) {
-    link.OnConnectButton();
+    ClickConnectButton();
     Reply(ImageReplyText(image));
     ASSERT_TRUE(clock.AdvanceUntil([&] { return serial.sent.back().text == kNamesRequest; }, 1s));
     Reply(NamesReplyText());

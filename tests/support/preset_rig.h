@@ -20,7 +20,7 @@ class PresetRig : public ProcessorRig {
   // can hide what follows it).
   bool ConnectAndSettle() { return ConnectToProcessor() && SettleAfterPoll(); }
   bool SettleAfterPoll() {
-    if (!clock.AdvanceUntil([&] { return serial.sent.back().text == kPoll; }, 1s)) return false;
+    if (!clock.AdvanceUntil([&] { return serial.sent.back().text == kPoll; }, 2s)) return false;
     clock.AdvanceBy(100ms);
     return true;
   }

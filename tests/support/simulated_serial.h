@@ -53,10 +53,10 @@ class SimulatedSerial : public SerialPort, private ByteSource {
   void InjectText(std::string_view hexText) { Inject(*BytesFromHexText(hexText)); }
 
   std::vector<std::string> ListPorts() override { return ports; }
-  bool Open(const std::string&) override {
+  void Open(const std::string&, Opened opened) override {
     ++opens;
     open_ = openable;
-    return open_;
+    opened(open_ ? Result<>() : Result<>(Failure{0, "not openable"}));
   }
   void Close() override {
     ++closes;

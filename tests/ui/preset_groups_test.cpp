@@ -88,6 +88,7 @@ TEST_F(PresetGroupsTest, LoadRecallsTheChosenPresetBehindTheProgressBox) {
   ASSERT_TRUE(ConnectToProcessor());
   PresetList().setCurrentIndex(1);
   Click("RzButton104");
+  clock.AdvanceBy(50ms);  // the recall asks after a pause
   auto& box = Find<QGroupBox>("RzGroupBox6");
   EXPECT_TRUE(box.isVisible());
   EXPECT_FALSE(windows.main().routingPanel().isEnabled());

@@ -237,9 +237,10 @@ DeviceCommand ParseStore(const Arguments& args) {
   const std::string name = PresetNameArgument(line.operands[1]);
   return {options, {}, [slot, name](DeviceSession& session) {
             const int before = session.storesConfirmed();
-            session.Run([&] { session.presets().OnStoreButton(slot - 1, name); },
-                        [&] { return session.storesConfirmed() > before; },
-                        kStoreAcknowledgementLimit, "The processor did not acknowledge the store.");
+            session.Run(
+                [&] { session.presets().OnStoreButton(slot - 1, name); },
+                [&] { return session.storesConfirmed() > before && !session.presets().busy(); },
+                kStoreAcknowledgementLimit, "The processor did not acknowledge the store.");
             return std::string(EnglishText(WindowText::Stored)) + "\n";
           }};
 }

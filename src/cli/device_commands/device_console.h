@@ -35,6 +35,7 @@ class DeviceConsole : public LinkEvents, public Prompts {
 
   // The first failure reported since the last call, if any.
   std::optional<ConsoleFailure> TakeFailure();
+  bool failed() const { return failure_.has_value(); }
   bool linked() const { return linked_; }
   // How many status replies (the active preset) and store acknowledgements
   // have come since the start.

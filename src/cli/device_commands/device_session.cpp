@@ -16,7 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr Milliseconds kPumpStep{10};
 // The connect deadlines end a connect within 2.5 s; this only guards them.
 constexpr Milliseconds kConnectLimit{10s};
 // The status request goes out about 200 ms after the names.
@@ -25,6 +24,8 @@ constexpr Milliseconds kStatusLimit{2s};
 // link 2 s later.
 constexpr Milliseconds kAnswerLimit{4s};
 constexpr Milliseconds kUsbDeviceLimit{2s};
+// The disconnect closes the port 50 ms after the button; this only guards it.
+constexpr Milliseconds kCloseLimit{1s};
 // Every slot raised goes out within 100 x 510 ms; this only guards it.
 constexpr Milliseconds kSendLimit{60s};
 
@@ -157,22 +158,19 @@ void DeviceSession::Finish() {
     throw DeviceFailure(Words(WindowText::Interrupt), kExitNoProcessor);
   }
   link().OnConnectButton();
+  // The port closes after a short pause, as the button's disconnect does.
+  PumpUntil([&] { return link().connectButton() == ConnectButton::Connects; }, kCloseLimit);
 }
 
 bool DeviceSession::PumpUntil(const std::function<bool()>& done, Milliseconds limit) {
-  Clock& clock = clock_;
-  const Microseconds end = clock.Now() + limit;
-  for (;;) {
-    TakeFailure();
-    // The program would notice only at the next poll, after the exchange.
-    if (SerialPortLost()) {
-      progress_.End();
-      throw DeviceFailure(Words(WindowText::Interrupt), kExitNoProcessor);
-    }
-    if (done()) return true;
-    if (clock.Now() >= end) return false;
-    clock.WaitPumping(kPumpStep);
+  clock_.RunUntil([&] { return console_.failed() || SerialPortLost() || done(); }, limit);
+  TakeFailure();
+  // The program would notice only at the next poll, after the exchange.
+  if (SerialPortLost()) {
+    progress_.End();
+    throw DeviceFailure(Words(WindowText::Interrupt), kExitNoProcessor);
   }
+  return done();
 }
 
 bool DeviceSession::SerialPortLost() {

@@ -1,14 +1,11 @@
 #include "controller/link/link_connection.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace korvel {
 
 namespace {
 
-constexpr int kProgressTicksLimit = 100;
-constexpr int kPercentPerProgressTick = 5;
 constexpr Milliseconds kPauseBeforeConnect{100};
 constexpr Milliseconds kPauseAfterClose{100};
 constexpr Milliseconds kPauseBeforeClose{50};
@@ -16,10 +13,19 @@ constexpr std::string_view kUsbLinkName = "USB";
 
 }  // namespace
 
+LinkConnection::LinkConnection(LinkState& link, SendChain& sendChain, BusyState& busy)
+    : link_(link),
+      sendChain_(sendChain),
+      busy_(busy),
+      events_(busy.events()),
+      pauseBeforeConnect_(link.clock, "pauseBeforeConnect", kPauseBeforeConnect),
+      pauseAfterClose_(link.clock, "pauseAfterClose", kPauseAfterClose),
+      pauseBeforeClose_(link.clock, "pauseBeforeClose", kPauseBeforeClose) {}
+
 void LinkConnection::Start() {
   ports_.Update(link_.serial.ListPorts());
-  link_.timers.TimerONOFF->start();
-  link_.timers.refurbish->start();
+  link_.timers.lampTimer->start();
+  link_.timers.portListRefresh->start();
 }
 
 void LinkConnection::OnConnectButton() {
@@ -35,9 +41,9 @@ void LinkConnection::OnConnectButton() {
 
 void LinkConnection::Connect() {
   if (!busy_.Begin({ExchangeKind::Connect})) return;
-  progressTicks_ = 0;
+  progress_.Restart();
   busy_.Progress(0);
-  link_.timers.Timer10->start();
+  link_.timers.connectProgress->start();
 
   if (const auto selected = ports_.selected()) {
     portNumber_ = ports_.portNumbers().at(*selected);
@@ -47,16 +53,19 @@ void LinkConnection::Connect() {
     portName_.clear();
   }
 
-  link_.clock.WaitPumping(kPauseBeforeConnect);
-  ConnectDevice();
-  if (portNumber_ != kNoPort) SetConnectButton(ConnectButton::Disconnects);
+  pauseBeforeConnect_.Start([this] { ConnectDevice(); });
 }
 
 void LinkConnection::ConnectDevice() {
-  if (link_.linkReady) {
-    CloseLink();
-    link_.clock.WaitPumping(kPauseAfterClose);
+  if (!link_.linkReady) {
+    OpenLink();
+    return;
   }
+  CloseLink();
+  pauseAfterClose_.Start([this] { OpenLink(); });
+}
+
+void LinkConnection::OpenLink() {
   // Nothing may poll, and so empty the buffer, while the connect exchange runs.
   sendChain_.DropPending();
   sendChain_.Stop();
@@ -65,57 +74,86 @@ void LinkConnection::ConnectDevice() {
     link_.linkReady = true;
     portNumber_ = kUsbPort;
     linkOpen_ = kUsbLinkName;
-  } else {
-    link_.serialOpen = !portName_.empty() && link_.serial.Open(portName_);
-    link_.linkReady = link_.serialOpen;
-    if (!link_.linkReady) {
-      if (!portName_.empty()) link_.log.LinkNotOpened(portName_);
-      portNumber_ = kNoPort;
-      EndConnect(ExchangeOutcome::NotConnected);
-      events_.PortNotOpened(portName_, {});
-      return;
-    }
-    linkOpen_ = portName_;
+    AskForSettings();
+    return;
   }
-  link_.log.LinkOpened(linkOpen_);
+  if (portName_.empty()) {
+    NotOpened({});
+    return;
+  }
+  opening_ = true;
+  link_.serial.Open(portName_, [this](const Result<>& opened) { OnPortOpened(opened); });
+}
 
+void LinkConnection::OnPortOpened(const Result<>& opened) {
+  // A port that answers after the connect has ended is not kept open.
+  if (!std::exchange(opening_, false)) {
+    if (opened) link_.serial.Close();
+    return;
+  }
+  if (!opened) {
+    link_.log.LinkNotOpened(portName_);
+    NotOpened(opened.failure().reason);
+    return;
+  }
+  link_.serialOpen = true;
+  link_.linkReady = true;
+  linkOpen_ = portName_;
+  AskForSettings();
+}
+
+void LinkConnection::NotOpened(std::string_view reason) {
+  link_.serialOpen = false;
+  link_.linkReady = false;
+  portNumber_ = kNoPort;
+  EndConnect(ExchangeOutcome::NotConnected);
+  events_.PortNotOpened(portName_, reason);
+}
+
+void LinkConnection::AskForSettings() {
+  link_.log.LinkOpened(linkOpen_);
   if (link_.usb != nullptr) link_.usb->ResetReassembly();
   link_.rxHexBuffer.clear();
   sendChain_.SendCurrentSettingsRequest(SettingsRequest::Connect, 0);
-  link_.timers.chcon->start();
-  link_.timers.chcon112->start();
-  link_.timers.chcon188->start();
+  link_.timers.firstDataDeadline->start();
+  link_.timers.imageDeadline->start();
+  link_.timers.namesDeadline->start();
+  SetConnectButton(ConnectButton::Disconnects);
 }
 
-void LinkConnection::Disconnect() {
+void LinkConnection::Disconnect(std::function<void()> then) {
   EndConnect(ExchangeOutcome::NotConnected);
+  pauseBeforeConnect_.Cancel();
+  pauseAfterClose_.Cancel();
+  opening_ = false;
   sendChain_.Stop();
   // A deadline left running would end the next connect early.
-  link_.timers.chcon->stop();
-  link_.timers.chcon112->stop();
-  link_.timers.chcon188->stop();
+  link_.timers.firstDataDeadline->stop();
+  link_.timers.imageDeadline->stop();
+  link_.timers.namesDeadline->stop();
 
   // A request left unanswered answers nothing once the link is down.
   sendChain_.ForgetSettingsRequest();
   portNumber_ = kDisconnectedPort;
-  link_.clock.WaitPumping(kPauseBeforeClose);
-  CloseLink();
-  events_.LinkClosed();
-  SetConnectButton(ConnectButton::Connects);
+  pauseBeforeClose_.Start([this, then = std::move(then)] {
+    CloseLink();
+    events_.LinkClosed();
+    SetConnectButton(ConnectButton::Connects);
+    if (then) then();
+  });
 }
 
 void LinkConnection::OnConnectImageApplied() { EndConnect(ExchangeOutcome::Done); }
 
 void LinkConnection::OnConnectDeadline(LinkLoss why) { Lose(why); }
 
-void LinkConnection::OnIntimer() {
-  link_.timers.intimer->stop();
+void LinkConnection::OnPollReplyDeadline() {
+  link_.timers.pollReplyDeadline->stop();
   Lose(LinkLoss::PollUnanswered);
 }
 
 void LinkConnection::Lose(LinkLoss why) {
-  Disconnect();
-  events_.LinkLost(why);
+  Disconnect([this, why] { events_.LinkLost(why); });
 }
 
 void LinkConnection::CloseLink() {
@@ -128,7 +166,7 @@ void LinkConnection::CloseLink() {
 }
 
 void LinkConnection::EndConnect(ExchangeOutcome outcome) {
-  link_.timers.Timer10->stop();
+  link_.timers.connectProgress->stop();
   if (busy_.running() == ExchangeKind::Connect) busy_.End(outcome);
 }
 
@@ -137,15 +175,14 @@ void LinkConnection::SetConnectButton(ConnectButton button) {
   events_.ConnectButtonChanged(button);
 }
 
-void LinkConnection::OnTimer10() {
-  ++progressTicks_;
-  busy_.Progress(std::min(100, kPercentPerProgressTick * progressTicks_));
-  if (progressTicks_ >= kProgressTicksLimit) link_.timers.Timer10->stop();
+void LinkConnection::OnConnectProgress() {
+  busy_.Progress(progress_.Tick());
+  if (progress_.last()) link_.timers.connectProgress->stop();
 }
 
-void LinkConnection::OnTimerOnOff() { events_.LampTick(link_.linkReady); }
+void LinkConnection::OnLampTimer() { events_.LampTick(link_.linkReady); }
 
-void LinkConnection::OnRefurbish() {
+void LinkConnection::OnPortListRefresh() {
   if (!link_.linkReady) ports_.Update(link_.serial.ListPorts());
 }
 

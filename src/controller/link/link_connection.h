@@ -1,13 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "clock/one_shot.h"
 #include "controller/busy_state.h"
 #include "controller/link/link_state.h"
 #include "controller/link/send_chain.h"
 #include "controller/link_events.h"
 #include "controller/port_list.h"
+#include "model/progress_ticks.h"
+#include "model/result.h"
 
 namespace korvel {
 
@@ -15,11 +19,11 @@ namespace korvel {
 // the busy overlay and the lamp. A connect opens the link and asks for the
 // current settings; three deadlines (chcon, chcon112, chcon188) wait for
 // the first data, the image and the names, and the poll's reply deadline
-// (intimer) ends a link that has fallen silent.
+// (intimer) ends a link that has fallen silent. Each pause is a step on a
+// timer; nothing waits in a nested loop.
 class LinkConnection {
  public:
-  LinkConnection(LinkState& link, SendChain& sendChain, BusyState& busy)
-      : link_(link), sendChain_(sendChain), busy_(busy), events_(busy.events()) {}
+  LinkConnection(LinkState& link, SendChain& sendChain, BusyState& busy);
 
   // Lists the serial ports and starts the lamp and the port-list refresh.
   void Start();
@@ -31,19 +35,26 @@ class LinkConnection {
   void OnConnectImageApplied();
 
   void OnConnectDeadline(LinkLoss why);
-  void OnIntimer();
-  void OnTimer10();
-  void OnTimerOnOff();
-  void OnRefurbish();
+  void OnPollReplyDeadline();
+  void OnConnectProgress();
+  void OnLampTimer();
+  void OnPortListRefresh();
 
   int portNumber() const { return portNumber_; }
   const PortList& ports() const { return ports_; }
   ConnectButton connectButton() const { return connectButton_; }
 
  private:
+  // The connect's steps: a pause, the link opened (the port answers at
+  // once, or a network port once connected), the settings asked for.
   void Connect();
   void ConnectDevice();
-  void Disconnect();
+  void OpenLink();
+  void OnPortOpened(const Result<>& opened);
+  void NotOpened(std::string_view reason);
+  void AskForSettings();
+  // A pause, then the link closes; `then` runs once it has.
+  void Disconnect(std::function<void()> then = {});
   // The link is down, and why; the connect ends if it ran.
   void Lose(LinkLoss why);
   // Closes the serial port, if open; no link is up afterwards.
@@ -60,8 +71,10 @@ class LinkConnection {
   std::string portName_;
   std::string linkOpen_;  // for the log: the link that is up, by name
   PortList ports_;
-  int progressTicks_ = 0;
+  ProgressTicks progress_{100, 5};
   ConnectButton connectButton_ = ConnectButton::Connects;
+  bool opening_ = false;  // a port's answer to Open is awaited
+  OneShot pauseBeforeConnect_, pauseAfterClose_, pauseBeforeClose_;
 };
 
 }  // namespace korvel

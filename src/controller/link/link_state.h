@@ -9,12 +9,13 @@
 
 namespace korvel {
 
-// The main window's timers of the link, by their names. LinkController's
-// table makes them and says what each does; the parts start and stop them.
+// The main window's timers of the link. LinkController's table makes them,
+// names each as the processor's tools do and says what it does; the parts
+// start and stop them.
 struct LinkTimers {
-  std::unique_ptr<Timer> sendTimer, Timer7, Timer4, Timer1, intimer;
-  std::unique_ptr<Timer> chcon, chcon112, chcon188, Timer10;
-  std::unique_ptr<Timer> TimerONOFF, refurbish;
+  std::unique_ptr<Timer> slotPick, sendDelay, pollResume, pollTimer, pollReplyDeadline;
+  std::unique_ptr<Timer> firstDataDeadline, imageDeadline, namesDeadline, connectProgress;
+  std::unique_ptr<Timer> lampTimer, portListRefresh;
 };
 
 // What the parts of the link share: the two links and which one is up, the

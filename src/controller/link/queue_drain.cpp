@@ -46,7 +46,7 @@ void QueueDrain::OnTick() {
 
 bool QueueDrain::Done() const {
   // The pause after the last send lets its bytes leave before the port closes.
-  const bool sent = !chain_.EditsPending() && !link_.timers.Timer4->isRunning();
+  const bool sent = !chain_.EditsPending() && !link_.timers.pollResume->isRunning();
   return !link_.linkReady || !chain_.Running() || sent;
 }
 

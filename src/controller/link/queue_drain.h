@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "clock/clock.h"
+#include "controller/busy_state.h"
 #include "controller/link/link_state.h"
 #include "controller/link/send_chain.h"
-#include "controller/busy_state.h"
 
 namespace korvel {
 

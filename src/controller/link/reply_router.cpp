@@ -47,8 +47,8 @@ void ReplyRouter::NotePresetStored(int presetSlot, std::string name) {
 void ReplyRouter::OnDataArrived() {
   ++dispatchCount_;
   if (link_.usb != nullptr) link_.usb->ResetReassembly();
-  link_.timers.chcon->stop();
-  link_.timers.intimer->stop();
+  link_.timers.firstDataDeadline->stop();
+  link_.timers.pollReplyDeadline->stop();
 }
 
 void ReplyRouter::OnStatusReply(int activePresetByte) {
@@ -71,7 +71,7 @@ bool ReplyRouter::CollectingGroup() const {
 void ReplyRouter::OnSlotImage(std::string image) { presets_->OnSlotImage(std::move(image)); }
 
 void ReplyRouter::OnCurrentSettingsImage(std::string image) {
-  link_.timers.chcon112->stop();
+  link_.timers.imageDeadline->stop();
   events_.ImageReceived(image);
   switch (sendChain_.TakeSettingsRequest()) {
     case SettingsRequest::SaveToFile:
@@ -95,8 +95,8 @@ void ReplyRouter::OnCurrentSettingsImage(std::string image) {
 
 void ReplyRouter::OnPresetNames(std::string namesReply) {
   // Its deadline runs while the connect waits for these names.
-  const bool connecting = link_.timers.chcon188->isRunning();
-  link_.timers.chcon188->stop();
+  const bool connecting = link_.timers.namesDeadline->isRunning();
+  link_.timers.namesDeadline->stop();
   presetNames_ = DecodePresetNames(namesReply);
   events_.PresetListChanged(PresetListEntries(presetNames_));
   events_.PresetSelected(0, PresetSelection::Names);

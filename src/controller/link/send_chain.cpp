@@ -14,6 +14,12 @@ constexpr Milliseconds kPauseAfterSlotHeader{50};
 
 }  // namespace
 
+SendChain::SendChain(LinkState& link, const DspSettings& settings)
+    : link_(link),
+      sendQueue_(settings),
+      currentHeaderPause_(link.clock, "currentHeaderPause", kPauseAfterCurrentHeader),
+      slotHeaderPause_(link.clock, "slotHeaderPause", kPauseAfterSlotHeader) {}
+
 void SendChain::BuildAndRaise(int slot) {
   // Another slot has no parameter group to build its message from.
   const bool parameter = slot >= kFirstParameterSlot && slot <= kLastParameterSlot;
@@ -26,12 +32,16 @@ void SendChain::SendCopyCommand(CopyKind kind, int source, int destination) {
   }
 }
 
-bool SendChain::WriteSettingsImage(std::string_view imageText, int presetSlot) {
-  const auto remainder = SettingsWritePayload(imageText, presetSlot);
+bool SendChain::WriteSettingsImage(std::string_view imageText, int presetSlot,
+                                   std::function<void()> written) {
+  auto remainder = SettingsWritePayload(imageText, presetSlot);
   if (!remainder) return false;
   link_.SendFrame(SettingsWriteHeader(presetSlot));
-  link_.clock.WaitPumping(presetSlot == 0 ? kPauseAfterCurrentHeader : kPauseAfterSlotHeader);
-  link_.SendImageRemainder(*remainder);
+  OneShot& pause = presetSlot == 0 ? currentHeaderPause_ : slotHeaderPause_;
+  pause.Start([this, bytes = std::move(*remainder), written = std::move(written)] {
+    link_.SendImageRemainder(bytes);
+    if (written) written();
+  });
   return true;
 }
 
@@ -53,14 +63,14 @@ void SendChain::StopPolling() {
 }
 
 void SendChain::ResumePolling() {
-  link_.timers.Timer1->start();
-  link_.timers.sendTimer->start();
+  link_.timers.pollTimer->start();
+  link_.timers.slotPick->start();
 }
 
 void SendChain::SuspendPoll() {
-  link_.timers.Timer1->stop();
-  link_.timers.sendTimer->stop();
-  link_.timers.intimer->stop();
+  link_.timers.pollTimer->stop();
+  link_.timers.slotPick->stop();
+  link_.timers.pollReplyDeadline->stop();
 }
 
 bool SendChain::EditsPending() const {
@@ -71,13 +81,13 @@ bool SendChain::EditsPending() const {
 
 bool SendChain::Running() const {
   const LinkTimers& t = link_.timers;
-  return t.sendTimer->isRunning() || t.Timer7->isRunning() || t.Timer4->isRunning();
+  return t.slotPick->isRunning() || t.sendDelay->isRunning() || t.pollResume->isRunning();
 }
 
 void SendChain::Stop() {
   SuspendPoll();
-  link_.timers.Timer7->stop();
-  link_.timers.Timer4->stop();
+  link_.timers.sendDelay->stop();
+  link_.timers.pollResume->stop();
   slotInFlight_ = 0;
 }
 
@@ -86,34 +96,34 @@ void SendChain::DropPending() {
   slotInFlight_ = 0;
 }
 
-void SendChain::OnSendTimer() {
+void SendChain::OnSlotPick() {
   if (!link_.linkReady) return;
   const auto slot = sendQueue_.TakeLowest();
   if (!slot) return;
   slotInFlight_ = *slot;
   SuspendPoll();
-  link_.timers.Timer7->start();
+  link_.timers.sendDelay->start();
 }
 
-void SendChain::OnTimer7() {
+void SendChain::OnSendDelay() {
   if (!link_.linkReady) return;
-  link_.timers.Timer7->stop();
+  link_.timers.sendDelay->stop();
   if (slotInFlight_ != 0) link_.SendFrame(sendQueue_.FrameOf(slotInFlight_));
   slotInFlight_ = 0;
-  link_.timers.Timer4->start();
+  link_.timers.pollResume->start();
 }
 
-void SendChain::OnTimer4() {
-  link_.timers.Timer4->stop();
+void SendChain::OnPollResume() {
+  link_.timers.pollResume->stop();
   ResumePolling();
 }
 
-void SendChain::OnTimer1() {
+void SendChain::OnPoll() {
   if (!link_.linkReady) return;
   // A reply not recognised by now never will be.
   link_.rxHexBuffer.clear();
   link_.SendFrame(PollRequest());
-  link_.timers.intimer->start();
+  link_.timers.pollReplyDeadline->start();
 }
 
 }  // namespace korvel

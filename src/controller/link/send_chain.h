@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
+#include "clock/one_shot.h"
 #include "controller/link/link_state.h"
 #include "controller/send_queue.h"
 #include "model/dsp_settings.h"
@@ -21,13 +23,14 @@ enum class SettingsRequest {
 
 // Everything that goes out to the processor: the paced send chain of the
 // raised slots, the poll between its messages, image writes and settings
-// requests. The chain picks the lowest raised slot (sendTimer), sends it
-// 200 ms later (Timer7) and resumes the poll 300 ms after that (Timer4);
-// the poll (Timer1) asks every 500 ms and starts the wait for its reply
-// (intimer), which any received data ends.
+// requests. The chain picks the lowest raised slot (slotPick, "sendTimer"),
+// sends it 200 ms later (sendDelay, "Timer7") and resumes the poll 300 ms
+// after that (pollResume, "Timer4"); the poll (pollTimer, "Timer1") asks
+// every 500 ms and starts the wait for its reply (pollReplyDeadline,
+// "intimer"), which any received data ends.
 class SendChain {
  public:
-  SendChain(LinkState& link, const DspSettings& settings) : link_(link), sendQueue_(settings) {}
+  SendChain(LinkState& link, const DspSettings& settings);
 
   // Raises parameter slot 1..64, whose message is built from the model when
   // it goes out; nothing while the link is not ready, nor for another slot.
@@ -35,9 +38,11 @@ class SendChain {
   void SendCopyCommand(CopyKind kind, int source, int destination);
   void RaiseStatusRequest() { sendQueue_.Raise(kStatusSlot); }
 
-  // The write form of an image: header, a pumped pause, the remainder.
+  // The write form of an image: header, a pause on a timer, the remainder.
   // False, sending nothing, when the text is not an image.
-  bool WriteSettingsImage(std::string_view imageText, int presetSlot);
+  // `written` runs once the remainder has been handed to the link.
+  bool WriteSettingsImage(std::string_view imageText, int presetSlot,
+                          std::function<void()> written = {});
   // Slot 0 asks for the current settings, 1..20 recalls that preset.
   void SendCurrentSettingsRequest(SettingsRequest purpose, int presetSlot);
   // What the image that has arrived answers; the request is then forgotten.
@@ -58,10 +63,10 @@ class SendChain {
   // Nothing raised or picked before is sent any more.
   void DropPending();
 
-  void OnSendTimer();
-  void OnTimer7();
-  void OnTimer4();
-  void OnTimer1();
+  void OnSlotPick();
+  void OnSendDelay();
+  void OnPollResume();
+  void OnPoll();
 
   const SendQueue& sendQueue() const { return sendQueue_; }
   int slotInFlight() const { return slotInFlight_; }
@@ -81,6 +86,9 @@ class SendChain {
   int slotInFlight_ = 0;
   SettingsRequest lastSettingsRequest_ = SettingsRequest::Connect;
   int requestedPresetSlot_ = 0;
+  // The pause between an image's header and its remainder: longer before
+  // the current settings' than before a slot's.
+  OneShot currentHeaderPause_, slotHeaderPause_;
 };
 
 }  // namespace korvel

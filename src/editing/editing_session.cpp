@@ -52,7 +52,7 @@ void EditingSession::Follow(const SettingsChange& change) {
       ShowBand(change.index);
       return;
     case Part::Crossover:
-      graph_.selectedCrossoverChannel = change.index;
+      plot_.graph.selectedCrossoverChannel = change.index;
       if (change.side == CrossoverSide::HighPass) {
         curves_.ComputeHighPassCurve(change.index, settings());
       } else {
@@ -83,7 +83,7 @@ void EditingSession::Follow(const SettingsChange& change) {
       return;
     case Part::Whole:
       ShowModel(false);
-      RedrawEditedChannel();
+      RedrawPlottedChannel();
       return;
     case Part::Limiter:
     case Part::Copy:
@@ -94,39 +94,39 @@ void EditingSession::Follow(const SettingsChange& change) {
 }
 
 void EditingSession::SetCurveVisible(int channel, bool visible) {
-  if (graph_.mode == GraphMode::Channel) return;
-  graph_.visible[channel] = visible;
+  if (plot_.graph.mode == GraphMode::Channel) return;
+  plot_.graph.visible[channel] = visible;
   RedrawShowAll();
 }
 
 void EditingSession::ShowOut4(bool shown) {
   constexpr int kOut4 = kChannelCount - 1;
-  out4Shown_ = shown;
-  graph_.visible[kOut4] = shown;
+  plot_.out4Shown = shown;
+  plot_.graph.visible[kOut4] = shown;
   view_.RedrawRoutingDiagram();
-  if (graph_.mode == GraphMode::ShowAll) RedrawShowAll();
+  if (plot_.graph.mode == GraphMode::ShowAll) RedrawShowAll();
 }
 
 void EditingSession::EditorShown() {
   view_.SetLegendEnabled(false);
-  graph_.mode = GraphMode::Channel;
+  plot_.graph.mode = GraphMode::Channel;
 }
 
 void EditingSession::EditorHidden() {
   view_.SetLegendEnabled(true);
-  graph_.mode = GraphMode::ShowAll;
+  plot_.graph.mode = GraphMode::ShowAll;
   view_.SetGraphCaption(kShowAllCaption);
   RedrawShowAll();
 }
 
 void EditingSession::ChooseChannel(int channel) {
-  graphFocus_ = channel + 1;
+  plot_.focusedChannel = channel;
   view_.SetGraphCaption(ChannelNames[channel]);
   ShowBand(BandIndexOf(channel, 0));
 }
 
 void EditingSession::ChooseGainPage() {
-  graphFocus_ = kGraphFocusGainPage;
+  plot_.focusedChannel.reset();
   view_.SetGraphCaption(kShowAllCaption);
   RedrawShowAll();
 }
@@ -148,36 +148,34 @@ void EditingSession::ShowModel(bool out4OffBecomesIn1) {
 }
 
 void EditingSession::RecomputeGraph() {
-  RecomputeAfterImage(graph_, curves_, settings());
+  RecomputeAfterImage(plot_.graph, curves_, settings());
   RedrawShowAll();
 }
 
-void EditingSession::RedrawEditedChannel() {
-  if (graph_.mode == GraphMode::Channel && graphFocus_ >= 1 && graphFocus_ <= kChannelCount) {
-    view_.RedrawChannel(graphFocus_ - 1);
-  }
+void EditingSession::RedrawPlottedChannel() {
+  if (const auto channel = plot_.PlottedChannel()) view_.RedrawChannel(*channel);
 }
 
 void EditingSession::SetMeasurement(int channel, const Measurement& measurement, std::string file) {
-  graph_.measured[channel] = MeasuredColumnLevels(curves_.Geometry(), measurement);
-  measurementFiles_[channel] = std::move(file);
+  plot_.graph.measured[channel] = MeasuredColumnLevels(curves_.Geometry(), measurement);
+  plot_.measurementFiles[channel] = std::move(file);
   RedrawMeasured(channel);
 }
 
 void EditingSession::ShowFit(int channel, std::vector<double> levels) {
-  graph_.fitted[channel] = std::move(levels);
+  plot_.graph.fitted[channel] = std::move(levels);
   RedrawMeasured(channel);
 }
 
 void EditingSession::ClearMeasurement(int channel) {
-  graph_.measured[channel].clear();
-  graph_.fitted[channel].clear();
-  measurementFiles_[channel].clear();
+  plot_.graph.measured[channel].clear();
+  plot_.graph.fitted[channel].clear();
+  plot_.measurementFiles[channel].clear();
   RedrawMeasured(channel);
 }
 
 void EditingSession::RedrawMeasured(int channel) {
-  if (graph_.mode == GraphMode::Channel && graphFocus_ == channel + 1) {
+  if (plot_.PlottedChannel() == channel) {
     view_.RedrawChannel(channel);
   } else {
     RedrawShowAll();
@@ -185,12 +183,12 @@ void EditingSession::RedrawMeasured(int channel) {
 }
 
 void EditingSession::PlaceBand(int band) {
-  graph_.points[band] = BandPoint(curves_.Geometry(), settings(), band);
-  curves_.ComputeBandCurve(band, settings(), graph_.points);
+  plot_.graph.points[band] = BandPoint(curves_.Geometry(), settings(), band);
+  curves_.ComputeBandCurve(band, settings(), plot_.graph.points);
 }
 
 void EditingSession::ShowBand(int band) {
-  graph_.selectedBand = band;
+  plot_.graph.selectedBand = band;
   PlaceBand(band);
   view_.RedrawChannel(band / kBandsPerChannel);
 }

@@ -7,18 +7,14 @@
 #include <vector>
 
 #include "editing/editing_view.h"
+#include "editing/plot_state.h"
 #include "editing/settings_editor.h"
-#include "eq/graph/graph_state.h"
 #include "eq/response_curves.h"
 #include "measurements/measurement.h"
 #include "model/dsp_settings.h"
 #include "model/refresh_cause.h"
 
 namespace korvel {
-
-// GraphFocus: the channel whose page was chosen last, as ChannelIndex + 1.
-inline constexpr int kGraphFocusNone = 0;
-inline constexpr int kGraphFocusGainPage = 7;
 
 inline constexpr std::string_view kShowAllCaption = "show all";
 inline constexpr std::string_view kStartupShowAllCaption = "show all ";
@@ -34,10 +30,10 @@ class EditingSession {
 
   SettingsEditor& editor() { return editor_; }
   const DspSettings& settings() const { return editor_.settings(); }
-  GraphState& graph() { return graph_; }
-  const GraphState& graph() const { return graph_; }
+  const PlotState& plot() const { return plot_; }
+  GraphState& graph() { return plot_.graph; }
+  const GraphState& graph() const { return plot_.graph; }
   const ResponseCurves& curves() const { return curves_; }
-  int graphFocus() const { return graphFocus_; }
 
   // The strip's toggles; each returns the channel's new value.
   int ToggleMute(int channel);
@@ -58,7 +54,7 @@ class EditingSession {
   // if its legend box were checked) and its routing line in the diagram;
   // hidden, neither. Both are drawn again. Nothing is sent.
   void ShowOut4(bool shown);
-  bool out4Shown() const { return out4Shown_; }
+  bool out4Shown() const { return plot_.out4Shown; }
 
   // The editor window becomes visible or hidden, by any route.
   void EditorShown();
@@ -91,10 +87,10 @@ class EditingSession {
   // the channel's measurement; empty: none.
   void ShowFit(int channel, std::vector<double> levels);
   // The file of the channel's measurement; empty when it has none.
-  const std::string& MeasurementFile(int channel) const { return measurementFiles_[channel]; }
+  const std::string& MeasurementFile(int channel) const { return plot_.measurementFiles[channel]; }
 
   // The link went down: the crossover selection returns to the first channel.
-  void ResetCrossoverSelection() { graph_.selectedCrossoverChannel = 0; }
+  void ResetCrossoverSelection() { plot_.graph.selectedCrossoverChannel = 0; }
 
   // --- the edit history, as the windows reach it ---
   bool stepOpen() const { return editor_.stepOpen(); }
@@ -116,15 +112,12 @@ class EditingSession {
   void RedrawMeasured(int channel);
   // A whole refresh draws every channel; with a channel's page open the
   // plot shows that channel again.
-  void RedrawEditedChannel();
+  void RedrawPlottedChannel();
 
   SettingsEditor& editor_;
   EditingView& view_;
-  GraphState graph_;
+  PlotState plot_;
   ResponseCurves curves_;
-  int graphFocus_ = kGraphFocusNone;
-  bool out4Shown_ = false;
-  std::array<std::string, kChannelCount> measurementFiles_;
 };
 
 }  // namespace korvel

@@ -25,15 +25,8 @@ bool Near(int point, int mouse) {
 
 }  // namespace
 
-std::optional<int> PointDrag::DisplayedChannel() const {
-  const int focus = session_.graphFocus();
-  if (session_.graph().mode != GraphMode::Channel) return std::nullopt;
-  if (focus < 1 || focus > kChannelCount) return std::nullopt;
-  return focus - 1;
-}
-
 std::optional<int> PointDrag::BandAt(int x, int y) const {
-  const auto channel = DisplayedChannel();
+  const auto channel = session_.plot().PlottedChannel();
   if (!channel) return std::nullopt;
   for (int n = 0; n < kBandsPerChannel; ++n) {
     const int band = BandIndexOf(*channel, n);
@@ -64,7 +57,7 @@ std::optional<DraggedBand> PointDrag::Move(int x, int y) {
   if (!band_) return std::nullopt;
   const int band = *band_;
   // The editor window closed (or showed another page) under the held point.
-  if (DisplayedChannel() != band / kBandsPerChannel) {
+  if (session_.plot().PlottedChannel() != band / kBandsPerChannel) {
     Release();
     return std::nullopt;
   }

@@ -39,8 +39,6 @@ class PointDrag {
   bool dragging() const { return band_.has_value(); }
 
  private:
-  std::optional<int> DisplayedChannel() const;
-
   EditingSession& session_;
   std::optional<int> band_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/link_log.h"
-#include "preset_exchanges/file_store.h"
+#include "model/file_store.h"
 
 namespace korvel {
 

@@ -8,7 +8,7 @@
 #include "clock/one_shot.h"
 #include "controller/link_controller.h"
 #include "controller/prompts.h"
-#include "preset_exchanges/file_store.h"
+#include "model/file_store.h"
 
 namespace korvel {
 

@@ -8,8 +8,8 @@
 #include "controller/preset_replies.h"
 #include "controller/prompts.h"
 #include "model/dsp_settings.h"
+#include "model/file_store.h"
 #include "preset_exchanges/device_presets.h"
-#include "preset_exchanges/file_store.h"
 #include "preset_exchanges/group_preset_file.h"
 #include "preset_exchanges/single_preset_file.h"
 

@@ -7,7 +7,7 @@
 
 #include "controller/link_events.h"
 #include "controller/prompts.h"
-#include "preset_exchanges/file_store.h"
+#include "model/file_store.h"
 #include "presets/preset_file.h"
 
 namespace korvel {

@@ -8,8 +8,8 @@
 #include "controller/link_controller.h"
 #include "controller/prompts.h"
 #include "model/dsp_settings.h"
+#include "model/file_store.h"
 #include "model/progress_ticks.h"
-#include "preset_exchanges/file_store.h"
 
 namespace korvel {
 

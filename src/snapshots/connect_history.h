@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/file_store.h"
 #include "model/result.h"
-#include "preset_exchanges/file_store.h"
 #include "snapshots/local_time.h"
 
 namespace korvel {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/dsp_settings.h"
+#include "model/file_store.h"
 #include "model/result.h"
-#include "preset_exchanges/file_store.h"
 #include "snapshots/local_time.h"
 
 namespace korvel {

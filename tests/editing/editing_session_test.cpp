@@ -60,7 +60,7 @@ TEST_F(EditingSessionTest, ChoosingAChannelShowsItsFirstBandAndSendsNothing) {
   session.EditorShown();
   session.ChooseChannel(3);
   EXPECT_FALSE(view.legendEnabled);
-  EXPECT_EQ(session.graphFocus(), 4);
+  EXPECT_EQ(session.plot().focusedChannel, 3);
   EXPECT_EQ(view.caption, "Out 2");
   EXPECT_EQ(session.graph().selectedBand, 24);
   EXPECT_EQ(session.graph().points[24], BandPoint(kGraphGeometry, settings, 24));
@@ -84,7 +84,7 @@ TEST_F(EditingSessionTest, LegendIsIgnoredWhileTheEditorIsShown) {
 TEST_F(EditingSessionTest, GainPageFocusesNoChannel) {
   session.ChooseChannel(0);
   session.ChooseGainPage();
-  EXPECT_EQ(session.graphFocus(), kGraphFocusGainPage);
+  EXPECT_EQ(session.plot().focusedChannel, std::nullopt);
   EXPECT_EQ(view.caption, "show all");
 }
 
@@ -103,6 +103,21 @@ TEST_F(EditingSessionTest, RecomputeEndsOnTheLastBandAndCrossover) {
   EXPECT_EQ(session.graph().selectedBand, 47);
   EXPECT_EQ(session.graph().selectedCrossoverChannel, 5);
   EXPECT_EQ(view.calls, std::vector<std::string>{"show all"});
+}
+
+// The one place that says which channel the plot shows alone.
+TEST_F(EditingSessionTest, ThePlottedChannelIsTheFocusedOneWhileTheEditorShows) {
+  EXPECT_EQ(session.plot().PlottedChannel(), std::nullopt);
+  session.ChooseChannel(3);
+  EXPECT_EQ(session.plot().PlottedChannel(), std::nullopt) << "the editor window is hidden";
+  session.EditorShown();
+  EXPECT_EQ(session.plot().PlottedChannel(), 3);
+  session.ChooseGainPage();
+  EXPECT_EQ(session.plot().PlottedChannel(), std::nullopt);
+  session.ChooseChannel(5);
+  EXPECT_EQ(session.plot().PlottedChannel(), 5);
+  session.EditorHidden();
+  EXPECT_EQ(session.plot().PlottedChannel(), std::nullopt);
 }
 
 }  // namespace

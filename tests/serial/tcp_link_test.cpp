@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QTcpServer>
+#include <optional>
 
 #include "clock/qt_clock.h"
 #include "controller/link_log.h"
@@ -30,7 +31,11 @@ TEST(TcpLinkTest, ARefusedConnectIsToldOnceWithItsReason) {
   log.SetSink(&sink);
   TcpLink link(clock);
   link.SetLog(&log);
-  EXPECT_FALSE(link.Open(port));
+  std::optional<Result<>> opened;
+  link.Open(port, [&](const Result<>& answer) { opened = answer; });
+  ASSERT_TRUE(clock.RunUntil([&] { return opened.has_value(); }, Milliseconds(3000)));
+  ASSERT_FALSE(*opened);
+  EXPECT_EQ(opened->failure().reason, "Connection refused");
   EXPECT_EQ(sink.Bodies(), std::vector<std::string>{"port " + port + ": Connection refused"});
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "preset_exchanges/file_store.h"
+#include "model/file_store.h"
 
 namespace korvel {
 

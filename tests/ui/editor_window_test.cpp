@@ -133,7 +133,7 @@ TEST_F(EditorWindowTest, PagesDriveThePlot) {
   EXPECT_FALSE(view.legendEnabled);
   EXPECT_EQ(view.caption, "Out 2");
   EXPECT_EQ(CurrentTab(), "Out 2");
-  EXPECT_EQ(session.graphFocus(), 4);
+  EXPECT_EQ(session.plot().focusedChannel, 3);
   EXPECT_EQ(session.graph().selectedBand, 24);
   EXPECT_EQ(session.graph().PenWidth(), 1);
   EXPECT_EQ(view.calls, (std::vector<std::string>{"channel 3", "channel 3"}));
@@ -143,7 +143,7 @@ TEST_F(EditorWindowTest, PagesDriveThePlot) {
   window.OpenGainPage();
   window.OpenGainPage();  // the current page: only shown
   EXPECT_EQ(view.caption, "show all");
-  EXPECT_EQ(session.graphFocus(), 7);
+  EXPECT_EQ(session.plot().focusedChannel, std::nullopt);
   EXPECT_EQ(view.calls, std::vector<std::string>{"show all"});
 
   view.calls.clear();
@@ -161,7 +161,7 @@ TEST_F(EditorWindowTest, PagesDriveThePlot) {
   EXPECT_TRUE(view.legendEnabled);
   EXPECT_EQ(view.caption, "show all");
   EXPECT_EQ(session.graph().PenWidth(), 2);
-  EXPECT_EQ(session.graphFocus(), 1);
+  EXPECT_EQ(session.plot().focusedChannel, 0);
   EXPECT_EQ(CurrentTab(), "Mixer");
   EXPECT_EQ(view.calls, std::vector<std::string>{"show all"});
 }
@@ -179,7 +179,7 @@ TEST_F(EditorWindowTest, KeysAndTheWheelStepOverTheHiddenPage) {
                     Qt::NoScrollPhase, false);
   QApplication::sendEvent(&tabs, &wheel);
   EXPECT_EQ(CurrentTab(), "Out 3");
-  EXPECT_NE(session.graphFocus(), 6);
+  EXPECT_NE(session.plot().focusedChannel, 5);
 }
 
 TEST_F(EditorWindowTest, RefreshWritesEveryControlAndRunsNoListOrField) {

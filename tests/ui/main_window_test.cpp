@@ -291,7 +291,7 @@ TEST_F(MainWindowTest, EqOpensTheChannelPageAndClosingReturnsToShowAll) {
   EXPECT_EQ(Find<QLabel>("AALabel56").text(), "Out 2");
   EXPECT_EQ(windows.session().graph().mode, GraphMode::Channel);
   EXPECT_EQ(windows.session().graph().PenWidth(), 1);
-  EXPECT_EQ(windows.session().graphFocus(), 4);
+  EXPECT_EQ(windows.session().plot().focusedChannel, 3);
   EXPECT_EQ(windows.session().graph().selectedBand, 24);
   EXPECT_FALSE(Find("CheckBox7").isEnabled());
   EXPECT_EQ(ToRgb(PlotPixel(500, 86)), kChannelModeCurve);

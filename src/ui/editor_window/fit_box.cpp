@@ -19,7 +19,7 @@
 #include "model/decimal_text.h"
 #include "model/printable_text.h"
 #include "model/value_lists.h"
-#include "preset_exchanges/file_store.h"
+#include "model/file_store.h"
 #include "ui/editor_window/editor_page_layout.h"
 #include "ui/kit/control_styles.h"
 #include "ui/kit/dialogs.h"

@@ -137,9 +137,8 @@ void MainWindow::SetComparison(const DspSettings* settings) {
 }
 
 void MainWindow::RedrawShown() {
-  const int focus = session_.graphFocus();
-  if (session_.graph().mode == GraphMode::Channel && focus >= 1 && focus <= kChannelCount) {
-    RedrawChannel(focus - 1);
+  if (const auto channel = session_.plot().PlottedChannel()) {
+    RedrawChannel(*channel);
   } else {
     RedrawShowAll();
   }

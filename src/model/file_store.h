@@ -10,7 +10,8 @@
 
 namespace korvel {
 
-// Where preset files are read and written.
+// Where the program reads and writes its files: preset files, snapshots and
+// the connect history, a channel's filter files and measurements.
 class FileStore {
  public:
   virtual ~FileStore() = default;

@@ -176,14 +176,19 @@ TEST_F(LanguagesTest, ALiveSwitchRetitlesBothWindowsAndBackToEnglishExactly) {
   EXPECT_EQ(windows.editor().windowTitle(), "Korvel PC Controller");
 }
 
-TEST_F(LanguagesTest, TheConnectButtonNamesTheLinkStateInEachLanguagePutInForce) {
+TEST_F(LanguagesTest, TheLinksTextsFollowEachLanguagePutInForce) {
+  engine.SetPreset(1, DspSettings{}, "Pre9:Club");
   Choose("de");
   ASSERT_TRUE(ConnectToProcessor());
+  auto& presets = Find<QComboBox>("RzComboBox85");
   EXPECT_EQ(Find<QPushButton>("RzButton1").text(), "Verbunden");
   Choose("ja");
   EXPECT_EQ(Find<QPushButton>("RzButton1").text(), QString::fromUtf8("\u63a5\u7d9a\u4e2d"));
+  EXPECT_EQ(presets.itemText(0), "P1:Pre9:Club") << "the slot translated, the name as it is";
+  EXPECT_EQ(presets.currentIndex(), kActivePreset - 1);
   Choose("en");
   EXPECT_EQ(Find<QPushButton>("RzButton1").text(), "Connect");
+  EXPECT_EQ(presets.itemText(0), "Pre1:Pre9:Club");
 }
 
 TEST_F(LanguagesTest, GermanFieldsShowAndTakeACommaAndAPointToo) {

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <algorithm>
+#include <charconv>
 #include <span>
 #include <string_view>
 
@@ -211,6 +213,20 @@ void Call(const Callback& callback, Arguments&&... arguments) {
   if (callback) callback(std::forward<Arguments>(arguments)...);
 }
 
+// "Pre3:Club": the slot as the slot list names it, then the name the
+// processor keeps (Latin-1, shown as it is).
+QString PresetEntry(const std::string& entry) {
+  const std::size_t colon = entry.find(':');
+  int slot = 0;
+  const char* digits = entry.data() + 3;
+  const char* end = entry.data() + std::min(colon, entry.size());
+  if (!entry.starts_with("Pre") || colon == std::string::npos || colon <= 3 ||
+      std::from_chars(digits, end, slot).ptr != end) {
+    return Latin1Text(entry);
+  }
+  return Korvel::tr("Pre%1:").arg(slot) + Latin1Text(std::string_view(entry).substr(colon + 1));
+}
+
 struct CopyRow {
   CopyKind kind;
   std::string_view source;
@@ -315,7 +331,12 @@ void LowerGroups::ShowOut4(bool shown) {
 void LowerGroups::SetPresetList(const std::vector<std::string>& entries) {
   auto& list = Control<QComboBox>(panel_, "RzComboBox85");
   list.clear();
-  for (const std::string& entry : entries) list.addItem(Latin1Text(entry));
+  for (std::size_t i = 0; i < entries.size(); ++i) list.addItem({});
+  KeepShown(list, "items", [&list, entries] {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      list.setItemText(static_cast<int>(i), PresetEntry(entries[i]));
+    }
+  });
 }
 
 void LowerGroups::SetPresetNameEdit(std::string_view name) {

@@ -972,6 +972,10 @@ Trotzdem beenden?</translation>
         <translation>gemessen + Anpassung</translation>
     </message>
     <message>
+        <source>Fit the channel's own measurement alone again</source>
+        <translation>Wieder nur die eigene Messung des Kanals anpassen</translation>
+    </message>
+    <message>
         <source>Out 4</source>
         <comment>channel copy list</comment>
         <translation>Out 4</translation>

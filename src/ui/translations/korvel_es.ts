@@ -972,6 +972,10 @@ Quit anyway?</source>
         <translation>medido + ajuste</translation>
     </message>
     <message>
+        <source>Fit the channel's own measurement alone again</source>
+        <translation>Volver a ajustar solo con la medición propia del canal</translation>
+    </message>
+    <message>
         <source>Out 4</source>
         <comment>channel copy list</comment>
         <translation>Out 4</translation>

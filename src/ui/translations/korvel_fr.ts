@@ -972,6 +972,10 @@ Quitter quand même ?</translation>
         <translation>mesuré + ajustement</translation>
     </message>
     <message>
+        <source>Fit the channel's own measurement alone again</source>
+        <translation>Ajuster de nouveau sur la seule mesure du canal</translation>
+    </message>
+    <message>
         <source>Out 4</source>
         <comment>channel copy list</comment>
         <translation>Out 4</translation>

@@ -972,6 +972,10 @@ Quit anyway?</source>
         <translation>測定 + フィット</translation>
     </message>
     <message>
+        <source>Fit the channel's own measurement alone again</source>
+        <translation>チャンネル自身の測定だけで再びフィットする</translation>
+    </message>
+    <message>
         <source>Out 4</source>
         <comment>channel copy list</comment>
         <translation>Out 4</translation>

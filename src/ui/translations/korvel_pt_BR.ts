@@ -972,6 +972,10 @@ Sair mesmo assim?</translation>
         <translation>medido + ajuste</translation>
     </message>
     <message>
+        <source>Fit the channel's own measurement alone again</source>
+        <translation>Voltar a ajustar só com a medição do próprio canal</translation>
+    </message>
+    <message>
         <source>Out 4</source>
         <comment>channel copy list</comment>
         <translation>Out 4</translation>

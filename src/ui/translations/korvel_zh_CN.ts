@@ -972,6 +972,10 @@ Quit anyway?</source>
         <translation>测量 + 拟合</translation>
     </message>
     <message>
+        <source>Fit the channel's own measurement alone again</source>
+        <translation>重新只按通道自身的测量拟合</translation>
+    </message>
+    <message>
         <source>Out 4</source>
         <comment>channel copy list</comment>
         <translation>Out 4</translation>

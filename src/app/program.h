@@ -9,10 +9,12 @@
 #include "controller/change_sender.h"
 #include "editing/editing_session.h"
 #include "model/dsp_settings.h"
+#ifdef KORVEL_SERVER
 #include "server/api_server.h"
 #include "server/qt_api_resources.h"
 #include "server/serve_options.h"
 #include "server/session_device.h"
+#endif
 #include "snapshots/connect_history.h"
 #include "snapshots/settings_keeper.h"
 #include "snapshots/snapshot_book.h"
@@ -48,8 +50,10 @@ class Program {
   // was closed before its first paint.
   bool Start();
 
+#ifdef KORVEL_SERVER
   // --serve: the API over the session the windows show, once started.
   void ServeApi(ServeSetup setup) { serve_ = std::move(setup); }
+#endif
 
   const DspSettings& settings() const { return settings_; }
   SettingsEditor& editor() { return editor_; }
@@ -57,7 +61,9 @@ class Program {
   LinkStack& link() { return core_->link(); }
 
  private:
+#ifdef KORVEL_SERVER
   void StartApi();
+#endif
 
   QtClock clock_;
   DspSettings settings_;
@@ -77,12 +83,14 @@ class Program {
   std::optional<SettingsKeeper> keeper_;
   std::optional<ChangeSender> sender_;
   std::optional<Closing> closing_;
+#ifdef KORVEL_SERVER
   // The API, when served: its processor is the link's events and prompts
   // before the windows', so it is made before the core.
   std::optional<ServeSetup> serve_;
   std::optional<SessionDevice> apiDevice_;
   std::optional<QtApiResources> apiResources_;
   std::unique_ptr<ApiServer> api_;
+#endif
 };
 
 }  // namespace korvel

@@ -36,9 +36,9 @@ void PrintHelp() {
       "Usage: %s [OPTION]...\n"
       "The desktop control program of the Korvel 2-in/4-out audio processor.\n"
       "\n"
-      "      --language CODE  show the windows in that language: en, de, fr, es,\n"
-      "                   pt_BR, zh_CN or ja (the desktop's own by default, or the\n"
-      "                   one last chosen in the windows' Language list)\n"
+      "      --language CODE  show the windows in CODE: en, de, fr, es, pt_BR,\n"
+      "                   zh_CN or ja (by default the one last chosen in the\n"
+      "                   windows' Language list, or the desktop's own)\n"
       "      --port NAME  connect to the serial port NAME (as korvelctl --port does),\n"
       "                   tcp://HOST:PORT for one served on the network (ser2net)\n"
 #ifdef KORVEL_SERVER

@@ -8,9 +8,8 @@
 
 KORVEL_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/korvel
 # Qt's modules as Debian's source packages name them, qtbase first: Core,
-# Gui, Widgets and Network come with it. (Qt WebSockets is left out: the
-# archive this machine reaches serves no source of it.)
-korvel_qt_sources=(qt6-base qt6-serialport qt6-httpserver)
+# Gui, Widgets and Network come with it.
+korvel_qt_sources=(qt6-base qt6-serialport)
 # What Windows does not need, what MinGW or Debian's sources cannot build
 # (the wintab headers are dropped; Direct2D and DirectWrite 3 fail together
 # or not at all), and Qt's own copies of the third-party libraries in place
@@ -34,6 +33,14 @@ korvel_debian_version() {
     apt-cache policy "$1" | sed -n 's/^ *Candidate: //p'
 }
 
+# korvel_apt_update APT_OPTIONS...: reads the private source lists anew.
+korvel_apt_update() {
+  local log=$KORVEL_CACHE/apt/update.log
+  apt-get "$@" update -q >"$log" 2>&1 ||
+    { cat "$log" >&2; echo "Cannot read Debian's source lists" >&2; return 1; }
+  touch "$KORVEL_CACHE/apt/lists/.updated"
+}
+
 # korvel_fetch_source PACKAGE VERSION DIR: unpacks Debian's source of PACKAGE
 # at VERSION into DIR (once). The deb-src lines are the system's own deb
 # lines, in a private apt configuration under the cache; the system's
@@ -55,15 +62,21 @@ korvel_fetch_source() {
   local options=(-o "Dir::Etc::SourceList=$apt/sources.list"
     -o "Dir::Etc::SourceParts=$apt/sources.list.d" -o "Dir::State::Lists=$apt/lists"
     -o "Dir::Cache=$apt" -o "APT::Sandbox::User=$(id -un)")
-  if [ ! -f "$apt/lists/.updated" ]; then
-    apt-get "${options[@]}" update -q >"$apt/update.log" 2>&1 ||
-      { cat "$apt/update.log" >&2; echo "Cannot read Debian's source lists" >&2; return 1; }
-    touch "$apt/lists/.updated"
-  fi
   rm -rf "$dir" "$dir.fetch"
   mkdir -p "$dir.fetch"
-  (cd "$dir.fetch" && apt-get "${options[@]}" source -q --only-source "$package=$version" \
-    >fetch.log 2>&1) || { cat "$dir.fetch/fetch.log" >&2; return 1; }
+  # Lists read on an earlier day may no longer name the version asked for:
+  # they are read anew once before giving up.
+  local fresh=0
+  if [ ! -f "$apt/lists/.updated" ]; then
+    korvel_apt_update "${options[@]}" || return 1
+    fresh=1
+  fi
+  while ! (cd "$dir.fetch" && apt-get "${options[@]}" source -q --only-source \
+    "$package=$version" >fetch.log 2>&1); do
+    [ $fresh -eq 0 ] || { cat "$dir.fetch/fetch.log" >&2; return 1; }
+    korvel_apt_update "${options[@]}" || return 1
+    fresh=1
+  done
   local unpacked
   unpacked=$(find "$dir.fetch" -mindepth 1 -maxdepth 1 -type d | head -n 1)
   mv "$unpacked" "$dir"

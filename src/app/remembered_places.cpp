@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QSettings>
 #include <QWidget>
+#include <algorithm>
 
 #include "editing/editing_session.h"
 #include "ui/editor_window/editor_page_layout.h"
@@ -37,6 +38,17 @@ QString FolderKey(std::string_view label) {
              QByteArray(label.data(), static_cast<qsizetype>(label.size())).toPercentEncoding());
 }
 
+// Every key above lives in one of these groups.
+bool OnlyTheProgramsKeys(const QSettings& settings) {
+  static const QStringList kGroups = {QStringLiteral("windows"), QStringLiteral("view"),
+                                      QStringLiteral("measurements"), QStringLiteral("fit"),
+                                      QStringLiteral("folders")};
+  const QStringList keys = settings.allKeys();
+  return std::all_of(keys.begin(), keys.end(), [](const QString& key) {
+    return kGroups.contains(key.section(QLatin1Char('/'), 0, 0));
+  });
+}
+
 void PlaceAt(QWidget& window, const QVariant& place) {
   if (!place.isValid()) return;  // the place it was made at
   KeepOuterGeometry(window, QRect(place.toPoint(), OuterGeometry(window).size()));
@@ -54,8 +66,11 @@ RememberedPlaces::RememberedPlaces(const QString& file)
 
 RememberedPlaces::RememberedPlaces(std::unique_ptr<QSettings> settings)
     : settings_(std::move(settings)) {
-  // What a damaged file yielded is not trusted, and it is written afresh.
-  if (settings_->status() == QSettings::FormatError) settings_->clear();
+  // What a damaged file yielded is not trusted, nor a file that is not the
+  // program's: it is written afresh.
+  if (settings_->status() == QSettings::FormatError || !OnlyTheProgramsKeys(*settings_)) {
+    settings_->clear();
+  }
 }
 
 RememberedPlaces::~RememberedPlaces() = default;

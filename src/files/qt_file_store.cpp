@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <filesystem>
 
 #include "files/regular_file.h"
 
@@ -82,9 +84,19 @@ Result<> QtFileStore::WriteFile(const std::string& path, std::string_view conten
 }
 
 Result<std::vector<std::string>> QtFileStore::List(const std::string& folder) {
-  const QDir dir(QString::fromStdString(folder));
+  const QString path = QString::fromStdString(folder);
   std::vector<std::string> names;
-  if (!dir.exists()) return names;
+  std::error_code error;
+  const auto status = std::filesystem::status(QFileInfo(path).filesystemFilePath(), error);
+  // Nothing there is nothing kept yet; a file, a link that leads nowhere or
+  // round in a loop, or a folder that cannot be read is a failure.
+  if (status.type() == std::filesystem::file_type::not_found && !QFileInfo(path).isSymLink()) {
+    return names;
+  }
+  if (error) return Failure{error.value(), error.message()};
+  if (!std::filesystem::is_directory(status)) return Failure{ENOTDIR, "It is not a folder"};
+  const QDir dir(path);
+  if (!dir.isReadable()) return Failure{EACCES, "Permission denied"};
   for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
     names.push_back(name.toStdString());
   }

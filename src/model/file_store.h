@@ -24,7 +24,8 @@ class FileStore {
   // Replaces the file with the content whole, or leaves it as it was.
   virtual Result<> Write(const std::string& path, std::string_view content) = 0;
 
-  // The names of the plain files in the folder; none when it does not exist.
+  // The names of the plain files in the folder; none when nothing is there,
+  // a failure when what is there is no folder that can be read.
   virtual Result<std::vector<std::string>> List(const std::string& folder) = 0;
   // Makes the folder and those above it that are missing.
   virtual Result<> MakeFolder(const std::string& folder) = 0;

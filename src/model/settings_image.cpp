@@ -133,4 +133,22 @@ void LimitTableIndexes(DspSettings& s) {
   }
 }
 
+void LimitEveryField(DspSettings& s) {
+  LimitTableIndexes(s);
+  for (int c = 0; c < kChannelCount; ++c) {
+    s.mute[c] = LimitIndex(s.mute[c], 1);
+    s.polarity[c] = LimitIndex(s.polarity[c], 1);
+    s.delaySteps[c] = LimitIndex(s.delaySteps[c],
+                                 IsOutputChannel(c) ? kMaxOutputDelaySteps : kMaxInputDelaySteps);
+  }
+  constexpr auto last = [](const auto& list) { return static_cast<int>(list.size()) - 1; };
+  for (int o = 0; o < kOutputCount; ++o) {
+    s.mixSource[o] = LimitIndex(s.mixSource[o], last(MixSourceNames));
+    s.limiterThreshold[o] = LimitIndex(s.limiterThreshold[o], kLimiterThresholdCount - 1);
+    s.limiterAttack[o] = LimitIndex(s.limiterAttack[o], kLimiterAttackCount - 1);
+    s.limiterRelease[o] = LimitIndex(s.limiterRelease[o], last(LimiterReleaseNames));
+    s.limiterRatio[o] = LimitIndex(s.limiterRatio[o], last(LimiterRatioNames));
+  }
+}
+
 }  // namespace korvel

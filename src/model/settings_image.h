@@ -47,4 +47,10 @@ std::optional<std::vector<std::uint8_t>> ImageBytes(std::string_view text);
 // are left as they are.
 void LimitTableIndexes(DspSettings& settings);
 
+// Pulls every field into what the processor takes: the table indexes as
+// above, the flags to 0..1, the list positions to their lists and the delay
+// to the channel's longest (a value above its range becomes its last). For
+// the program's own files, which hold more only when damaged or forged.
+void LimitEveryField(DspSettings& settings);
+
 }  // namespace korvel

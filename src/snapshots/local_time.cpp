@@ -22,6 +22,12 @@ std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t cou
   return value;
 }
 
+int DaysIn(int year, int month) {
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 std::string DateText(const LocalTime& t, char between) {
   return std::to_string(t.year) + "-" + TwoDigits(t.month) + "-" + TwoDigits(t.day) + between;
 }
@@ -52,6 +58,11 @@ std::optional<LocalTime> ParseFileStamp(std::string_view name) {
   const auto year = Digits(name, 0, 4), month = Digits(name, 5, 2), day = Digits(name, 8, 2);
   const auto hour = Digits(name, 11, 2), minute = Digits(name, 14, 2), second = Digits(name, 17, 2);
   if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
+  // A moment a clock can show (a leap second too), not digits in its places.
+  if (*month < 1 || *month > 12 || *day < 1 || *day > DaysIn(*year, *month) || *hour > 23 ||
+      *minute > 59 || *second > 60) {
+    return std::nullopt;
+  }
   return LocalTime{*year, *month, *day, *hour, *minute, *second};
 }
 

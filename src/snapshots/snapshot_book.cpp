@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <set>
 #include <utility>
 
 #include "model/settings_image.h"
@@ -13,8 +15,17 @@ namespace {
 
 constexpr std::string_view kExtension = ".txt";
 
-// A label as a file name can carry it on every system.
+// File systems take names of 255 bytes; the stamp and a " (2)" come beside.
+constexpr std::size_t kLongestFileLabel = 120;
+
+// A label as a file name can carry it on every system: safe characters,
+// shortened where it is long (never inside a UTF-8 character).
 std::string FileLabel(std::string_view label) {
+  if (label.size() > kLongestFileLabel) {
+    std::size_t end = kLongestFileLabel;
+    while (end > 0 && (static_cast<unsigned char>(label[end]) & 0xC0) == 0x80) --end;
+    label = label.substr(0, end);
+  }
   std::string name(label);
   for (char& c : name) {
     const auto u = static_cast<unsigned char>(c);
@@ -34,7 +45,7 @@ int SnapshotNumber(const Snapshot& snapshot) {
   const char* first = snapshot.label.data() + prefix.size();
   const char* last = snapshot.label.data() + snapshot.label.size();
   const auto [end, error] = std::from_chars(first, last, number);
-  return error == std::errc() && end == last ? number : 0;
+  return error == std::errc() && end == last && number > 0 ? number : 0;
 }
 
 }  // namespace
@@ -66,9 +77,11 @@ void SnapshotBook::Load() {
     const std::string image = JoinPresetLines(**content);
     DspSettings settings;
     if (ClassifyPresetText(image) != PresetFileKind::Single ||
-        !DecodeAndLimitSettingsImage(image, settings)) {
+        !DecodeSettingsImage(image, settings)) {
       continue;
     }
+    // A restore sends what it holds: nothing the processor does not take.
+    LimitEveryField(settings);
     std::string label =
         name.substr(kFileStampLength + 1, name.size() - kFileStampLength - 1 - kExtension.size());
     Snapshot snapshot{std::move(label), *taken, settings, name};
@@ -78,9 +91,15 @@ void SnapshotBook::Load() {
 }
 
 Result<> SnapshotBook::Take(const DspSettings& settings) {
-  int last = 0;
-  for (const Snapshot& snapshot : snapshots_) last = std::max(last, SnapshotNumber(snapshot));
-  return Add(settings, std::string(kSnapshotLabel) + " " + std::to_string(last + 1));
+  std::set<int> used;
+  for (const Snapshot& snapshot : snapshots_) used.insert(SnapshotNumber(snapshot));
+  // The one after the highest; past the top of the range, the lowest free.
+  int next = used.empty() ? 1 : *used.rbegin() + (*used.rbegin() < INT_MAX ? 1 : 0);
+  if (used.contains(next)) {
+    next = 1;
+    while (used.contains(next)) ++next;
+  }
+  return Add(settings, std::string(kSnapshotLabel) + " " + std::to_string(next));
 }
 
 Result<> SnapshotBook::TakeAutomatic(const DspSettings& settings, std::string label) {

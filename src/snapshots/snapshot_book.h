@@ -42,7 +42,7 @@ class SnapshotBook {
   SnapshotBook(FileStore& files, std::string folder, Now now = LocalTimeNow);
 
   // Reads what the folder keeps; files that hold no single preset are
-  // passed over.
+  // passed over, and every field is limited to what the processor takes.
   void Load();
 
   // The user's "Snapshot", under the next number. Taken even when its file

@@ -42,6 +42,16 @@ class RememberedPlacesTest : public ::testing::Test {
     return run;
   }
 
+  static QByteArray RandomBytes(int count) {
+    QByteArray bytes;
+    std::uint32_t state = 12345;
+    for (int i = 0; i < count; ++i) {
+      state = state * 1103515245 + 12345;
+      bytes.append(static_cast<char>(state >> 24));
+    }
+    return bytes;
+  }
+
   void Write(const QString& path, const QByteArray& content) {
     QFile out(path);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -142,6 +152,7 @@ TEST_F(RememberedPlacesTest, ADamagedFileIsIgnored) {
       "[measurements]\nOut1=@Point(1 2)\nIn1=" +
           QFile::encodeName(dir.path()) + "\n",
       QByteArray(100000, '\0'),
+      RandomBytes(4096),
   };
   for (const QByteArray& content : damaged) {
     Write(file, content);
@@ -157,6 +168,12 @@ TEST_F(RememberedPlacesTest, ADamagedFileIsIgnored) {
     QSettings written(file, QSettings::IniFormat);
     EXPECT_EQ(written.status(), QSettings::NoError);
     EXPECT_EQ(written.value("view/out4").toString(), "false");
+    for (const QString& key : written.allKeys()) {
+      const QString group = key.section('/', 0, 0);
+      EXPECT_TRUE(
+          QStringList({"windows", "view", "measurements", "fit", "folders"}).contains(group))
+          << "kept from the file before: " << key.toStdString();
+    }
   }
 }
 

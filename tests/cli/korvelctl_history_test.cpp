@@ -56,5 +56,21 @@ TEST_F(KorvelctlHistory, SaysSoWhenNothingIsKept) {
   EXPECT_NE(none.out.find("No settings kept yet"), std::string::npos) << none.out;
 }
 
+TEST_F(KorvelctlHistory, AHistoryThatCannotBeReadIsAnError) {
+  std::filesystem::create_directories(folder.parent_path());
+  std::ofstream(folder) << "a file where the folder goes";
+  const Outcome file = History();
+  EXPECT_EQ(file.exitCode, 1);
+  EXPECT_NE(file.err.find(folder.string()), std::string::npos) << file.err;
+  EXPECT_NE(file.err.find("not a folder"), std::string::npos) << file.err;
+  EXPECT_EQ(file.out, "");
+
+  std::filesystem::remove(folder);
+  std::filesystem::create_directory_symlink(folder, folder);
+  const Outcome loop = History();
+  EXPECT_EQ(loop.exitCode, 1);
+  EXPECT_NE(loop.err.find("Too many levels of symbolic links"), std::string::npos) << loop.err;
+}
+
 }  // namespace
 }  // namespace korvel

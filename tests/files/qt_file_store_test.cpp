@@ -278,5 +278,29 @@ TEST_F(QtFileStoreTest, MakesListsAndEmptiesAFolder) {
   EXPECT_FALSE(store.MakeFolder((dir / "file" / "below").string()));
 }
 
+// A folder that is there but cannot be listed is a failure, not "none".
+TEST_F(QtFileStoreTest, AFolderThatCannotBeListedIsAFailureInWords) {
+  Put(dir / "a file", "x");
+  fs::create_directory_symlink(dir / "loop", dir / "loop");
+  fs::create_directory(dir / "shut");
+  fs::permissions(dir / "shut", fs::perms::none);
+  const struct {
+    const char* name;
+    std::string expected;
+  } cases[] = {{"a file", "not a folder"},
+               {"loop", "Too many levels of symbolic links"},
+               {"shut", geteuid() == 0 ? "" : "Permission denied"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto listed = store.List((dir / c.name).string());
+    if (c.expected.empty()) continue;  // root lists any folder
+    ASSERT_FALSE(listed);
+    EXPECT_NE(listed.failure().reason.find(c.expected), std::string::npos)
+        << listed.failure().reason;
+  }
+  fs::permissions(dir / "shut", fs::perms::owner_all);
+  EXPECT_TRUE(store.List((dir / "missing").string())->empty()) << "not there: none";
+}
+
 }  // namespace
 }  // namespace korvel

@@ -76,7 +76,15 @@ TEST(ConnectHistoryNames, OnlyStampedTextFiles) {
                                                  {"2026-12-25 14-02-11.txt", false},
                                                  {"2026-12-25_14-02-11.bak", false},
                                                  {"x026-12-25_14-02-11.txt", false},
-                                                 {"notes.txt", false}}) {
+                                                 {"notes.txt", false},
+                                                 // Only moments a clock can show.
+                                                 {"2099-13-45_99-99-99.txt", false},
+                                                 {"2026-00-10_10-00-00.txt", false},
+                                                 {"2026-04-31_10-00-00.txt", false},
+                                                 {"2027-02-29_10-00-00.txt", false},
+                                                 {"2028-02-29_23-59-60.txt", true},
+                                                 {"2026-12-25_24-00-00.txt", false},
+                                                 {"2026-12-25_10-60-00.txt", false}}) {
     EXPECT_EQ(IsConnectHistoryName(name), taken) << name;
   }
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/settings_image.h"
+#include "model/value_lists.h"
+#include "model/value_tables.h"
 #include "presets/preset_file.h"
 #include "support/memory_file_store.h"
 
@@ -142,6 +144,68 @@ TEST_F(SnapshotBookTest, LoadPassesOverFilesThatHoldNoSinglePreset) {
   book.Load();
   ASSERT_EQ(book.newestFirst().size(), 1u);
   EXPECT_EQ(book.newestFirst()[0].label, "Good");
+}
+
+// Every byte of the payload at its maximum: what is restored and sent is
+// only what the processor takes.
+TEST_F(SnapshotBookTest, AFileBeyondEveryRangeIsReadLimited) {
+  std::string image = EncodeSettingsImage({});
+  image.replace(2 * kImagePayloadOffset, 2 * kImagePayloadBytes, 2 * kImagePayloadBytes, 'F');
+  files.files[std::string(kFolder) + "/2026-12-25_14-06-00 Snapshot 1.txt"] =
+      FormatPresetFile({image});
+  book.Load();
+  ASSERT_EQ(book.newestFirst().size(), 1u);
+  const DspSettings& s = book.newestFirst()[0].settings;
+  for (int c = 0; c < kChannelCount; ++c) {
+    EXPECT_EQ(s.mute[c], 1);
+    EXPECT_EQ(s.polarity[c], 1);
+    EXPECT_EQ(s.delaySteps[c], IsOutputChannel(c) ? kMaxOutputDelaySteps : kMaxInputDelaySteps);
+    EXPECT_EQ(s.gainIndex[c], kLastChannelGain);
+    EXPECT_EQ(s.lpfType[c], kLastCrossoverType);
+  }
+  for (int o = 0; o < kOutputCount; ++o) {
+    EXPECT_EQ(s.mixSource[o], kRoutedFromBoth);
+    EXPECT_EQ(s.limiterThreshold[o], kLimiterThresholdCount - 1);
+    EXPECT_EQ(s.limiterAttack[o], kLimiterAttackCount - 1);
+    EXPECT_EQ(s.limiterRelease[o], static_cast<int>(LimiterReleaseNames.size()) - 1);
+    EXPECT_EQ(s.limiterRatio[o], static_cast<int>(LimiterRatioNames.size()) - 1);
+  }
+  EXPECT_EQ(s.bandQIndex[47], kLastQ);
+  EXPECT_EQ(s.bandShelfGainIndex[0], kLastEqGain);
+}
+
+TEST_F(SnapshotBookTest, ANumberAtTheTopOfTheRangeLeavesTheNextFree) {
+  for (const char* name :
+       {"2026-12-25_14-06-00 Snapshot 2147483647.txt", "2026-12-25_14-06-01 Snapshot 1.txt"}) {
+    files.files[std::string(kFolder) + "/" + name] = FormatPresetFile({EncodeSettingsImage({})});
+  }
+  book.Load();
+  ASSERT_TRUE(book.Take(Settings(3)));
+  EXPECT_EQ(book.newestFirst().front().label, "Snapshot 2");
+}
+
+// A file system takes names of 255 bytes: a long label is shortened in the
+// file's name, never inside a character, and kept whole in the list.
+TEST_F(SnapshotBookTest, ALongLabelIsShortenedInItsFileName) {
+  std::string accents;
+  for (int i = 0; i < 200; ++i) accents += "\xC3\xA9";
+  // The accents fall on either side of any byte the name is cut at.
+  for (const std::string& name : {std::string(236, 'n'), accents, "x" + accents}) {
+    SCOPED_TRACE(name.substr(0, 3));
+    Tick();
+    ASSERT_TRUE(book.TakeAutomatic(Settings(static_cast<int>(name.size()) % 200),
+                                   "Before load " + name + ".txt"));
+    const Snapshot& taken = book.newestFirst().front();
+    EXPECT_EQ(taken.label, "Before load " + name + ".txt");
+    EXPECT_LE(taken.file.size(), 160u);
+    EXPECT_TRUE(taken.file.ends_with(".txt"));
+    ASSERT_TRUE(files.files.contains(std::string(kFolder) + "/" + taken.file));
+    for (std::size_t i = 0; i < taken.file.size(); ++i) {
+      const bool lead = taken.file[i] == '\xC3', trail = taken.file[i] == '\xA9';
+      EXPECT_TRUE(!lead || taken.file[i + 1] == '\xA9') << "cut inside a character";
+      EXPECT_TRUE(!trail || taken.file[i - 1] == '\xC3') << "cut inside a character";
+    }
+  }
 }
 
 }  // namespace

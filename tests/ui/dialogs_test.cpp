@@ -4,8 +4,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
 
@@ -31,6 +34,37 @@ TEST(QtDialogsTest, MessageShowsTheTextExactlyWithOk) {
   });
   dialogs.ShowMessage("overtime\xEF\xBC\x8Ctry again.");  // the full-width comma U+FF0C
   EXPECT_EQ(text, QStringLiteral("overtime") + QChar(0xFF0C) + QStringLiteral("try again."));
+}
+
+// An import report of fifty filters: a box that fits the screen, its text
+// scrolling in it, its OK button on screen.
+TEST(QtDialogsTest, AMessageTallerThanTheScreenScrollsInABoxThatFits) {
+  QtDialogs dialogs;
+  std::string text = "Imported 50 filters:";
+  for (int n = 1; n <= 50; ++n)
+    text += "\nFilter " + std::to_string(n) + ": PK Fc 1000 Hz Gain -3.0 dB Q 1.41";
+  QString shown;
+  QRect box, screen;
+  bool okVisible = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dialog->findChild<QPlainTextEdit*>();
+    ASSERT_NE(view, nullptr);
+    shown = view->toPlainText();
+    EXPECT_TRUE(view->isReadOnly());
+    box = dialog->frameGeometry();
+    screen = dialog->screen()->availableGeometry();
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    okVisible = ok->isVisible() && screen.contains(QRect(ok->mapToGlobal(QPoint()), ok->size()));
+    ok->click();
+  });
+  dialogs.ShowMessage(text);
+  EXPECT_EQ(shown.toStdString(), text);
+  EXPECT_LE(box.height(), screen.height());
+  EXPECT_TRUE(okVisible);
 }
 
 TEST(QtDialogsTest, QuestionIsAWarningWithNoTheDefault) {

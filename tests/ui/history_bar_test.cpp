@@ -156,6 +156,24 @@ TEST_F(HistoryBarTest, AfterACommitCtrlZUndoesTheValueNotJustTheText) {
   EXPECT_EQ(field.text(), committed);
 }
 
+// A file name of 200 characters: its item is cut in the middle, its time
+// kept, the whole name in its tooltip; the popup stays a list's width.
+TEST_F(HistoryBarTest, ALongSnapshotNameIsElidedInTheList) {
+  const std::string name = "Before load " + std::string(200, 'x') + ".txt";
+  session.SetGain(0, 150);
+  ASSERT_TRUE(snapshots.TakeAutomatic(settings, name));
+  const QString item = List().itemText(1);
+  EXPECT_TRUE(item.startsWith("Before load xxx")) << item.toStdString();
+  EXPECT_TRUE(item.contains(QChar(0x2026))) << item.toStdString();
+  EXPECT_TRUE(item.endsWith(QString::fromStdString(
+      SnapshotListText(snapshots.newestFirst().front(), LocalTimeNow()).substr(name.size()))))
+      << item.toStdString();
+  EXPECT_LE(List().fontMetrics().horizontalAdvance(item), 400);
+  EXPECT_EQ(List().itemData(1, Qt::ToolTipRole).toString().size(),
+            static_cast<qsizetype>(
+                SnapshotListText(snapshots.newestFirst().front(), LocalTimeNow()).size()));
+}
+
 TEST_F(HistoryBarTest, ASnapshotIsDrawnBeneathTheLiveCurvesAndRestoredAsOneStep) {
   ASSERT_TRUE(ConnectToProcessor());
   EXPECT_EQ(List().count(), 2) << "(none) and the settings at the connect";

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,11 @@ int History(const Arguments& args) {
   const CommandLine line = ParseCommandLine("history", args, {}, {}, {"--json"});
   QtFileStore files;
   const ConnectHistory history(files, ProgramDataFolder() + "/history");
-  const std::vector<std::string> names = ValueOrThrow(history.Files());
+  const auto listed = history.Files();
+  if (!listed) {
+    throw std::runtime_error("cannot read " + history.folder() + ": " + listed.failure().reason);
+  }
+  const std::vector<std::string>& names = *listed;
   std::vector<Kept> kept;
   for (const std::string& name : names) kept.push_back(Read(history, name));
 

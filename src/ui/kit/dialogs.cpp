@@ -1,11 +1,17 @@
 #include "ui/kit/dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QWindow>
+#include <climits>
 
 #include "ui/kit/latin1_text.h"
 #include "ui/kit/translation.h"
@@ -65,10 +71,49 @@ int ExecOverAskingWindow(QDialog& dialog) {
   return dialog.exec();
 }
 
+// The screen a box over the asking window opens on, less the panels.
+QRect AvailableScreen() {
+  const QWidget* window = AskingWindow();
+  const QScreen* screen = window != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+constexpr int kLongMessageWidth = 560;
+
+// A message box grows with its text: past half the screen's height its OK
+// button would soon fall off it.
+bool TallerThanFits(const QString& text) {
+  const QRect needed =
+      QFontMetrics(QApplication::font())
+          .boundingRect(QRect(0, 0, kLongMessageWidth, INT_MAX), Qt::TextWordWrap, text);
+  return needed.height() > AvailableScreen().height() / 2;
+}
+
+// The same message in a box of at most two thirds of the screen, its text
+// scrolling above the OK button.
+void ShowScrolling(const QString& text) {
+  QDialog box;
+  box.setWindowTitle(Tr(kMessageTitle));
+  auto* layout = new QVBoxLayout(&box);
+  auto* view = new QPlainTextEdit(text, &box);
+  view->setReadOnly(true);
+  layout->addWidget(view);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+  layout->addWidget(buttons);
+  box.resize(kLongMessageWidth, AvailableScreen().height() * 2 / 3);
+  ExecOverAskingWindow(box);
+}
+
 }  // namespace
 
 void QtDialogs::ShowMessage(std::string_view text) {
-  QMessageBox box(QMessageBox::NoIcon, Tr(kMessageTitle), Utf8Text(text), QMessageBox::Ok);
+  const QString shown = Utf8Text(text);
+  if (TallerThanFits(shown)) {
+    ShowScrolling(shown);
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, Tr(kMessageTitle), shown, QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   ExecOverAskingWindow(box);
 }

@@ -41,6 +41,8 @@ constexpr ControlSpec kControls[] = {
      ControlStyle::ActionButton},
 };
 
+constexpr int kLongestItem = 400;  // pixels
+
 void OnClick(QFrame& panel, std::string_view name, std::function<void()>& handler) {
   QObject::connect(&Control<QPushButton>(panel, name), &QPushButton::clicked, &panel, [&handler] {
     if (handler) handler();
@@ -100,8 +102,13 @@ void HistoryBar::SetSnapshotItems(const std::vector<std::string>& items, int cho
   for (std::size_t i = 0; i < items.size(); ++i) list.addItem({});
   // The first item, "(none)", is the windows' own; the others name snapshots.
   KeepShown(list, "items", [&list, items] {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      list.setItemText(static_cast<int>(i), i == 0 ? Tr(items[i]) : SnapshotName(items[i]));
+    list.setItemText(0, Tr(items[0]));
+    for (int i = 1; i < static_cast<int>(items.size()); ++i) {
+      // A long file name is cut in its middle, keeping its time; the whole
+      // name is the item's tooltip.
+      const QString name = SnapshotName(items[i]);
+      list.setItemText(i, list.fontMetrics().elidedText(name, Qt::ElideMiddle, kLongestItem));
+      list.setItemData(i, name, Qt::ToolTipRole);
     }
   });
   list.setCurrentIndex(chosenItem);

@@ -19,9 +19,7 @@
 #include "model/printable_text.h"
 #include "model/program_version.h"
 #include "serial/port_choice.h"
-#ifdef KORVEL_SERVER
 #include "server/serve_options.h"
-#endif
 #include "ui/kit/dialogs.h"
 #include "ui/kit/languages.h"
 #include "ui/main_window/main_window.h"
@@ -41,12 +39,10 @@ void PrintHelp() {
       "                   windows' Language list, or the desktop's own)\n"
       "      --port NAME  connect to the serial port NAME (as korvelctl --port does),\n"
       "                   tcp://HOST:PORT for one served on the network (ser2net)\n"
-#ifdef KORVEL_SERVER
       "      --serve ADDR:PORT  serve the HTTP API and the phone page of korvel-server\n"
       "                   over this session (127.0.0.1:8080; any other address\n"
       "                   needs --token-file F, and --read-token-file F adds a\n"
       "                   token that may only watch)\n"
-#endif
       "      --verbose    print the log of the link on standard error: each frame\n"
       "                   sent (>) and received (<) in hexadecimal, the port opened\n"
       "                   and closed, each time-out and what it ended, the USB\n"
@@ -90,15 +86,11 @@ int UsageFailure(const std::string& reason) {
 // as --opt=VALUE).
 struct ProgramOptions {
   std::optional<std::string> language;
-#ifdef KORVEL_SERVER
   std::optional<ServeOptions> serve;
-#endif
 };
 std::optional<int> TakeArguments(const QStringList& arguments, ProgramOptions& taken) {
-#ifdef KORVEL_SERVER
   ServeOptions serve;
   bool serving = false;
-#endif
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     QString word = arguments[i];
     if (word == QLatin1String("--verbose")) continue;
@@ -107,13 +99,8 @@ std::optional<int> TakeArguments(const QStringList& arguments, ProgramOptions& t
       value = word.mid(equals + 1);
       word = word.left(equals);
     }
-#ifdef KORVEL_SERVER
-    const bool serveOption =
-        word == u"--serve" || word == u"--token-file" || word == u"--read-token-file";
-#else
-    const bool serveOption = false;  // this build has no API to serve
-#endif
-    if (word != u"--port" && word != u"--language" && !serveOption) {
+    if (word != u"--port" && word != u"--language" && word != u"--serve" &&
+        word != u"--token-file" && word != u"--read-token-file") {
       return UsageFailure("unrecognized option '" + PrintableText(word.toStdString()) + "'");
     }
     if (!value) {
@@ -131,7 +118,6 @@ std::optional<int> TakeArguments(const QStringList& arguments, ProgramOptions& t
                             "'; en, de, fr, es, pt_BR, zh_CN and ja are shipped");
       }
       taken.language = std::string(*shipped);
-#ifdef KORVEL_SERVER
     } else if (word == u"--serve") {
       serving = true;
       serve.listen = given;
@@ -139,17 +125,14 @@ std::optional<int> TakeArguments(const QStringList& arguments, ProgramOptions& t
       serve.tokenFile = given;
     } else if (word == u"--read-token-file") {
       serve.readTokenFile = given;
-#endif
     } else if (const auto listed = ListOnlyPort(given); !listed) {
       return UsageFailure("--port: " + listed.failure().reason);
     }
   }
-#ifdef KORVEL_SERVER
   if (!serving && (!serve.tokenFile.empty() || !serve.readTokenFile.empty())) {
     return UsageFailure("--token-file and --read-token-file go with --serve");
   }
   if (serving) taken.serve = serve;
-#endif
   return std::nullopt;
 }
 
@@ -183,13 +166,8 @@ void ShowHeldMessages() {
   held.clear();
 }
 
-#ifdef KORVEL_SERVER
-using ServeChoice = std::optional<ServeSetup>;
-#else
-struct ServeChoice {};               // this build serves nothing
-#endif
-
-int Run(QApplication& app, const std::optional<std::string>& language, ServeChoice serve) {
+int Run(QApplication& app, const std::optional<std::string>& language,
+        std::optional<ServeSetup> serve) {
   QApplication::setDesktopFileName(QString::fromLatin1(kProgram));
 
   RememberedPlaces places;
@@ -201,11 +179,9 @@ int Run(QApplication& app, const std::optional<std::string>& language, ServeChoi
   dialogs.UseFolders(places);
   Program program(dialogs, &places);
   program.windows().StartWithLanguage(kept, shown);
-#ifdef KORVEL_SERVER
-  if (serve) program.ServeApi(std::move(*serve));
-#else
-  (void)serve;
-#endif
+  if (serve && !program.ServeApi(std::move(*serve))) {
+    return UsageFailure("--serve: this build of the program has no server");
+  }
   // Closed before it was ever painted: the user has already ended the program.
   if (!program.Start()) return 0;
   return app.exec();
@@ -227,14 +203,12 @@ int main(int argc, char** argv) {
       korvel::kProgramVersion.data(), static_cast<qsizetype>(korvel::kProgramVersion.size())));
   korvel::ProgramOptions options;
   if (const auto status = korvel::TakeArguments(app.arguments(), options)) return *status;
-  korvel::ServeChoice setup;
-#ifdef KORVEL_SERVER
+  std::optional<korvel::ServeSetup> setup;
   if (options.serve) {
     auto prepared = korvel::PrepareServe(*options.serve);
     if (!prepared) return korvel::UsageFailure(prepared.failure().reason);
     setup = std::move(*prepared);
   }
-#endif
   if (app.arguments().contains(QLatin1String("--verbose"))) korvel::PrintLogOnStandardError();
   return korvel::Run(app, options.language, std::move(setup));
 }

@@ -34,7 +34,7 @@ Program::~Program() {
 
 bool Program::Start() {
   if (!ShowUntilFirstPaint(windows_.main())) return false;
-#ifdef KORVEL_SERVER
+#ifdef KORVEL_SERVE_API
   if (serve_) apiDevice_.emplace(editor_, clock_, &presenter_, &presenter_);
   LinkEvents& events = apiDevice_ ? static_cast<LinkEvents&>(*apiDevice_) : presenter_;
   Prompts& prompts = apiDevice_ ? static_cast<Prompts&>(*apiDevice_) : presenter_;
@@ -67,13 +67,18 @@ bool Program::Start() {
   windows_.AttachFiles(core_->files());
   if (places_ != nullptr) places_->RestoreEditorWindow(windows_);
   core_->link().Start();
-#ifdef KORVEL_SERVER
+#ifdef KORVEL_SERVE_API
   if (serve_) StartApi();
 #endif
   return true;
 }
 
-#ifdef KORVEL_SERVER
+#ifdef KORVEL_SERVE_API
+bool Program::ServeApi(ServeSetup setup) {
+  serve_ = std::move(setup);
+  return true;
+}
+
 void Program::StartApi() {
   apiDevice_->Attach(core_->link().controller(), core_->presets());
   apiResources_.emplace();
@@ -87,6 +92,10 @@ void Program::StartApi() {
   std::fprintf(stderr, "korvel-controller: serving on http://%s:%u\n",
                serve_->address.toString().toStdString().c_str(), api_->port());
 }
+#endif
+
+#ifndef KORVEL_SERVE_API
+bool Program::ServeApi(ServeSetup) { return false; }
 #endif
 
 }  // namespace korvel

@@ -9,10 +9,10 @@
 #include "controller/change_sender.h"
 #include "editing/editing_session.h"
 #include "model/dsp_settings.h"
-#ifdef KORVEL_SERVER
+#include "server/serve_options.h"
+#ifdef KORVEL_SERVE_API
 #include "server/api_server.h"
 #include "server/qt_api_resources.h"
-#include "server/serve_options.h"
 #include "server/session_device.h"
 #endif
 #include "snapshots/connect_history.h"
@@ -50,10 +50,9 @@ class Program {
   // was closed before its first paint.
   bool Start();
 
-#ifdef KORVEL_SERVER
-  // --serve: the API over the session the windows show, once started.
-  void ServeApi(ServeSetup setup) { serve_ = std::move(setup); }
-#endif
+  // --serve: the API over the session the windows show, once started;
+  // false in a build without the server.
+  bool ServeApi(ServeSetup setup);
 
   const DspSettings& settings() const { return settings_; }
   SettingsEditor& editor() { return editor_; }
@@ -61,7 +60,7 @@ class Program {
   LinkStack& link() { return core_->link(); }
 
  private:
-#ifdef KORVEL_SERVER
+#ifdef KORVEL_SERVE_API
   void StartApi();
 #endif
 
@@ -83,9 +82,9 @@ class Program {
   std::optional<SettingsKeeper> keeper_;
   std::optional<ChangeSender> sender_;
   std::optional<Closing> closing_;
-#ifdef KORVEL_SERVER
   // The API, when served: its processor is the link's events and prompts
   // before the windows', so it is made before the core.
+#ifdef KORVEL_SERVE_API
   std::optional<ServeSetup> serve_;
   std::optional<SessionDevice> apiDevice_;
   std::optional<QtApiResources> apiResources_;

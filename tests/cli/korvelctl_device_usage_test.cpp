@@ -52,12 +52,14 @@ TEST_F(Korvelctl, DeviceCommandsRefuseWrongWordsWithoutConnecting) {
   // Only printable ASCII counts; blanks around a name of 19 are trimmed.
   const Outcome trimmed = RunShell(noPort + KORVELCTL + " store 3 '  nineteen characters  '");
   EXPECT_EQ(trimmed.exitCode, 3) << trimmed.err;
-  EXPECT_EQ(trimmed.err, "korvelctl: No port or in use.\ntried " + (dir / "none").string() + "\n");
+  EXPECT_EQ(trimmed.err,
+            "korvelctl: No port or in use.\ntried " + (dir / "none").string() + ": no such port\n");
   // A name may start with '-' or be "--help": after "--" every word is an operand.
   for (const char* name : {"'-6 dB cut'", "--help"}) {
     const Outcome dashed = RunShell(noPort + KORVELCTL + " store 3 -- " + name);
     EXPECT_EQ(dashed.exitCode, 3) << name << ": " << dashed.err;
-    EXPECT_EQ(dashed.err, "korvelctl: No port or in use.\ntried " + (dir / "none").string() + "\n");
+    EXPECT_EQ(dashed.err, "korvelctl: No port or in use.\ntried " + (dir / "none").string() +
+                              ": no such port\n");
   }
 }
 

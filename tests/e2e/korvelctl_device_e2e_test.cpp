@@ -345,7 +345,8 @@ TEST_F(KorvelctlOnProcessor, FailuresAreToldInTheProgramsWords) {
   pty_ = QString::fromStdString(Path("no-such-port"));
   run = Korvelctl({"status"});
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_EQ(run.err, "korvelctl: No port or in use.\ntried " + pty_.toStdString() + "\n");
+  EXPECT_EQ(run.err,
+            "korvelctl: No port or in use.\ntried " + pty_.toStdString() + ": no such port\n");
 
   pty_ = pty;
   TellSimulator("silent", "silent");
@@ -387,6 +388,31 @@ TEST_F(KorvelctlOnProcessor, APortThatVanishesEndsAnExchangeAtOnce) {
   EXPECT_EQ(korvelctl.exitCode(), 3);
   EXPECT_TRUE(err.endsWith("\nkorvelctl: interrupt.\n")) << err.toStdString();
   EXPECT_FALSE(err.contains("100 %")) << "the slots left were not written: " << err.toStdString();
+}
+
+// --keep-going goes on past a failed line, not past a link that is gone:
+// the lost port is told once, for the line it ended.
+TEST_F(KorvelctlOnProcessor, ApplyKeepsGoingOnlyWhileThePortIsThere) {
+  StartSimulator();
+  std::vector<std::string> records(kGroupRecords, EncodeSettingsImage(DspSettings()));
+  WriteFile(Path("group.txt"), FormatPresetFile(records));
+  WriteFile(Path("script"), "push --group " + Path("group.txt") + "\nset out1 gain 2\nstatus\n");
+  QProcess korvelctl;
+  korvelctl.setReadChannel(QProcess::StandardError);
+  korvelctl.start(KORVELCTL_PATH, {"apply", "--keep-going", "--port", pty_,
+                                   QString::fromStdString(Path("script"))});
+  QByteArray err;
+  while (!err.contains("push --group: 10 %")) {
+    ASSERT_TRUE(korvelctl.waitForReadyRead(10000)) << err.toStdString();
+    err += korvelctl.readAllStandardError();
+  }
+  sim_.kill();
+  ASSERT_TRUE(korvelctl.waitForFinished(30000));
+  err += korvelctl.readAllStandardError();
+  EXPECT_EQ(korvelctl.exitCode(), 3);
+  EXPECT_TRUE(err.endsWith("%\nkorvelctl: line 1: interrupt.\n")) << err.toStdString();
+  EXPECT_EQ(err.count("interrupt."), 1) << err.toStdString();
+  EXPECT_EQ(korvelctl.readAllStandardOutput(), "");
 }
 
 TEST_F(KorvelctlOnProcessor, ADamagedFileSendsNothing) {

@@ -160,7 +160,8 @@ TEST_F(NetworkPort, APortNothingListensOnIsNoPortAtOnce) {
   const Outcome run = Korvelctl({"status", "--port", nowhere});
   EXPECT_LT(timer.elapsed(), 3000);
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_EQ(run.err, "korvelctl: No port or in use.\ntried " + nowhere.toStdString() + "\n");
+  EXPECT_EQ(run.err, "korvelctl: No port or in use.\ntried " + nowhere.toStdString() +
+                         ": Connection refused\n");
 
   const Outcome malformed = Korvelctl({"status", "--port", "tcp://127.0.0.1"});
   EXPECT_EQ(malformed.exitCode, 2) << malformed.err;

@@ -112,6 +112,7 @@ TEST_F(FitThroughTheWindows, CancelLeavesEverythingAndTheChoicesStay) {
   dialogs.fileName = "/m/woofer.frd";
   QTest::mouseClick(&In<QPushButton>(box, "FitAddPosition"), Qt::LeftButton);
   EXPECT_EQ(In<QLabel>(box, "FitPositions").toolTip(), "room.txt, woofer.frd");
+  EXPECT_TRUE(In<QPushButton>(box, "FitClearPositions").isEnabled());
   Fit(box);
   EXPECT_TRUE(In<QLabel>(box, "FitResult").text().startsWith("Error ")) << "two positions";
   QTest::mouseClick(&In<QPushButton>(box, "FitCancel"), Qt::LeftButton);
@@ -128,6 +129,9 @@ TEST_F(FitThroughTheWindows, CancelLeavesEverythingAndTheChoicesStay) {
   QTest::keyClick(&windows.editor(), Qt::Key_F, Qt::ControlModifier);
   EXPECT_EQ(In<QLineEdit>(box, "FitMaxBoost").text(), "3");
   EXPECT_FALSE(In<QCheckBox>(box, "FitBand8").isChecked());
+  QTest::mouseClick(&In<QPushButton>(box, "FitClearPositions"), Qt::LeftButton);
+  EXPECT_EQ(In<QLabel>(box, "FitPositions").toolTip(), "room.txt");
+  EXPECT_TRUE(windows.editor().fitChoices(kOut2).positions.empty());
   windows.editor().hide();
   EXPECT_FALSE(box.isVisible()) << "the box goes with the editor window";
 }

@@ -75,7 +75,7 @@ class ScriptRun {
       line = step.line;
       if (!Attempt(line, [&] { RunStep(step); })) break;
     }
-    if (!session_.link().linkReady()) return status_;
+    if (!session_.LinkUp()) return status_;
     if (Attempt(line, [&] { SendEdits(); })) Attempt(line, [&] { session_.Finish(); });
     return status_;
   }
@@ -135,8 +135,8 @@ class ScriptRun {
       const int at = failedEdit.value_or(line);
       PrintError("line " + std::to_string(at) + ": " + failure.what());
       if (status_ == 0) status_ = failure.exitStatus;
-      // Nothing more can be sent once the link is down.
-      return keepGoing_ && session_.link().linkReady();
+      // Nothing more can be sent once the link is down, the port gone too.
+      return keepGoing_ && session_.LinkUp();
     }
   }
 

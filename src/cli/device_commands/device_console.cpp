@@ -14,8 +14,8 @@ void DeviceConsole::Fail(ConsoleFailure failure) {
   if (!failure_) failure_ = std::move(failure);
 }
 
-void DeviceConsole::PortNotOpened(std::string_view, std::string_view) {
-  Fail({std::string(EnglishText(WindowText::NoPort)), linkExit_, true});
+void DeviceConsole::PortNotOpened(std::string_view, std::string_view reason) {
+  Fail({std::string(EnglishText(WindowText::NoPort)), linkExit_, true, std::string(reason)});
 }
 
 void DeviceConsole::LinkLost(LinkLoss why) {

@@ -16,6 +16,7 @@ struct ConsoleFailure {
   std::string message;
   int exitStatus;
   bool portNotOpened = false;  // the connect found no port to open
+  std::string reason = {};     // and why the port it tried did not open
 };
 
 // What korvelctl's device commands make of the link's events and stand in

@@ -182,7 +182,9 @@ void DeviceSession::TakeFailure() {
   auto failure = console_.TakeFailure();
   if (!failure) return;
   if (failure->portNotOpened) {
-    failure->message += "\n" + PrintableText(PortTried(options_, link().ports()));
+    std::string tried = PortTried(options_, link().ports());
+    if (!failure->reason.empty()) tried += ": " + failure->reason;
+    failure->message += "\n" + PrintableText(tried);
   }
   throw DeviceFailure(failure->message, failure->exitStatus);
 }

@@ -76,6 +76,9 @@ class DeviceSession {
   // turn: DeviceFailure when the link ends first.
   void AwaitSent(const std::function<void()>& step = [] {});
 
+  // The link is up and its port still there.
+  bool LinkUp() { return link().linkReady() && !SerialPortLost(); }
+
   // The end of a command: waits for the processor to answer once more
   // after what was sent (the poll resumes after every exchange), then
   // disconnects as the button does.

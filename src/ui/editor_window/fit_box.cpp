@@ -31,12 +31,12 @@ namespace korvel {
 namespace {
 
 constexpr FileDialog kMeasurementDialog{{}, "Measurement files"};
-constexpr QSize kBoxSize{300, 288};
+constexpr QSize kBoxSize{320, 288};
 // A fit that takes longer than this says it is working.
 constexpr int kWorkingSignMs = 100;
-constexpr int kBandBoxX = 84, kBandBoxStep = 26;
+constexpr int kBandBoxX = 84, kBandBoxStep = 28;
 
-constexpr std::array<ControlSpec, 19> kControls = {{
+constexpr std::array<ControlSpec, 20> kControls = {{
     {"FitTargetCaption",
      ControlKind::Label,
      {10, 12, 70, 17},
@@ -44,7 +44,7 @@ constexpr std::array<ControlSpec, 19> kControls = {{
      ControlStyle::PageCaption},
     {"FitTarget",
      ControlKind::List,
-     {84, 10, 206, 22},
+     {84, 10, 226, 22},
      {},
      ControlStyle::Field,
      QT_TRANSLATE_NOOP("Korvel", "Target")},
@@ -102,12 +102,17 @@ constexpr std::array<ControlSpec, 19> kControls = {{
      {10, 158, 70, 17},
      QT_TRANSLATE_NOOP("Korvel", "Positions"),
      ControlStyle::PageCaption},
-    {"FitPositions", ControlKind::Label, {84, 158, 206, 17}, {}, ControlStyle::PageCaption},
+    {"FitPositions", ControlKind::Label, {84, 158, 226, 17}, {}, ControlStyle::PageCaption},
     {"FitAddPosition", ControlKind::Button, {84, 178, 110, 23}, {}, ControlStyle::Field},
-    {"FitResult", ControlKind::Label, {10, 210, 280, 36}, {}, ControlStyle::PageCaption},
+    {"FitClearPositions",
+     ControlKind::Button,
+     {198, 178, 60, 23},
+     QT_TRANSLATE_NOOP("Korvel", "Clear"),
+     ControlStyle::Field},
+    {"FitResult", ControlKind::Label, {10, 210, 300, 36}, {}, ControlStyle::PageCaption},
     {"FitRun", ControlKind::Button, {10, 256, 80, 23}, {}, ControlStyle::Field},
-    {"FitApply", ControlKind::Button, {110, 256, 80, 23}, {}, ControlStyle::Field},
-    {"FitCancel", ControlKind::Button, {210, 256, 80, 23}, {}, ControlStyle::Field},
+    {"FitApply", ControlKind::Button, {120, 256, 80, 23}, {}, ControlStyle::Field},
+    {"FitCancel", ControlKind::Button, {230, 256, 80, 23}, {}, ControlStyle::Field},
 }};
 
 std::string FileName(const std::string& path) {
@@ -155,7 +160,8 @@ void FitBox::CreateControls() {
   for (int band = 0; band < kBandsPerChannel; ++band) {
     const std::string number = std::to_string(band + 1);
     bands_[band] = CreateControl<QCheckBox>(
-        *this, {{}, ControlKind::CheckBox, {kBandBoxX + kBandBoxStep * band, 100, 26, 20}});
+        *this,
+        {{}, ControlKind::CheckBox, {kBandBoxX + kBandBoxStep * band, 100, kBandBoxStep, 20}});
     bands_[band]->setObjectName(QString::fromStdString("FitBand" + number));
     bands_[band]->setText(QString::fromStdString(number));
     SetLiveText(*bands_[band], TextRole::AccessibleName,
@@ -186,6 +192,15 @@ void FitBox::CreateControls() {
     if (files_ != nullptr) TakeChoices(), ShowChoices();
   });
   connect(&addPosition, &QPushButton::clicked, this, [this] { AddPosition(); });
+  auto& clearPositions = Control<QPushButton>(*this, "FitClearPositions");
+  SetTranslated(clearPositions, TextRole::ToolTip,
+                QT_TRANSLATE_NOOP("Korvel", "Fit the channel's own measurement alone again"));
+  clearPositions.setStyleSheet(
+      QStringLiteral("QPushButton:disabled { color: rgb(128, 128, 128); }"));
+  connect(&clearPositions, &QPushButton::clicked, this, [this] {
+    choices_.positions.clear();
+    ShowPositions();
+  });
   connect(fitButton_, &QPushButton::clicked, this, [this] { StartFit(); });
   connect(applyButton_, &QPushButton::clicked, this, [this] { Apply(); });
   connect(&cancel, &QPushButton::clicked, this, [this] { hide(); });
@@ -271,6 +286,7 @@ void FitBox::ShowPositions() {
   positions_->setText(
       positions_->fontMetrics().elidedText(text, Qt::ElideMiddle, positions_->width()));
   positions_->setToolTip(text);
+  Control<QPushButton>(*this, "FitClearPositions").setEnabled(!choices_.positions.empty());
 }
 
 std::optional<FitRequest> FitBox::Request(QString& failure) {
@@ -368,7 +384,8 @@ void FitBox::FitDone() {
     return Say(QString::fromStdString(reason + "."));
   }
   session_.ShowFit(channel_, std::move(outcome.measuredWithFit));
-  const QLocale numbers;
+  QLocale numbers;
+  numbers.setNumberOptions(QLocale::OmitGroupSeparator);
   Say(Korvel::tr("Error %1 dB before, %2 dB after the fit, from %3 to %4 Hz.")
           .arg(numbers.toString(fit_->rmsBeforeDb, 'f', 2),
                numbers.toString(fit_->rmsAfterDb, 'f', 2),

@@ -979,5 +979,9 @@ Trotzdem beenden?</translation>
         <source>measured + fit</source>
         <translation>gemessen + Anpassung</translation>
     </message>
+    <message>
+        <source>Fit the channel&apos;s own measurement alone again</source>
+        <translation>Wieder nur die eigene Messung des Kanals anpassen</translation>
+    </message>
 </context>
 </TS>

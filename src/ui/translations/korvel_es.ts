@@ -979,5 +979,9 @@ Quit anyway?</source>
         <source>measured + fit</source>
         <translation>medido + ajuste</translation>
     </message>
+    <message>
+        <source>Fit the channel&apos;s own measurement alone again</source>
+        <translation>Volver a ajustar solo con la medición propia del canal</translation>
+    </message>
 </context>
 </TS>

@@ -979,5 +979,9 @@ Quitter quand même ?</translation>
         <source>measured + fit</source>
         <translation>mesuré + ajustement</translation>
     </message>
+    <message>
+        <source>Fit the channel&apos;s own measurement alone again</source>
+        <translation>Ajuster de nouveau sur la seule mesure du canal</translation>
+    </message>
 </context>
 </TS>

@@ -979,5 +979,9 @@ Quit anyway?</source>
         <source>measured + fit</source>
         <translation>測定 + フィット</translation>
     </message>
+    <message>
+        <source>Fit the channel&apos;s own measurement alone again</source>
+        <translation>チャンネル自身の測定だけで再びフィットする</translation>
+    </message>
 </context>
 </TS>

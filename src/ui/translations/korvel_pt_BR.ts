@@ -979,5 +979,9 @@ Sair mesmo assim?</translation>
         <source>measured + fit</source>
         <translation>medido + ajuste</translation>
     </message>
+    <message>
+        <source>Fit the channel&apos;s own measurement alone again</source>
+        <translation>Voltar a ajustar só com a medição do próprio canal</translation>
+    </message>
 </context>
 </TS>

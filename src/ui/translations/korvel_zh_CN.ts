@@ -979,5 +979,9 @@ Quit anyway?</source>
         <source>measured + fit</source>
         <translation>测量 + 拟合</translation>
     </message>
+    <message>
+        <source>Fit the channel&apos;s own measurement alone again</source>
+        <translation>重新只按通道自身的测量拟合</translation>
+    </message>
 </context>
 </TS>

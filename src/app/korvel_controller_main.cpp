@@ -19,6 +19,7 @@
 #include "model/printable_text.h"
 #include "model/program_version.h"
 #include "serial/port_choice.h"
+#include "server/serve_options.h"
 #include "ui/kit/dialogs.h"
 #include "ui/kit/languages.h"
 #include "ui/main_window/main_window.h"
@@ -38,6 +39,10 @@ void PrintHelp() {
       "                   one last chosen in the windows' Language list)\n"
       "      --port NAME  connect to the serial port NAME (as korvelctl --port does),\n"
       "                   tcp://HOST:PORT for one served on the network (ser2net)\n"
+      "      --serve ADDR:PORT  serve the HTTP API and the phone page of korvel-server\n"
+      "                   over this session (127.0.0.1:8080; any other address\n"
+      "                   needs --token-file F, and --read-token-file F adds a\n"
+      "                   token that may only watch)\n"
       "      --verbose    print the log of the link on standard error: each frame\n"
       "                   sent (>) and received (<) in hexadecimal, the port opened\n"
       "                   and closed, each time-out and what it ended, the USB\n"
@@ -76,41 +81,58 @@ int UsageFailure(const std::string& reason) {
 }
 
 // What is left once Qt has taken its own options (-platform, ...): only
-// --verbose, --language CODE and --port NAME (or --port=NAME), which makes
-// NAME the one port listed.
-std::optional<int> TakeArguments(const QStringList& arguments,
-                                 std::optional<std::string>& language) {
+// --verbose, --language CODE, --port NAME, which makes NAME the one port
+// listed, and the API's --serve ADDR:PORT with its token files (each also
+// as --opt=VALUE).
+struct ProgramOptions {
+  std::optional<std::string> language;
+  std::optional<ServeOptions> serve;
+};
+std::optional<int> TakeArguments(const QStringList& arguments, ProgramOptions& taken) {
+  ServeOptions serve;
+  bool serving = false;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
-    const QString& word = arguments[i];
+    QString word = arguments[i];
     if (word == QLatin1String("--verbose")) continue;
-    if (word == u"--language" || word.startsWith(u"--language=")) {
-      QString code = word.mid(11);
-      if (word == u"--language") {
-        if (++i == arguments.size()) return UsageFailure("option '--language' requires a CODE");
-        code = arguments[i];
-      }
-      const auto shipped = ShippedLanguage(code.toStdString());
-      if (!shipped) {
-        return UsageFailure("--language: no language '" + PrintableText(code.toStdString()) +
-                            "'; en, de, fr, es, pt_BR, zh_CN and ja are shipped");
-      }
-      language = std::string(*shipped);
-      continue;
+    std::optional<QString> value;
+    if (const qsizetype equals = word.indexOf(u'='); word.startsWith(u"--") && equals > 0) {
+      value = word.mid(equals + 1);
+      word = word.left(equals);
     }
-    std::optional<QString> port;
-    if (word == u"--port") {
-      if (++i == arguments.size()) return UsageFailure("option '--port' requires a NAME");
-      port = arguments[i];
-    } else if (word.startsWith(u"--port=")) {
-      port = word.mid(7);
-    } else {
+    if (word != u"--port" && word != u"--language" && word != u"--serve" &&
+        word != u"--token-file" && word != u"--read-token-file") {
       return UsageFailure("unrecognized option '" + PrintableText(word.toStdString()) + "'");
     }
-    if (port->isEmpty()) return UsageFailure("--port needs a NAME");
-    if (const auto listed = ListOnlyPort(port->toStdString()); !listed) {
+    if (!value) {
+      if (++i == arguments.size()) {
+        return UsageFailure("option '" + word.toStdString() + "' requires a value");
+      }
+      value = arguments[i];
+    }
+    if (value->isEmpty()) return UsageFailure(word.toStdString() + " needs a value");
+    const std::string given = value->toStdString();
+    if (word == u"--language") {
+      const auto shipped = ShippedLanguage(given);
+      if (!shipped) {
+        return UsageFailure("--language: no language '" + PrintableText(given) +
+                            "'; en, de, fr, es, pt_BR, zh_CN and ja are shipped");
+      }
+      taken.language = std::string(*shipped);
+    } else if (word == u"--serve") {
+      serving = true;
+      serve.listen = given;
+    } else if (word == u"--token-file") {
+      serve.tokenFile = given;
+    } else if (word == u"--read-token-file") {
+      serve.readTokenFile = given;
+    } else if (const auto listed = ListOnlyPort(given); !listed) {
       return UsageFailure("--port: " + listed.failure().reason);
     }
   }
+  if (!serving && (!serve.tokenFile.empty() || !serve.readTokenFile.empty())) {
+    return UsageFailure("--token-file and --read-token-file go with --serve");
+  }
+  if (serving) taken.serve = serve;
   return std::nullopt;
 }
 
@@ -144,7 +166,8 @@ void ShowHeldMessages() {
   held.clear();
 }
 
-int Run(QApplication& app, const std::optional<std::string>& language) {
+int Run(QApplication& app, const std::optional<std::string>& language,
+        std::optional<ServeSetup> serve) {
   QApplication::setDesktopFileName(QString::fromLatin1(kProgram));
 
   RememberedPlaces places;
@@ -156,6 +179,7 @@ int Run(QApplication& app, const std::optional<std::string>& language) {
   dialogs.UseFolders(places);
   Program program(dialogs, &places);
   program.windows().StartWithLanguage(kept, shown);
+  if (serve) program.ServeApi(std::move(*serve));
   // Closed before it was ever painted: the user has already ended the program.
   if (!program.Start()) return 0;
   return app.exec();
@@ -175,8 +199,14 @@ int main(int argc, char** argv) {
   app.setApplicationName(QString::fromLatin1(korvel::kProgram));
   app.setApplicationVersion(QString::fromLatin1(
       korvel::kProgramVersion.data(), static_cast<qsizetype>(korvel::kProgramVersion.size())));
-  std::optional<std::string> language;
-  if (const auto status = korvel::TakeArguments(app.arguments(), language)) return *status;
+  korvel::ProgramOptions options;
+  if (const auto status = korvel::TakeArguments(app.arguments(), options)) return *status;
+  std::optional<korvel::ServeSetup> setup;
+  if (options.serve) {
+    auto prepared = korvel::PrepareServe(*options.serve);
+    if (!prepared) return korvel::UsageFailure(prepared.failure().reason);
+    setup = std::move(*prepared);
+  }
   if (app.arguments().contains(QLatin1String("--verbose"))) korvel::PrintLogOnStandardError();
-  return korvel::Run(app, language);
+  return korvel::Run(app, options.language, std::move(setup));
 }

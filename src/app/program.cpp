@@ -34,7 +34,10 @@ Program::~Program() {
 
 bool Program::Start() {
   if (!ShowUntilFirstPaint(windows_.main())) return false;
-  core_.emplace(editor_, clock_, presenter_, presenter_);
+  if (serve_) apiDevice_.emplace(editor_, clock_, &presenter_, &presenter_);
+  LinkEvents& events = apiDevice_ ? static_cast<LinkEvents&>(*apiDevice_) : presenter_;
+  Prompts& prompts = apiDevice_ ? static_cast<Prompts&>(*apiDevice_) : presenter_;
+  core_.emplace(editor_, clock_, events, prompts);
   const std::string data = ProgramDataFolder();
   snapshots_.emplace(core_->files(), data + "/snapshots");
   connectHistory_.emplace(core_->files(), data + "/history");
@@ -59,7 +62,22 @@ bool Program::Start() {
   windows_.AttachFiles(core_->files());
   if (places_ != nullptr) places_->RestoreEditorWindow(windows_);
   core_->link().Start();
+  if (serve_) StartApi();
   return true;
+}
+
+void Program::StartApi() {
+  apiDevice_->Attach(core_->link().controller(), core_->presets());
+  apiResources_.emplace();
+  auto served = Serve(*serve_, {{"main", "auto", &*apiDevice_}}, *apiResources_);
+  if (!served) {
+    std::fprintf(stderr, "korvel-controller: --serve: %s\n", served.failure().reason.c_str());
+    dialogs_.ShowMessage(served.failure().reason);
+    return;
+  }
+  api_ = std::move(*served);
+  std::fprintf(stderr, "korvel-controller: serving on http://%s:%u\n",
+               serve_->address.toString().toStdString().c_str(), api_->port());
 }
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "app/closing.h"
@@ -8,6 +9,10 @@
 #include "controller/change_sender.h"
 #include "editing/editing_session.h"
 #include "model/dsp_settings.h"
+#include "server/api_server.h"
+#include "server/qt_api_resources.h"
+#include "server/serve_options.h"
+#include "server/session_device.h"
 #include "snapshots/connect_history.h"
 #include "snapshots/settings_keeper.h"
 #include "snapshots/snapshot_book.h"
@@ -43,12 +48,17 @@ class Program {
   // was closed before its first paint.
   bool Start();
 
+  // --serve: the API over the session the windows show, once started.
+  void ServeApi(ServeSetup setup) { serve_ = std::move(setup); }
+
   const DspSettings& settings() const { return settings_; }
   SettingsEditor& editor() { return editor_; }
   ProgramWindows& windows() { return windows_; }
   LinkStack& link() { return core_->link(); }
 
  private:
+  void StartApi();
+
   QtClock clock_;
   DspSettings settings_;
   SettingsEditor editor_;
@@ -67,6 +77,12 @@ class Program {
   std::optional<SettingsKeeper> keeper_;
   std::optional<ChangeSender> sender_;
   std::optional<Closing> closing_;
+  // The API, when served: its processor is the link's events and prompts
+  // before the windows', so it is made before the core.
+  std::optional<ServeSetup> serve_;
+  std::optional<SessionDevice> apiDevice_;
+  std::optional<QtApiResources> apiResources_;
+  std::unique_ptr<ApiServer> api_;
 };
 
 }  // namespace korvel

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "controller/transport.h"
 #include "serial/serial_link.h"
 #include "serial/tcp_link.h"
@@ -14,7 +19,10 @@ class PortSwitch : public SerialPort {
  public:
   PortSwitch(SerialLink& serial, TcpLink& tcp) : serial_(serial), tcp_(tcp) {}
 
-  std::vector<std::string> ListPorts() override { return ListedSerialPorts(); }
+  std::vector<std::string> ListPorts() override { return only_ ? *only_ : ListedSerialPorts(); }
+  // Lists these ports alone from now on, whatever KORVEL_SERIAL_PORTS says:
+  // each of several processors keeps its own port.
+  void ListOnly(std::vector<std::string> ports) { only_ = std::move(ports); }
   void Open(const std::string& portName, Opened opened) override;
   void Close() override;
   void SetReceiver(Receiver receiver) override;
@@ -27,6 +35,7 @@ class PortSwitch : public SerialPort {
   SerialLink& serial_;
   TcpLink& tcp_;
   SerialPort* open_ = &serial_;  // the adapter of the last Open
+  std::optional<std::vector<std::string>> only_;
 };
 
 }  // namespace korvel

@@ -68,6 +68,17 @@ TEST_F(KorvelctlFit, WithJsonOneObjectAndWithDashThePresetOnStandardOutput) {
   for (const char* key : {"freqHz", "gainDb", "q"}) EXPECT_TRUE(first[key].is_number()) << key;
 }
 
+TEST_F(KorvelctlFit, ATargetFileAndShelvesAreTakenIn) {
+  const Outcome flat = Run("fit " + kRoom + " --channel out1 --range 30-15000 --json -o " + Out());
+  const Outcome r = Run("fit " + kRoom + " --channel out1 --range 30-15000 --target " + kWoofer +
+                        " --shelves --json -o " + Out());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const nlohmann::json toFlat = nlohmann::json::parse(flat.out),
+                       toWoofer = nlohmann::json::parse(r.out);
+  EXPECT_NE(toFlat["rmsBeforeDb"], toWoofer["rmsBeforeDb"]) << "measured against the target file";
+  EXPECT_LT(toWoofer["rmsAfterDb"].get<double>(), toWoofer["rmsBeforeDb"].get<double>() / 2);
+}
+
 TEST_F(KorvelctlFit, TroubleIsSaidInWordsWithItsExitStatus) {
   const std::string damaged = Write("damaged.txt", "* header\n100 80\n200 eighty\n");
   const std::string out = Out();

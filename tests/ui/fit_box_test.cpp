@@ -132,6 +132,23 @@ TEST_F(FitThroughTheWindows, CancelLeavesEverythingAndTheChoicesStay) {
   QTest::mouseClick(&In<QPushButton>(box, "FitClearPositions"), Qt::LeftButton);
   EXPECT_EQ(In<QLabel>(box, "FitPositions").toolTip(), "room.txt");
   EXPECT_TRUE(windows.editor().fitChoices(kOut2).positions.empty());
+
+  // Another measurement: the fit proposed for the one before goes.
+  Fit(box);
+  ASSERT_TRUE(In<QPushButton>(box, "FitApply").isEnabled());
+  dialogs.fileName = "/m/woofer.frd";
+  Click("Out2MeasurementButton");
+  EXPECT_FALSE(In<QPushButton>(box, "FitApply").isEnabled());
+  EXPECT_TRUE(session.graph().fitted[kOut2].empty());
+  EXPECT_EQ(In<QLabel>(box, "FitPositions").toolTip(), "woofer.frd");
+  Click("Out2ClearMeasurementButton");
+  EXPECT_FALSE(box.isVisible()) << "nothing left to fit";
+  QTest::keyClick(&windows.editor(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_FALSE(box.isVisible()) << "Ctrl+F needs a measurement";
+  dialogs.fileName = "/m/room.txt";
+  Click("Out2MeasurementButton");
+  QTest::keyClick(&windows.editor(), Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(box.isVisible());
   windows.editor().hide();
   EXPECT_FALSE(box.isVisible()) << "the box goes with the editor window";
 }

@@ -4,6 +4,7 @@
 
 #include "app/qt_log_sink.h"
 #include "cli/kit/command.h"
+#include "editing/no_pictures.h"
 #include "model/printable_text.h"
 #include "preset_exchanges/preset_file_access.h"
 #include "preset_exchanges/single_preset_file.h"
@@ -30,20 +31,6 @@ constexpr Milliseconds kCloseLimit{1s};
 constexpr Milliseconds kSendLimit{60s};
 
 std::string Words(WindowText text) { return std::string(EnglishText(text)); }
-
-// The windows' pictures and controls, which no one sees here.
-class NoPictures : public EditingView {
- public:
-  void RedrawChannel(int) override {}
-  void RedrawShowAll() override {}
-  void RedrawRoutingDiagram() override {}
-  void SetGraphCaption(std::string_view) override {}
-  void SetLegendEnabled(bool) override {}
-  void ShowBandsAndCrossovers() override {}
-  void ShowSliders() override {}
-  void ShowMuteAndPolarity() override {}
-  void ShowLimitersAndRouting() override {}
-};
 
 // The port a connect tried, for the line after "No port or in use.".
 std::string PortTried(const DeviceOptions& options, const PortList& ports) {

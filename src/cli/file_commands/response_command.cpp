@@ -1,6 +1,5 @@
 #include "cli/file_commands/response_command.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -11,19 +10,11 @@
 #include "cli/kit/standard_output.h"
 #include "eq/graph/graph_geometry.h"
 #include "model/value_lists.h"
+#include "settings_json/response_json.h"
 
 namespace korvel {
 
 namespace {
-
-// "In 1" -> "in1_db".
-std::string LevelKey(int channel) {
-  std::string key;
-  for (char c : ChannelNames[channel]) {
-    if (c != ' ') key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return key + "_db";
-}
 
 // Three decimals, and no "-0.000" for a level that only rounding made negative.
 std::string Fixed3(double value) {
@@ -75,10 +66,7 @@ int Response(const Arguments& args) {
   if (json) {
     nlohmann::json rows = nlohmann::json::array();
     for (int t = geometry.FirstColumn(); t <= geometry.LastColumn(); ++t) {
-      nlohmann::json row = {{"column", t}, {"frequency_hz", ColumnFrequency(geometry, t)}};
-      for (int c = 0; c < kChannelCount; ++c) {
-        row[LevelKey(c)] = graph.curves.ChannelLevelAt(c, t, graph.settings);
-      }
+      nlohmann::json row = ResponseRow(graph.curves, graph.settings, t);
       if (measured) {
         const MeasuredAt at = Measured(graph, measuredChannel, t);
         row["measured"] = JsonValue(at.measured);

@@ -337,6 +337,7 @@ void EditorWindow::ShowMeasurementFile(int channel) {
   channelPages_[channel]->ShowMeasurementFile(
       path.empty() ? std::string()
                    : QFileInfo(QString::fromStdString(path)).fileName().toStdString());
+  if (fitBoxes_[channel]) fitBoxes_[channel]->MeasurementChanged();
 }
 
 Result<> EditorWindow::LoadMeasurementFile(int channel, const std::string& path) {

@@ -17,9 +17,9 @@
 #include "fitting/fit_step.h"
 #include "measurements/measurement_file.h"
 #include "model/decimal_text.h"
+#include "model/file_store.h"
 #include "model/printable_text.h"
 #include "model/value_lists.h"
-#include "model/file_store.h"
 #include "ui/editor_window/editor_page_layout.h"
 #include "ui/kit/control_styles.h"
 #include "ui/kit/dialogs.h"
@@ -214,6 +214,16 @@ void FitBox::Open(FileStore& files) {
   show();
   raise();
   activateWindow();
+}
+
+void FitBox::MeasurementChanged() {
+  if (!isVisible()) return;
+  if (session_.MeasurementFile(channel_).empty()) return hide();
+  fit_.reset();
+  applyButton_->setEnabled(false);
+  session_.ShowFit(channel_, {});
+  ShowPositions();
+  Say({});
 }
 
 void FitBox::PlaceBesideEditor() {

@@ -49,6 +49,9 @@ class FitBox : public QDialog {
 
   // Where the measurement files are read; the box opens only with it.
   void Open(FileStore& files);
+  // The channel's measurement was replaced or cleared: a fit proposed for
+  // the one before goes, and without one the box closes.
+  void MeasurementChanged();
 
  protected:
   void hideEvent(QHideEvent* event) override;

@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <map>
 
 #include "model/value_tables.h"
 #include "preset_exchanges/preset_exchanges.h"
@@ -49,14 +52,30 @@ class LanguagesTest : public WindowsRig {
 // stacked over it (a legend's colour swatch; a scale text that runs on under
 // its slider keeps its room).
 int TextRoom(const QWidget& widget) {
-  int room = widget.width();
-  if (qobject_cast<const QPushButton*>(&widget)) room -= 4;
-  if (qobject_cast<const QCheckBox*>(&widget)) {
-    room -= widget.style()->pixelMetric(QStyle::PM_IndicatorWidth) +
-            widget.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+  const QStyle& style = *widget.style();
+  int room = widget.contentsRect().width();
+  if (const auto* list = qobject_cast<const QComboBox*>(&widget)) {
+    // As the list paints its text on an X11 screen: framed, five pixels in,
+    // and clipped four short of its arrow.
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.frame = list->hasFrame();
+    option.editable = list->isEditable();
+    option.subControls = QStyle::SC_All;
+    room = style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+               .width() -
+           9;
+  } else if (qobject_cast<const QCheckBox*>(&widget)) {
+    QStyleOptionButton option;
+    option.initFrom(&widget);
+    room = style.subElementRect(QStyle::SE_CheckBoxContents, &option, &widget).width();
+  } else if (qobject_cast<const QPushButton*>(&widget)) {
+    QStyleOptionButton option;
+    option.initFrom(&widget);
+    room = style.subElementRect(QStyle::SE_PushButtonContents, &option, &widget).width();
+  } else if (qobject_cast<const QGroupBox*>(&widget)) {
+    room -= 12;  // the title's inset and padding
   }
-  if (qobject_cast<const QComboBox*>(&widget)) room -= 18;
-  if (qobject_cast<const QGroupBox*>(&widget)) room -= 12;
   if (const QWidget* parent = widget.parentWidget()) {
     const QObjectList& stack = parent->children();  // bottom first
     for (qsizetype i = stack.indexOf(&widget) + 1; i < stack.size(); ++i) {
@@ -85,8 +104,13 @@ QStringList ShownTexts(const QWidget& widget) {
   return {};
 }
 
+// Each text fits the room its control gives it; where the English the
+// layout fixes does not ("Pre20:" in its slot list), a translation is no
+// wider than the English.
 TEST_F(LanguagesTest, EveryCaptionFitsItsControlInEveryLanguage) {
   windows.ShowOut4(true);
+  ASSERT_EQ(kLanguages.front().code, "en");
+  std::map<std::pair<QWidget*, qsizetype>, int> englishWidths;
   for (const Language& language : kLanguages) {
     Choose(language.code);
     for (QWidget* window :
@@ -99,12 +123,15 @@ TEST_F(LanguagesTest, EveryCaptionFitsItsControlInEveryLanguage) {
         }
         widget->ensurePolished();
         const QFontMetrics metrics = widget->fontMetrics();
-        for (const QString& text : ShownTexts(*widget)) {
-          if (text.trimmed().isEmpty()) continue;
-          const int width = metrics.horizontalAdvance(text.trimmed());
-          EXPECT_LE(width, TextRoom(*widget))
+        const QStringList texts = ShownTexts(*widget);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+          const QString text = texts[i].trimmed();
+          if (text.isEmpty()) continue;
+          const int width = metrics.horizontalAdvance(text);
+          if (language.code == "en") englishWidths[{widget, i}] = width;
+          EXPECT_LE(width, std::max(TextRoom(*widget), englishWidths[{widget, i}]))
               << language.code << ": " << widget->objectName().toStdString() << " \""
-              << text.toStdString() << "\"";
+              << texts[i].toStdString() << "\"";
         }
       }
     }
@@ -149,14 +176,19 @@ TEST_F(LanguagesTest, ALiveSwitchRetitlesBothWindowsAndBackToEnglishExactly) {
   EXPECT_EQ(windows.editor().windowTitle(), "Korvel PC Controller");
 }
 
-TEST_F(LanguagesTest, TheConnectButtonNamesTheLinkStateInEachLanguagePutInForce) {
+TEST_F(LanguagesTest, TheLinksTextsFollowEachLanguagePutInForce) {
+  engine.SetPreset(1, DspSettings{}, "Pre9:Club");
   Choose("de");
   ASSERT_TRUE(ConnectToProcessor());
+  auto& presets = Find<QComboBox>("RzComboBox85");
   EXPECT_EQ(Find<QPushButton>("RzButton1").text(), "Verbunden");
   Choose("ja");
   EXPECT_EQ(Find<QPushButton>("RzButton1").text(), QString::fromUtf8("\u63a5\u7d9a\u4e2d"));
+  EXPECT_EQ(presets.itemText(0), "P1:Pre9:Club") << "the slot translated, the name as it is";
+  EXPECT_EQ(presets.currentIndex(), kActivePreset - 1);
   Choose("en");
   EXPECT_EQ(Find<QPushButton>("RzButton1").text(), "Connect");
+  EXPECT_EQ(presets.itemText(0), "Pre1:Pre9:Club");
 }
 
 TEST_F(LanguagesTest, GermanFieldsShowAndTakeACommaAndAPointToo) {

@@ -1,11 +1,14 @@
 #include "ui/main_window/lower_groups.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <algorithm>
+#include <charconv>
 #include <span>
 #include <string_view>
 
@@ -154,8 +157,18 @@ constexpr int kPresetNameLimit = 19;
 
 // With Out 4 shown the groups sit below its strip row.
 constexpr int kOut4RowHeight = 40;
-constexpr char kOut4Entry[] = QT_TRANSLATE_NOOP("Korvel", "Out 4");
+// The copy lists' entries: names of their own, as the lists are narrower
+// than the channels' names in some languages.
+struct CopyEntry {
+  const char* source;
+  const char* comment;
+};
+constexpr CopyEntry kOut4Entry = QT_TRANSLATE_NOOP3("Korvel", "Out 4", "channel copy list");
 constexpr int kOut4Item = 3;
+
+QString Shown(const CopyEntry& entry) {
+  return QCoreApplication::translate(kTextContext, entry.source, entry.comment);
+}
 
 // A click into the name edit selects its whole text, once the click itself
 // has placed the cursor. Enter is taken here and stores, whatever the edit
@@ -200,12 +213,26 @@ void Call(const Callback& callback, Arguments&&... arguments) {
   if (callback) callback(std::forward<Arguments>(arguments)...);
 }
 
+// "Pre3:Club": the slot as the slot list names it, then the name the
+// processor keeps (Latin-1, shown as it is).
+QString PresetEntry(const std::string& entry) {
+  const std::size_t colon = entry.find(':');
+  int slot = 0;
+  const char* digits = entry.data() + 3;
+  const char* end = entry.data() + std::min(colon, entry.size());
+  if (!entry.starts_with("Pre") || colon == std::string::npos || colon <= 3 ||
+      std::from_chars(digits, end, slot).ptr != end) {
+    return Latin1Text(entry);
+  }
+  return Korvel::tr("Pre%1:").arg(slot) + Latin1Text(std::string_view(entry).substr(colon + 1));
+}
+
 struct CopyRow {
   CopyKind kind;
   std::string_view source;
   std::string_view destination;
   std::string_view ok;
-  std::vector<const char*> entries;
+  std::vector<CopyEntry> entries;
 };
 
 }  // namespace
@@ -253,25 +280,29 @@ LowerGroups::LowerGroups(QWidget& routingPanel) : panel_(routingPanel) {
        "CopyInputSource",
        "CopyInputDestination",
        "CopyInputOk",
-       {QT_TRANSLATE_NOOP("Korvel", "In A"), QT_TRANSLATE_NOOP("Korvel", "In B")}},
+       {QT_TRANSLATE_NOOP3("Korvel", "In A", "channel copy list"),
+        QT_TRANSLATE_NOOP3("Korvel", "In B", "channel copy list")}},
       {CopyKind::Outputs,
        "CopyOutputSource",
        "CopyOutputDestination",
        "CopyOutputOk",
-       {QT_TRANSLATE_NOOP("Korvel", "Out 1"), QT_TRANSLATE_NOOP("Korvel", "Out 2"),
-        QT_TRANSLATE_NOOP("Korvel", "Out 3")}},
+       {QT_TRANSLATE_NOOP3("Korvel", "Out 1", "channel copy list"),
+        QT_TRANSLATE_NOOP3("Korvel", "Out 2", "channel copy list"),
+        QT_TRANSLATE_NOOP3("Korvel", "Out 3", "channel copy list")}},
   };
   for (const CopyRow& row : rows) {
     auto& source = Control<QComboBox>(panel_, row.source);
     auto& destination = Control<QComboBox>(panel_, row.destination);
     for (QComboBox* list : {&source, &destination}) {
-      SetListItems(*list, [entries = row.entries] {
-        QStringList items;
-        for (const char* entry : entries) items << QString::fromLatin1(entry);
-        return items;
-      });
-      KeepShown(*list, "out4", [list] {
-        if (list->count() > kOut4Item) list->setItemText(kOut4Item, Tr(kOut4Entry));
+      KeepShown(*list, "items", [list, entries = row.entries] {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+          if (static_cast<int>(i) < list->count()) {
+            list->setItemText(static_cast<int>(i), Shown(entries[i]));
+          } else {
+            list->addItem(Shown(entries[i]));
+          }
+        }
+        if (list->count() > kOut4Item) list->setItemText(kOut4Item, Shown(kOut4Entry));
       });
     }
     QObject::connect(&Control<QPushButton>(panel_, row.ok), &QPushButton::clicked, &panel_,
@@ -292,7 +323,7 @@ void LowerGroups::ShowOut4(bool shown) {
   for (std::string_view name : {"CopyOutputSource", "CopyOutputDestination"}) {
     auto& list = Control<QComboBox>(panel_, name);
     const bool listed = list.count() > kOut4Item;
-    if (shown && !listed) list.addItem(Tr(kOut4Entry));
+    if (shown && !listed) list.addItem(Shown(kOut4Entry));
     if (!shown && listed) list.removeItem(kOut4Item);
   }
 }
@@ -300,7 +331,12 @@ void LowerGroups::ShowOut4(bool shown) {
 void LowerGroups::SetPresetList(const std::vector<std::string>& entries) {
   auto& list = Control<QComboBox>(panel_, "RzComboBox85");
   list.clear();
-  for (const std::string& entry : entries) list.addItem(Latin1Text(entry));
+  for (std::size_t i = 0; i < entries.size(); ++i) list.addItem({});
+  KeepShown(list, "items", [&list, entries] {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      list.setItemText(static_cast<int>(i), PresetEntry(entries[i]));
+    }
+  });
 }
 
 void LowerGroups::SetPresetNameEdit(std::string_view name) {

@@ -100,7 +100,7 @@
         <translation>keine Messung</translation>
     </message>
     <message>
-        <source>a channel&apos;s file</source>
+        <source>a channel's file</source>
         <translation>keine Kanaldatei</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
         <translation>Import…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
         <translation>Eine Filterdatei in die Bänder, die Weiche und das Gain dieses Kanals einlesen (Strg+I)</translation>
     </message>
     <message>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Weg</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Remove the measurement from the graph</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Zurücks.</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>reset filters</source>
@@ -584,7 +584,7 @@
         <translation>Den gewählten Snapshot zu den Einstellungen machen (Zurück nimmt es zurück)</translation>
     </message>
     <message>
-        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
+        <source>Draw a snapshot's curves beneath the live ones</source>
         <translation>Die Kurven eines Snapshots unter den aktuellen zeichnen</translation>
     </message>
     <message>
@@ -694,14 +694,6 @@
     <message>
         <source>Copy output</source>
         <translation>Ausgang kopieren</translation>
-    </message>
-    <message>
-        <source>In A</source>
-        <translation>In A</translation>
-    </message>
-    <message>
-        <source>In B</source>
-        <translation>In B</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB; not %3.</source>
@@ -848,7 +840,7 @@ Trotzdem beenden?</translation>
         <translation>Anpassen…</translation>
     </message>
     <message>
-        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
+        <source>Fit this channel's bands to its measurement (Ctrl+F)</source>
         <translation>Die Bänder dieses Kanals an seine Messung anpassen (Strg+F)</translation>
     </message>
     <message>
@@ -932,7 +924,7 @@ Trotzdem beenden?</translation>
         <translation>Übernehmen</translation>
     </message>
     <message>
-        <source>Make the fitted bands the channel&apos;s, as one step</source>
+        <source>Make the fitted bands the channel's, as one step</source>
         <translation>Die angepassten Bänder in einem Schritt für den Kanal übernehmen</translation>
     </message>
     <message>
@@ -956,11 +948,11 @@ Trotzdem beenden?</translation>
         <translation>%1 ist für eine Messung zu groß.</translation>
     </message>
     <message>
-        <source>The range&apos;s low end is not a number.</source>
+        <source>The range's low end is not a number.</source>
         <translation>Der Anfang des Bereichs ist keine Zahl.</translation>
     </message>
     <message>
-        <source>The range&apos;s high end is not a number.</source>
+        <source>The range's high end is not a number.</source>
         <translation>Das Ende des Bereichs ist keine Zahl.</translation>
     </message>
     <message>
@@ -980,8 +972,38 @@ Trotzdem beenden?</translation>
         <translation>gemessen + Anpassung</translation>
     </message>
     <message>
-        <source>Fit the channel&apos;s own measurement alone again</source>
+        <source>Fit the channel's own measurement alone again</source>
         <translation>Wieder nur die eigene Messung des Kanals anpassen</translation>
+    </message>
+    <message>
+        <source>Out 4</source>
+        <comment>channel copy list</comment>
+        <translation>Out 4</translation>
+    </message>
+    <message>
+        <source>In A</source>
+        <comment>channel copy list</comment>
+        <translation>In A</translation>
+    </message>
+    <message>
+        <source>In B</source>
+        <comment>channel copy list</comment>
+        <translation>In B</translation>
+    </message>
+    <message>
+        <source>Out 1</source>
+        <comment>channel copy list</comment>
+        <translation>Out 1</translation>
+    </message>
+    <message>
+        <source>Out 2</source>
+        <comment>channel copy list</comment>
+        <translation>Out 2</translation>
+    </message>
+    <message>
+        <source>Out 3</source>
+        <comment>channel copy list</comment>
+        <translation>Out 3</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
         <translation>no es una medición</translation>
     </message>
     <message>
-        <source>a channel&apos;s file</source>
+        <source>a channel's file</source>
         <translation>no es un archivo de canal</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
         <translation>Importar…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
         <translation>Leer un archivo de filtros en las bandas, el crossover y la ganancia de este canal (Ctrl+I)</translation>
     </message>
     <message>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Gain</source>
-        <translation>Gan.</translation>
+        <translation>Gain</translation>
     </message>
     <message>
         <source> Delay </source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Release</source>
-        <translation>Liberac.</translation>
+        <translation>Liberación</translation>
     </message>
     <message>
         <source>limiter release</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Limiter</source>
-        <translation>Limit.</translation>
+        <translation>Límite</translation>
     </message>
     <message>
         <source>------In 1------</source>
@@ -584,7 +584,7 @@
         <translation>Convertir la captura elegida en los ajustes (Deshacer lo revierte)</translation>
     </message>
     <message>
-        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
+        <source>Draw a snapshot's curves beneath the live ones</source>
         <translation>Dibujar las curvas de una captura bajo las actuales</translation>
     </message>
     <message>
@@ -694,14 +694,6 @@
     <message>
         <source>Copy output</source>
         <translation>Copiar salida</translation>
-    </message>
-    <message>
-        <source>In A</source>
-        <translation>In A</translation>
-    </message>
-    <message>
-        <source>In B</source>
-        <translation>In B</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB; not %3.</source>
@@ -848,7 +840,7 @@ Quit anyway?</source>
         <translation>Ajustar…</translation>
     </message>
     <message>
-        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
+        <source>Fit this channel's bands to its measurement (Ctrl+F)</source>
         <translation>Ajustar las bandas de este canal a su medición (Ctrl+F)</translation>
     </message>
     <message>
@@ -932,7 +924,7 @@ Quit anyway?</source>
         <translation>Aplicar</translation>
     </message>
     <message>
-        <source>Make the fitted bands the channel&apos;s, as one step</source>
+        <source>Make the fitted bands the channel's, as one step</source>
         <translation>Dar al canal las bandas ajustadas, en un paso</translation>
     </message>
     <message>
@@ -956,11 +948,11 @@ Quit anyway?</source>
         <translation>%1 es demasiado grande para una medición.</translation>
     </message>
     <message>
-        <source>The range&apos;s low end is not a number.</source>
+        <source>The range's low end is not a number.</source>
         <translation>El inicio del rango no es un número.</translation>
     </message>
     <message>
-        <source>The range&apos;s high end is not a number.</source>
+        <source>The range's high end is not a number.</source>
         <translation>El final del rango no es un número.</translation>
     </message>
     <message>
@@ -980,8 +972,38 @@ Quit anyway?</source>
         <translation>medido + ajuste</translation>
     </message>
     <message>
-        <source>Fit the channel&apos;s own measurement alone again</source>
+        <source>Fit the channel's own measurement alone again</source>
         <translation>Volver a ajustar solo con la medición propia del canal</translation>
+    </message>
+    <message>
+        <source>Out 4</source>
+        <comment>channel copy list</comment>
+        <translation>Out 4</translation>
+    </message>
+    <message>
+        <source>In A</source>
+        <comment>channel copy list</comment>
+        <translation>In A</translation>
+    </message>
+    <message>
+        <source>In B</source>
+        <comment>channel copy list</comment>
+        <translation>In B</translation>
+    </message>
+    <message>
+        <source>Out 1</source>
+        <comment>channel copy list</comment>
+        <translation>Out 1</translation>
+    </message>
+    <message>
+        <source>Out 2</source>
+        <comment>channel copy list</comment>
+        <translation>Out 2</translation>
+    </message>
+    <message>
+        <source>Out 3</source>
+        <comment>channel copy list</comment>
+        <translation>Out 3</translation>
     </message>
 </context>
 </TS>

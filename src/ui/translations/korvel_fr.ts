@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>The file was not saved: %1. A file already there is unchanged.</source>
-        <translation>Le fichier n&apos;a pas été enregistré : %1. Un fichier déjà présent reste inchangé.</translation>
+        <translation>Le fichier n'a pas été enregistré : %1. Un fichier déjà présent reste inchangé.</translation>
     </message>
     <message>
         <source>The file could not be read: %1</source>
-        <translation>Le fichier n&apos;a pas pu être lu : %1</translation>
+        <translation>Le fichier n'a pas pu être lu : %1</translation>
     </message>
     <message>
         <source>Filter files</source>
@@ -93,15 +93,15 @@
     </message>
     <message>
         <source>a filter file</source>
-        <translation>ce n&apos;est pas un fichier de filtres</translation>
+        <translation>ce n'est pas un fichier de filtres</translation>
     </message>
     <message>
         <source>a measurement</source>
-        <translation>ce n&apos;est pas une mesure</translation>
+        <translation>ce n'est pas une mesure</translation>
     </message>
     <message>
-        <source>a channel&apos;s file</source>
-        <translation>ce n&apos;est pas un fichier de canal</translation>
+        <source>a channel's file</source>
+        <translation>ce n'est pas un fichier de canal</translation>
     </message>
     <message>
         <source>HPF</source>
@@ -140,7 +140,7 @@
         <translation>Importer…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
         <translation>Lire un fichier de filtres dans les bandes, le filtre actif et le gain de ce canal (Ctrl+I)</translation>
     </message>
     <message>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Réinit.</translation>
+        <translation>RAZ</translation>
     </message>
     <message>
         <source>reset filters</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Please wait,connecting  device..............                        </source>
-        <translation>Patientez, connexion à l&apos;appareil..............</translation>
+        <translation>Patientez, connexion à l'appareil..............</translation>
     </message>
     <message>
         <source>Connecting progress</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Limiter</source>
-        <translation>Limit.</translation>
+        <translation>Limiteur</translation>
     </message>
     <message>
         <source>------In 1------</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Show Out 4 in both windows: its strip row, legend entry, curve, routing line, editor page and columns</source>
-        <translation>Afficher Out 4 dans les deux fenêtres : sa rangée, sa légende, sa courbe, sa ligne de routage, sa page et ses colonnes d&apos;édition</translation>
+        <translation>Afficher Out 4 dans les deux fenêtres : sa rangée, sa légende, sa courbe, sa ligne de routage, sa page et ses colonnes d'édition</translation>
     </message>
     <message>
         <source>Language</source>
@@ -577,15 +577,15 @@
     </message>
     <message>
         <source>Keep the settings as they are now, to compare or restore</source>
-        <translation>Garder les réglages tels qu&apos;ils sont, pour comparer ou restaurer</translation>
+        <translation>Garder les réglages tels qu'ils sont, pour comparer ou restaurer</translation>
     </message>
     <message>
         <source>Make the chosen snapshot the settings (Undo takes it back)</source>
-        <translation>Faire de l&apos;instantané choisi les réglages (Annuler revient en arrière)</translation>
+        <translation>Faire de l'instantané choisi les réglages (Annuler revient en arrière)</translation>
     </message>
     <message>
-        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
-        <translation>Tracer les courbes d&apos;un instantané sous les courbes actuelles</translation>
+        <source>Draw a snapshot's curves beneath the live ones</source>
+        <translation>Tracer les courbes d'un instantané sous les courbes actuelles</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>save 20-group</source>
-        <translation>enreg. 20</translation>
+        <translation>enregistrer 20</translation>
     </message>
     <message>
         <source>Save 20-preset group file</source>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>Copy input from</source>
-        <translation>Copier l&apos;entrée depuis</translation>
+        <translation>Copier l'entrée depuis</translation>
     </message>
     <message>
         <source>To</source>
@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Copy input to</source>
-        <translation>Copier l&apos;entrée vers</translation>
+        <translation>Copier l'entrée vers</translation>
     </message>
     <message>
         <source>OK</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>Copy input</source>
-        <translation>Copier l&apos;entrée</translation>
+        <translation>Copier l'entrée</translation>
     </message>
     <message>
         <source>Copy output from</source>
@@ -696,14 +696,6 @@
         <translation>Copier la sortie</translation>
     </message>
     <message>
-        <source>In A</source>
-        <translation>In A</translation>
-    </message>
-    <message>
-        <source>In B</source>
-        <translation>In B</translation>
-    </message>
-    <message>
         <source>%1 is larger than %2 MiB; not %3.</source>
         <translation>%1 dépasse %2 Mio ; %3.</translation>
     </message>
@@ -711,7 +703,7 @@
         <source>%1: %2
 Nothing was changed.</source>
         <translation>%1 : %2
-Rien n&apos;a été modifié.</translation>
+Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>The filters of %1 in %2:
@@ -723,7 +715,7 @@ Rien n&apos;a été modifié.</translation>
         <source>%1: %2
 The measurement was not loaded.</source>
         <translation>%1 : %2
-La mesure n&apos;a pas été chargée.</translation>
+La mesure n'a pas été chargée.</translation>
     </message>
     <message>
         <source>%1 band %2 %3</source>
@@ -811,7 +803,7 @@ La mesure n&apos;a pas été chargée.</translation>
     </message>
     <message>
         <source>Pre%1:</source>
-        <translation>Pré%1 :</translation>
+        <translation>Pré%1:</translation>
     </message>
     <message>
         <source>the channel copy</source>
@@ -848,7 +840,7 @@ Quitter quand même ?</translation>
         <translation>Ajuster…</translation>
     </message>
     <message>
-        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
+        <source>Fit this channel's bands to its measurement (Ctrl+F)</source>
         <translation>Ajuster les bandes de ce canal à sa mesure (Ctrl+F)</translation>
     </message>
     <message>
@@ -932,7 +924,7 @@ Quitter quand même ?</translation>
         <translation>Appliquer</translation>
     </message>
     <message>
-        <source>Make the fitted bands the channel&apos;s, as one step</source>
+        <source>Make the fitted bands the channel's, as one step</source>
         <translation>Donner au canal les bandes ajustées, en une étape</translation>
     </message>
     <message>
@@ -949,27 +941,27 @@ Quitter quand même ?</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation>%1 n&apos;a pas pu être lu : %2</translation>
+        <translation>%1 n'a pas pu être lu : %2</translation>
     </message>
     <message>
         <source>%1 is too large for a measurement.</source>
         <translation>%1 est trop grand pour une mesure.</translation>
     </message>
     <message>
-        <source>The range&apos;s low end is not a number.</source>
-        <translation>Le début de la plage n&apos;est pas un nombre.</translation>
+        <source>The range's low end is not a number.</source>
+        <translation>Le début de la plage n'est pas un nombre.</translation>
     </message>
     <message>
-        <source>The range&apos;s high end is not a number.</source>
-        <translation>La fin de la plage n&apos;est pas un nombre.</translation>
+        <source>The range's high end is not a number.</source>
+        <translation>La fin de la plage n'est pas un nombre.</translation>
     </message>
     <message>
         <source>The maximum boost is not a number.</source>
-        <translation>Le gain maximal n&apos;est pas un nombre.</translation>
+        <translation>Le gain maximal n'est pas un nombre.</translation>
     </message>
     <message>
         <source>Error %1 dB before, %2 dB after the fit, from %3 to %4 Hz.</source>
-        <translation>Erreur %1 dB avant, %2 dB après l&apos;ajustement, de %3 à %4 Hz.</translation>
+        <translation>Erreur %1 dB avant, %2 dB après l'ajustement, de %3 à %4 Hz.</translation>
     </message>
     <message>
         <source>Key: dotted, measured; dashed, measured + EQ; green dashed, measured + fit</source>
@@ -980,8 +972,38 @@ Quitter quand même ?</translation>
         <translation>mesuré + ajustement</translation>
     </message>
     <message>
-        <source>Fit the channel&apos;s own measurement alone again</source>
+        <source>Fit the channel's own measurement alone again</source>
         <translation>Ajuster de nouveau sur la seule mesure du canal</translation>
+    </message>
+    <message>
+        <source>Out 4</source>
+        <comment>channel copy list</comment>
+        <translation>Out 4</translation>
+    </message>
+    <message>
+        <source>In A</source>
+        <comment>channel copy list</comment>
+        <translation>In A</translation>
+    </message>
+    <message>
+        <source>In B</source>
+        <comment>channel copy list</comment>
+        <translation>In B</translation>
+    </message>
+    <message>
+        <source>Out 1</source>
+        <comment>channel copy list</comment>
+        <translation>Out 1</translation>
+    </message>
+    <message>
+        <source>Out 2</source>
+        <comment>channel copy list</comment>
+        <translation>Out 2</translation>
+    </message>
+    <message>
+        <source>Out 3</source>
+        <comment>channel copy list</comment>
+        <translation>Out 3</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
         <translation>測定ファイルではありません</translation>
     </message>
     <message>
-        <source>a channel&apos;s file</source>
+        <source>a channel's file</source>
         <translation>チャンネルのファイルではありません</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
         <translation>読込…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
         <translation>フィルターファイルをこのチャンネルのバンド、クロスオーバー、ゲインに読み込みます (Ctrl+I)</translation>
     </message>
     <message>
@@ -285,15 +285,15 @@
     </message>
     <message>
         <source>In 1</source>
-        <translation>入力 1</translation>
+        <translation>入力1</translation>
     </message>
     <message>
         <source>In 2</source>
-        <translation>入力 2</translation>
+        <translation>入力2</translation>
     </message>
     <message>
         <source>In 1+ In 2</source>
-        <translation>入力1+入力2</translation>
+        <translation>入力1+2</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -393,19 +393,19 @@
     </message>
     <message>
         <source>Out 1</source>
-        <translation>出力 1</translation>
+        <translation>出力1</translation>
     </message>
     <message>
         <source>Out 2</source>
-        <translation>出力 2</translation>
+        <translation>出力2</translation>
     </message>
     <message>
         <source>Out 3</source>
-        <translation>出力 3</translation>
+        <translation>出力3</translation>
     </message>
     <message>
         <source>Out 4</source>
-        <translation>出力 4</translation>
+        <translation>出力4</translation>
     </message>
     <message>
         <source>Connecting</source>
@@ -449,27 +449,27 @@
     </message>
     <message>
         <source>------In 1------</source>
-        <translation>----入力 1----</translation>
+        <translation>----入力1----</translation>
     </message>
     <message>
         <source>------In 2------</source>
-        <translation>----入力 2----</translation>
+        <translation>----入力2----</translation>
     </message>
     <message>
         <source>----Out 1------</source>
-        <translation>---出力 1----</translation>
+        <translation>---出力1----</translation>
     </message>
     <message>
         <source>----Out 2------</source>
-        <translation>---出力 2----</translation>
+        <translation>---出力2----</translation>
     </message>
     <message>
         <source>----Out 3------</source>
-        <translation>---出力 3----</translation>
+        <translation>---出力3----</translation>
     </message>
     <message>
         <source>----Out 4------</source>
-        <translation>---出力 4----</translation>
+        <translation>---出力4----</translation>
     </message>
     <message>
         <source>Polarity</source>
@@ -521,31 +521,31 @@
     </message>
     <message>
         <source> In 1</source>
-        <translation> 入力 1</translation>
+        <translation> 入力1</translation>
     </message>
     <message>
         <source> In 2</source>
-        <translation> 入力 2</translation>
+        <translation> 入力2</translation>
     </message>
     <message>
         <source> Out 1</source>
-        <translation> 出力 1</translation>
+        <translation> 出力1</translation>
     </message>
     <message>
         <source> Out 2</source>
-        <translation> 出力 2</translation>
+        <translation> 出力2</translation>
     </message>
     <message>
         <source> Out 3</source>
-        <translation> 出力 3</translation>
+        <translation> 出力3</translation>
     </message>
     <message>
         <source> Out 4</source>
-        <translation> 出力 4</translation>
+        <translation> 出力4</translation>
     </message>
     <message>
         <source>Show Out 4</source>
-        <translation>出力 4 を表示</translation>
+        <translation>出力4を表示</translation>
     </message>
     <message>
         <source>Show Out 4 in both windows: its strip row, legend entry, curve, routing line, editor page and columns</source>
@@ -584,7 +584,7 @@
         <translation>選んだスナップショットを設定にします（元に戻すで取り消せます）</translation>
     </message>
     <message>
-        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
+        <source>Draw a snapshot's curves beneath the live ones</source>
         <translation>スナップショットのカーブを現在のカーブの下に描きます</translation>
     </message>
     <message>
@@ -694,14 +694,6 @@
     <message>
         <source>Copy output</source>
         <translation>出力をコピー</translation>
-    </message>
-    <message>
-        <source>In A</source>
-        <translation>入力 A</translation>
-    </message>
-    <message>
-        <source>In B</source>
-        <translation>入力 B</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB; not %3.</source>
@@ -848,7 +840,7 @@ Quit anyway?</source>
         <translation>フィット…</translation>
     </message>
     <message>
-        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
+        <source>Fit this channel's bands to its measurement (Ctrl+F)</source>
         <translation>このチャンネルのバンドを測定に合わせる (Ctrl+F)</translation>
     </message>
     <message>
@@ -932,7 +924,7 @@ Quit anyway?</source>
         <translation>適用</translation>
     </message>
     <message>
-        <source>Make the fitted bands the channel&apos;s, as one step</source>
+        <source>Make the fitted bands the channel's, as one step</source>
         <translation>フィットしたバンドを 1 ステップでチャンネルに適用</translation>
     </message>
     <message>
@@ -956,11 +948,11 @@ Quit anyway?</source>
         <translation>%1 は測定としては大きすぎます。</translation>
     </message>
     <message>
-        <source>The range&apos;s low end is not a number.</source>
+        <source>The range's low end is not a number.</source>
         <translation>範囲の下限が数値ではありません。</translation>
     </message>
     <message>
-        <source>The range&apos;s high end is not a number.</source>
+        <source>The range's high end is not a number.</source>
         <translation>範囲の上限が数値ではありません。</translation>
     </message>
     <message>
@@ -980,8 +972,38 @@ Quit anyway?</source>
         <translation>測定 + フィット</translation>
     </message>
     <message>
-        <source>Fit the channel&apos;s own measurement alone again</source>
+        <source>Fit the channel's own measurement alone again</source>
         <translation>チャンネル自身の測定だけで再びフィットする</translation>
+    </message>
+    <message>
+        <source>Out 4</source>
+        <comment>channel copy list</comment>
+        <translation>Out 4</translation>
+    </message>
+    <message>
+        <source>In A</source>
+        <comment>channel copy list</comment>
+        <translation>In A</translation>
+    </message>
+    <message>
+        <source>In B</source>
+        <comment>channel copy list</comment>
+        <translation>In B</translation>
+    </message>
+    <message>
+        <source>Out 1</source>
+        <comment>channel copy list</comment>
+        <translation>Out 1</translation>
+    </message>
+    <message>
+        <source>Out 2</source>
+        <comment>channel copy list</comment>
+        <translation>Out 2</translation>
+    </message>
+    <message>
+        <source>Out 3</source>
+        <comment>channel copy list</comment>
+        <translation>Out 3</translation>
     </message>
 </context>
 </TS>

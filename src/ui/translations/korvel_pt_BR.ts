@@ -100,7 +100,7 @@
         <translation>não é uma medição</translation>
     </message>
     <message>
-        <source>a channel&apos;s file</source>
+        <source>a channel's file</source>
         <translation>não é um arquivo de canal</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
         <translation>Importar…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
         <translation>Ler um arquivo de filtros nas bandas, no crossover e no ganho deste canal (Ctrl+I)</translation>
     </message>
     <message>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>OFF</source>
-        <translation>DESL.</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>A</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Limiter</source>
-        <translation>Limit.</translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>------In 1------</source>
@@ -584,7 +584,7 @@
         <translation>Tornar o snapshot escolhido os ajustes (Desfazer volta atrás)</translation>
     </message>
     <message>
-        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
+        <source>Draw a snapshot's curves beneath the live ones</source>
         <translation>Desenhar as curvas de um snapshot sob as atuais</translation>
     </message>
     <message>
@@ -694,14 +694,6 @@
     <message>
         <source>Copy output</source>
         <translation>Copiar saída</translation>
-    </message>
-    <message>
-        <source>In A</source>
-        <translation>In A</translation>
-    </message>
-    <message>
-        <source>In B</source>
-        <translation>In B</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB; not %3.</source>
@@ -848,7 +840,7 @@ Sair mesmo assim?</translation>
         <translation>Ajustar…</translation>
     </message>
     <message>
-        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
+        <source>Fit this channel's bands to its measurement (Ctrl+F)</source>
         <translation>Ajustar as bandas deste canal à sua medição (Ctrl+F)</translation>
     </message>
     <message>
@@ -932,7 +924,7 @@ Sair mesmo assim?</translation>
         <translation>Aplicar</translation>
     </message>
     <message>
-        <source>Make the fitted bands the channel&apos;s, as one step</source>
+        <source>Make the fitted bands the channel's, as one step</source>
         <translation>Dar ao canal as bandas ajustadas, em um passo</translation>
     </message>
     <message>
@@ -956,11 +948,11 @@ Sair mesmo assim?</translation>
         <translation>%1 é grande demais para uma medição.</translation>
     </message>
     <message>
-        <source>The range&apos;s low end is not a number.</source>
+        <source>The range's low end is not a number.</source>
         <translation>O início da faixa não é um número.</translation>
     </message>
     <message>
-        <source>The range&apos;s high end is not a number.</source>
+        <source>The range's high end is not a number.</source>
         <translation>O fim da faixa não é um número.</translation>
     </message>
     <message>
@@ -980,8 +972,38 @@ Sair mesmo assim?</translation>
         <translation>medido + ajuste</translation>
     </message>
     <message>
-        <source>Fit the channel&apos;s own measurement alone again</source>
+        <source>Fit the channel's own measurement alone again</source>
         <translation>Voltar a ajustar só com a medição do próprio canal</translation>
+    </message>
+    <message>
+        <source>Out 4</source>
+        <comment>channel copy list</comment>
+        <translation>Out 4</translation>
+    </message>
+    <message>
+        <source>In A</source>
+        <comment>channel copy list</comment>
+        <translation>In A</translation>
+    </message>
+    <message>
+        <source>In B</source>
+        <comment>channel copy list</comment>
+        <translation>In B</translation>
+    </message>
+    <message>
+        <source>Out 1</source>
+        <comment>channel copy list</comment>
+        <translation>Out 1</translation>
+    </message>
+    <message>
+        <source>Out 2</source>
+        <comment>channel copy list</comment>
+        <translation>Out 2</translation>
+    </message>
+    <message>
+        <source>Out 3</source>
+        <comment>channel copy list</comment>
+        <translation>Out 3</translation>
     </message>
 </context>
 </TS>

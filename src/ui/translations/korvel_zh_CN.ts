@@ -100,7 +100,7 @@
         <translation>不是测量文件</translation>
     </message>
     <message>
-        <source>a channel&apos;s file</source>
+        <source>a channel's file</source>
         <translation>不是通道文件</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
         <translation>导入…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
         <translation>将滤波器文件读入本通道的频段、分频和增益 (Ctrl+I)</translation>
     </message>
     <message>
@@ -285,15 +285,15 @@
     </message>
     <message>
         <source>In 1</source>
-        <translation>输入 1</translation>
+        <translation>输入1</translation>
     </message>
     <message>
         <source>In 2</source>
-        <translation>输入 2</translation>
+        <translation>输入2</translation>
     </message>
     <message>
         <source>In 1+ In 2</source>
-        <translation>输入1+输入2</translation>
+        <translation>输入1+2</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -393,19 +393,19 @@
     </message>
     <message>
         <source>Out 1</source>
-        <translation>输出 1</translation>
+        <translation>输出1</translation>
     </message>
     <message>
         <source>Out 2</source>
-        <translation>输出 2</translation>
+        <translation>输出2</translation>
     </message>
     <message>
         <source>Out 3</source>
-        <translation>输出 3</translation>
+        <translation>输出3</translation>
     </message>
     <message>
         <source>Out 4</source>
-        <translation>输出 4</translation>
+        <translation>输出4</translation>
     </message>
     <message>
         <source>Connecting</source>
@@ -449,27 +449,27 @@
     </message>
     <message>
         <source>------In 1------</source>
-        <translation>----输入 1----</translation>
+        <translation>----输入1----</translation>
     </message>
     <message>
         <source>------In 2------</source>
-        <translation>----输入 2----</translation>
+        <translation>----输入2----</translation>
     </message>
     <message>
         <source>----Out 1------</source>
-        <translation>---输出 1----</translation>
+        <translation>---输出1----</translation>
     </message>
     <message>
         <source>----Out 2------</source>
-        <translation>---输出 2----</translation>
+        <translation>---输出2----</translation>
     </message>
     <message>
         <source>----Out 3------</source>
-        <translation>---输出 3----</translation>
+        <translation>---输出3----</translation>
     </message>
     <message>
         <source>----Out 4------</source>
-        <translation>---输出 4----</translation>
+        <translation>---输出4----</translation>
     </message>
     <message>
         <source>Polarity</source>
@@ -521,31 +521,31 @@
     </message>
     <message>
         <source> In 1</source>
-        <translation> 输入 1</translation>
+        <translation> 输入1</translation>
     </message>
     <message>
         <source> In 2</source>
-        <translation> 输入 2</translation>
+        <translation> 输入2</translation>
     </message>
     <message>
         <source> Out 1</source>
-        <translation> 输出 1</translation>
+        <translation> 输出1</translation>
     </message>
     <message>
         <source> Out 2</source>
-        <translation> 输出 2</translation>
+        <translation> 输出2</translation>
     </message>
     <message>
         <source> Out 3</source>
-        <translation> 输出 3</translation>
+        <translation> 输出3</translation>
     </message>
     <message>
         <source> Out 4</source>
-        <translation> 输出 4</translation>
+        <translation> 输出4</translation>
     </message>
     <message>
         <source>Show Out 4</source>
-        <translation>显示输出 4</translation>
+        <translation>显示输出4</translation>
     </message>
     <message>
         <source>Show Out 4 in both windows: its strip row, legend entry, curve, routing line, editor page and columns</source>
@@ -584,7 +584,7 @@
         <translation>将所选快照设为当前设置（撤销可还原）</translation>
     </message>
     <message>
-        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
+        <source>Draw a snapshot's curves beneath the live ones</source>
         <translation>在当前曲线下方绘制快照的曲线</translation>
     </message>
     <message>
@@ -694,14 +694,6 @@
     <message>
         <source>Copy output</source>
         <translation>复制输出</translation>
-    </message>
-    <message>
-        <source>In A</source>
-        <translation>输入 A</translation>
-    </message>
-    <message>
-        <source>In B</source>
-        <translation>输入 B</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB; not %3.</source>
@@ -848,7 +840,7 @@ Quit anyway?</source>
         <translation>拟合…</translation>
     </message>
     <message>
-        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
+        <source>Fit this channel's bands to its measurement (Ctrl+F)</source>
         <translation>按此通道的测量拟合其频段 (Ctrl+F)</translation>
     </message>
     <message>
@@ -932,7 +924,7 @@ Quit anyway?</source>
         <translation>应用</translation>
     </message>
     <message>
-        <source>Make the fitted bands the channel&apos;s, as one step</source>
+        <source>Make the fitted bands the channel's, as one step</source>
         <translation>一步将拟合的频段应用到通道</translation>
     </message>
     <message>
@@ -956,11 +948,11 @@ Quit anyway?</source>
         <translation>%1 作为测量文件过大。</translation>
     </message>
     <message>
-        <source>The range&apos;s low end is not a number.</source>
+        <source>The range's low end is not a number.</source>
         <translation>范围的起点不是数字。</translation>
     </message>
     <message>
-        <source>The range&apos;s high end is not a number.</source>
+        <source>The range's high end is not a number.</source>
         <translation>范围的终点不是数字。</translation>
     </message>
     <message>
@@ -980,8 +972,38 @@ Quit anyway?</source>
         <translation>测量 + 拟合</translation>
     </message>
     <message>
-        <source>Fit the channel&apos;s own measurement alone again</source>
+        <source>Fit the channel's own measurement alone again</source>
         <translation>重新只按通道自身的测量拟合</translation>
+    </message>
+    <message>
+        <source>Out 4</source>
+        <comment>channel copy list</comment>
+        <translation>Out 4</translation>
+    </message>
+    <message>
+        <source>In A</source>
+        <comment>channel copy list</comment>
+        <translation>In A</translation>
+    </message>
+    <message>
+        <source>In B</source>
+        <comment>channel copy list</comment>
+        <translation>In B</translation>
+    </message>
+    <message>
+        <source>Out 1</source>
+        <comment>channel copy list</comment>
+        <translation>Out 1</translation>
+    </message>
+    <message>
+        <source>Out 2</source>
+        <comment>channel copy list</comment>
+        <translation>Out 2</translation>
+    </message>
+    <message>
+        <source>Out 3</source>
+        <comment>channel copy list</comment>
+        <translation>Out 3</translation>
     </message>
 </context>
 </TS>

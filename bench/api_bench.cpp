@@ -5,17 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "clock/virtual_clock.h"
-#include "editing/settings_editor.h"
-#include "preset_exchanges/preset_exchanges.h"
 #include "server/api_routes.h"
 #include "server/http_request.h"
-#include "server/session_device.h"
-#include "sim/processor_engine.h"
-#include "support/engine_peer.h"
-#include "support/memory_file_store.h"
-#include "support/recording_ui.h"
-#include "support/simulated_serial.h"
+#include "support/session_device_rig.h"
 
 namespace korvel {
 namespace {
@@ -34,30 +26,13 @@ class NoResources : public ApiResources {
 };
 
 // The link against the simulated processor with the API over it, linked.
-struct ApiRig {
-  VirtualClock clock;
-  DspSettings settings;
-  sim::ProcessorEngine engine;
-  EnginePeer peer{engine};
-  SimulatedSerial serial{clock};
-  RecordingUi ui{clock};
-  SettingsEditor editor{settings, &clock};
-  SessionDevice device{editor, clock, &ui.presenter};
-  LinkController link{editor, clock, serial, device};
-  MemoryFileStore files;
-  PresetExchanges presets{settings, link, clock, ui, files};
+struct ApiRig : SessionDeviceRig {
   NoResources resources;
   ApiRoutes routes{{{"main", "auto", &device}}, AccessTokens(), resources};
 
   ApiRig() {
-    serial.peer = &peer;
-    device.Attach(link, presets);
-    editor.send = [this](const std::vector<int>& slots, ChangeOrigin) {
-      for (const int slot : slots) link.BuildAndRaise(slot);
-    };
-    link.OnConnectButton();
-    clock.AdvanceUntil([&] { return device.View().linked; }, 5s);
-    clock.AdvanceBy(2s);
+    ConnectAndSettle();
+    clock.AdvanceBy(1s);
   }
   // Simulated time from now until the next parameter message is written
   // (the poll and the status request go on meanwhile).

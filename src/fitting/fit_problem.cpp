@@ -68,7 +68,9 @@ Result<void> Covers(const GraphGeometry& geometry, const std::vector<double>& le
     return {};
   }
   const std::string covered =
-      span.low < span.high ? " " + Hz(span.low) + " to " + Hz(span.high) : " nothing in common";
+      span.low < span.high
+          ? std::string(" ").append(Hz(span.low)).append(" to ").append(Hz(span.high))
+          : " nothing in common";
   return Failure{
       0, what + " covers" + covered + ", not the range " + Hz(range.low) + " to " + Hz(range.high)};
 }

@@ -27,7 +27,7 @@ class WindowPresenter : public LinkEvents, public Prompts {
   void PortNotOpened(std::string_view port, std::string_view reason) override {
     std::string message = surface_.Text(WindowText::NoPort);
     if (!port.empty() && !reason.empty()) {
-      message += "\n" + Filled(surface_.Text(WindowText::PortTried), {port, reason});
+      message.append("\n").append(Filled(surface_.Text(WindowText::PortTried), {port, reason}));
     }
     surface_.ShowMessage(message);
   }

@@ -232,6 +232,9 @@ TEST_F(ServerE2e, AnEditReachesTheProcessorAndAnExchangeAnswersWhenDone) {
   EXPECT_EQ(client.Call("GET", "/api/v1/openapi.json").json()["openapi"], "3.0.3");
   const Reply picture = client.Call("GET", "/api/v1/devices/main/response.png?width=400");
   EXPECT_EQ(picture.body.substr(1, 3), "PNG");
+  const Json curves = client.Call("GET", "/api/v1/devices/main/response.json").json();
+  ASSERT_TRUE(curves.is_array() && !curves.empty());
+  EXPECT_TRUE(curves[0].contains("frequency_hz") && curves[0].contains("out2_db"));
   EXPECT_TRUE(WaitForDevice([](const Json& d) { return d["activePreset"] == 6; }));
   const DspSettings processor = ProcessorSettings();
   EXPECT_EQ(processor.mute[kOut2], 1);

@@ -6,45 +6,18 @@
 
 #include "editing/settings_editor.h"
 #include "server/link_keeper.h"
-#include "support/memory_file_store.h"
 #include "support/preset_rig.h"
+#include "support/session_device_rig.h"
 
 namespace korvel {
 namespace {
 
 constexpr int kOut2 = 3;
 
-// The API's processor as the link's events, over the settings' one writer
-// and the link against the simulated processor, on simulated time.
-class SessionDeviceTest : public ::testing::Test {
+class SessionDeviceTest : public ::testing::Test, public SessionDeviceRig {
  protected:
-  VirtualClock clock;
-  DspSettings settings;
-  sim::ProcessorEngine engine;
-  EnginePeer peer{engine};
-  SimulatedSerial serial{clock};
-  RecordingUi ui{clock};
-  SettingsEditor editor{settings, &clock};
-  SessionDevice device{editor, clock, &ui.presenter};
-  LinkController link{editor, clock, serial, device};
-  MemoryFileStore files;
-  PresetExchanges presets{settings, link, clock, ui, files};
   std::optional<ExchangeResult> ended;
 
-  SessionDeviceTest() {
-    serial.peer = &peer;
-    device.Attach(link, presets);
-    editor.send = [this](const std::vector<int>& slots, ChangeOrigin) {
-      for (const int slot : slots) link.BuildAndRaise(slot);
-    };
-  }
-  // Connected, and past the first poll.
-  bool ConnectAndSettle() {
-    link.OnConnectButton();
-    if (!clock.AdvanceUntil([&] { return device.View().linked; }, 5s)) return false;
-    clock.AdvanceBy(1s);
-    return true;
-  }
   std::function<void(const ExchangeResult&)> Ended() {
     return [this](const ExchangeResult& end) { ended = end; };
   }

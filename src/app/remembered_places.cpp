@@ -164,8 +164,12 @@ void RememberedPlaces::Keep(ProgramWindows& windows) {
 
 std::string RememberedPlaces::LanguageChoice() const {
   const std::string choice = Value(kLanguage, QMetaType::QString).toString().toStdString();
-  // A language no longer shipped (or a damaged entry) is "System".
-  return ShippedLanguage(choice) ? choice : std::string();
+  // Kept as a shipped language's code alone; anything else (a language no
+  // longer shipped, a damaged entry) is "System".
+  for (const Language& language : kLanguages) {
+    if (language.code == choice) return choice;
+  }
+  return {};
 }
 
 std::string RememberedPlaces::Folder(std::string_view filterLabel) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "ui/kit/languages.h"
 #include "ui/kit/window_frame.h"
 #include "ui/scripted_dialogs.h"
 
@@ -174,6 +176,22 @@ TEST_F(RememberedPlacesTest, ADamagedFileIsIgnored) {
           QStringList({"windows", "view", "measurements", "fit", "folders"}).contains(group))
           << "kept from the file before: " << key.toStdString();
     }
+  }
+}
+
+TEST_F(RememberedPlacesTest, TheLanguageChosenInTheListIsKeptAndADamagedOneIsSystem) {
+  {
+    auto run = Started();
+    EXPECT_EQ(run->places.LanguageChoice(), "") << "System on first use";
+    auto& list = *run->main().findChild<QComboBox*>("ComboBoxLanguage");
+    list.setCurrentIndex(list.findText("Deutsch"));
+    emit list.activated(list.currentIndex());
+  }
+  UseLanguage("en");
+  EXPECT_EQ(Run(file).places.LanguageChoice(), "de");
+  for (const char* kept : {"xx", "", "de_DE;rm -rf", "\xff"}) {
+    QSettings(file, QSettings::IniFormat).setValue("view/language", kept);
+    EXPECT_EQ(Run(file).places.LanguageChoice(), "") << kept;
   }
 }
 

@@ -1,8 +1,9 @@
 """The phone page in a real browser: Chromium headless driven by its driver.
 
-Opens the page of korvel-server (against korvel-sim), presses Mute on Out 2
-and sees it reach the simulated processor with the lamp staying green, then
-sees a change made through the API show on the page.
+Opens the page of korvel-server (against korvel-sim) with its token once in
+the address's fragment, presses Mute on Out 2 and sees it reach the
+simulated processor with the lamp staying green, then sees a change made
+through the API show on the page.
 
 Usage: page_browser_test.py KORVEL_SIM KORVEL_SERVER KORVELCTL
 """
@@ -36,6 +37,9 @@ if not os.path.exists(DRIVER) or not shutil.which("chromium"):
 sim_path, server_path, korvelctl = sys.argv[1:4]
 folder = tempfile.mkdtemp(prefix="korvel-page-")
 state = os.path.join(folder, "state")
+token_file = os.path.join(folder, "token")
+# As base64 makes them: '+', '/' and '=' must come through the fragment as typed.
+TOKEN = "page+token/0123456789="
 processes = []
 
 
@@ -49,7 +53,8 @@ def api(port, path, method="GET", body=None):
     request = urllib.request.Request(
         "http://127.0.0.1:%d/api/v1/%s" % (port, path), method=method,
         data=None if body is None else json.dumps(body).encode(),
-        headers={} if body is None else {"Content-Type": "application/json"})
+        headers={"Authorization": "Bearer " + TOKEN,
+                 **({} if body is None else {"Content-Type": "application/json"})})
     with urllib.request.urlopen(request, timeout=10) as response:
         return json.load(response)
 
@@ -76,9 +81,12 @@ def wait(condition, seconds, what):
 
 
 try:
+    with open(os.open(token_file, os.O_WRONLY | os.O_CREAT, 0o600), "w") as out:
+        out.write(TOKEN + "\n")
     sim = start([sim_path, "--state", state], stdout=subprocess.PIPE, stdin=subprocess.PIPE)
     pty = sim.stdout.readline().strip()
-    server = start([server_path, "--device", "main=" + pty, "--listen", "127.0.0.1:0"],
+    server = start([server_path, "--device", "main=" + pty, "--listen", "127.0.0.1:0",
+                    "--token-file", token_file],
                    stderr=subprocess.PIPE)
     port = None
     for line in server.stderr:
@@ -99,10 +107,11 @@ try:
         options.add_argument("--no-sandbox")  # Chromium's sandbox refuses root
     browser = webdriver.Chrome(service=Service(DRIVER), options=options)
     try:
-        browser.get("http://127.0.0.1:%d/" % port)
+        browser.get("http://127.0.0.1:%d/#token=%s" % (port, TOKEN))
         page = WebDriverWait(browser, 10, poll_frequency=0.02)
         lamp = browser.find_element(By.ID, "lamp")
         page.until(lambda _: "linked" in lamp.get_attribute("class"))
+        assert "token" not in browser.current_url, "the token stayed in the address"
         mute = browser.find_element(By.ID, "mute-out2")
         page.until(lambda _: mute.is_enabled())
         mute.click()

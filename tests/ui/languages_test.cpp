@@ -14,6 +14,7 @@
 #include "model/value_tables.h"
 #include "preset_exchanges/preset_exchanges.h"
 #include "support/memory_file_store.h"
+#include "ui/kit/step_names.h"
 #include "windows_fixture.h"
 
 namespace korvel {
@@ -46,6 +47,49 @@ class LanguagesTest : public WindowsRig {
   MemoryFileStore files;
   PresetExchanges presets{settings, link, clock, presenter, files};
 };
+
+TEST(LanguageChoice, TheDesktopsFirstShippedLanguageOrEnglish) {
+  const std::pair<QStringList, std::string_view> cases[] = {
+      {{"de-DE", "en-US"}, "de"},
+      {{"it-IT", "fr-CA", "de"}, "fr"},
+      {{"pt-BR"}, "pt_BR"},
+      {{"pt-PT"}, "pt_BR"},  // the one Portuguese shipped
+      {{"zh-Hans-CN"}, "zh_CN"},
+      {{"zh-TW", "ja-JP"}, "ja"},  // Traditional Chinese is not Simplified
+      {{"zh-Hant-HK"}, "en"},
+      {{"es-419"}, "es"},
+      {{"ko-KR", "it"}, "en"},
+      {{}, "en"},
+  };
+  for (const auto& [desktop, language] : cases) {
+    EXPECT_EQ(SystemLanguage(desktop), language) << desktop.join(',').toStdString();
+  }
+  EXPECT_EQ(ShippedLanguage("zh_CN"), "zh_CN");
+  EXPECT_EQ(ShippedLanguage("xx"), std::nullopt);
+  EXPECT_EQ(ChosenLanguage("ja"), "ja");
+}
+
+TEST(StepNames, TheCoresNamesInTheLanguageInForce) {
+  const struct {
+    std::string_view code;
+    std::string_view english;
+    const char* shown;
+  } cases[] = {
+      {"de", "Reset Out 1 filters", "Filter von Out 1 zur\u00fccksetzen"},
+      {"de", "Out 1 band 3: 1000 Hz \u2192 1224 Hz", "Out 1 Band 3: 1000 Hz \u2192 1224 Hz"},
+      {"de", "In 2: gain 0.0 dB \u2192 1.5 dB", "In 2: Gain 0,0 dB \u2192 1,5 dB"},
+      {"zh_CN", "Out 3 limiter: threshold -2.0dB \u2192 -1.5dB",
+       "\u8f93\u51fa3 \u9650\u5e45\u5668: \u9608\u503c -2.0dB \u2192 -1.5dB"},
+      {"ja", "Copy In 1 to In 2", "\u5165\u529b1 \u3092 \u5165\u529b2 \u306b\u30b3\u30d4\u30fc"},
+      {"fr", "Restore Snapshot 2, 10:42", "Restaurer Instantan\u00e9 2, 10:42"},
+  };
+  for (const auto& c : cases) {
+    UseLanguage(c.code);
+    EXPECT_EQ(StepName(c.english), QString::fromUtf8(c.shown)) << c.code << " " << c.english;
+  }
+  UseLanguage("en");
+  EXPECT_EQ(StepName("Reset Out 1 filters"), "Reset Out 1 filters");
+}
 
 // The width a control gives its text: its own, less its frame, its arrow or
 // its check mark, and no further than the next control to its right that is

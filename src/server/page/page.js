@@ -10,9 +10,12 @@
 
   // A token given once in the address's fragment is kept by the browser
   // and dropped from the address, so it is not bookmarked or shared.
-  const fragment = new URLSearchParams(location.hash.slice(1));
-  if (fragment.has("token")) {
-    document.cookie = "korvel_token=" + encodeURIComponent(fragment.get("token")) +
+  // Read as it was typed: a base64 token's '+' stays a '+'.
+  const given = /^#token=(.*)$/.exec(location.hash);
+  if (given) {
+    let token = given[1];
+    try { token = decodeURIComponent(token); } catch (error) { /* taken as typed */ }
+    document.cookie = "korvel_token=" + encodeURIComponent(token) +
       "; path=" + base + "; max-age=31536000; SameSite=Strict";
     history.replaceState(null, "", location.pathname + location.search);
   }

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <array>
 
+#include "model/dsp_settings.h"
+#include "model/value_lists.h"
 #include "ui/kit/local_numbers.h"
 #include "ui/kit/translation.h"
 
@@ -34,7 +36,7 @@ QString LabelName(const QString& label) {
 
 // The words of a change as the settings' comparison and the send queue write
 // them, longest first where one holds another.
-const std::array<const char*, 20> kChangeWords = {
+const std::array<const char*, 17> kChangeWords = {
     QT_TRANSLATE_NOOP("Korvel", "the channel copy"),
     QT_TRANSLATE_NOOP("Korvel", "channel settings"),
     QT_TRANSLATE_NOOP("Korvel", "crossover"),
@@ -51,23 +53,24 @@ const std::array<const char*, 20> kChangeWords = {
     QT_TRANSLATE_NOOP("Korvel", "attack"),
     QT_TRANSLATE_NOOP("Korvel", "release"),
     QT_TRANSLATE_NOOP("Korvel", "ratio"),
-    QT_TRANSLATE_NOOP("Korvel", "In 1"),
-    QT_TRANSLATE_NOOP("Korvel", "In 2"),
-    QT_TRANSLATE_NOOP("Korvel", "Out"),
     QT_TRANSLATE_NOOP("Korvel", "parts"),
 };
 
 QString ChangeWords(QString text) {
   // Marked, then replaced, so a translation is never translated again.
   QStringList shown;
-  for (const char* word : kChangeWords) {
+  const auto replace = [&](std::string_view english, const auto& translated) {
     const QRegularExpression whole(
-        QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(QLatin1String(word))));
+        QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(Utf8(english))));
     const QString mark = QStringLiteral("\x01%1\x02").arg(shown.size());
     const QString before = text;
     text.replace(whole, mark);
-    shown.append(text != before ? Tr(word) : QString());
+    shown.append(text != before ? translated() : QString());
+  };
+  for (int channel = 0; channel < kChannelCount; ++channel) {
+    replace(ChannelNames[channel], [channel] { return ChannelName(channel); });
   }
+  for (const char* word : kChangeWords) replace(word, [word] { return Tr(word); });
   for (qsizetype i = 0; i < shown.size(); ++i) {
     text.replace(QStringLiteral("\x01%1\x02").arg(i), shown[i]);
   }

@@ -384,10 +384,6 @@
         <translation>Ratio</translation>
     </message>
     <message>
-        <source>Out</source>
-        <translation>Out</translation>
-    </message>
-    <message>
         <source>parts</source>
         <translation>Teile</translation>
     </message>

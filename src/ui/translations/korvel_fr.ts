@@ -384,10 +384,6 @@
         <translation>taux</translation>
     </message>
     <message>
-        <source>Out</source>
-        <translation>Out</translation>
-    </message>
-    <message>
         <source>parts</source>
         <translation>parties</translation>
     </message>

@@ -384,10 +384,6 @@
         <translation>レシオ</translation>
     </message>
     <message>
-        <source>Out</source>
-        <translation>出力</translation>
-    </message>
-    <message>
         <source>parts</source>
         <translation>項目</translation>
     </message>

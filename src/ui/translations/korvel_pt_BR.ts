@@ -384,10 +384,6 @@
         <translation>taxa</translation>
     </message>
     <message>
-        <source>Out</source>
-        <translation>Out</translation>
-    </message>
-    <message>
         <source>parts</source>
         <translation>partes</translation>
     </message>

@@ -384,10 +384,6 @@
         <translation>压缩比</translation>
     </message>
     <message>
-        <source>Out</source>
-        <translation>输出</translation>
-    </message>
-    <message>
         <source>parts</source>
         <translation>项</translation>
     </message>

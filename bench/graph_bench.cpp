@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "dearest_settings.h"
-#include "eq/graph/graph_renderer.h"
 #include "eq/graph/graph_state.h"
 #include "eq/response_curves.h"
+#include "plot/graph_renderer.h"
 
 namespace korvel {
 namespace {

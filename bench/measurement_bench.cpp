@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "dearest_settings.h"
-#include "eq/graph/graph_renderer.h"
 #include "measurement_text.h"
+#include "plot/graph_renderer.h"
 
 namespace korvel {
 namespace {

@@ -179,7 +179,9 @@ int Run(QApplication& app, const std::optional<std::string>& language,
   dialogs.UseFolders(places);
   Program program(dialogs, &places);
   program.windows().StartWithLanguage(kept, shown);
-  if (serve) program.ServeApi(std::move(*serve));
+  if (serve && !program.ServeApi(std::move(*serve))) {
+    return UsageFailure("--serve: this build of the program has no server");
+  }
   // Closed before it was ever painted: the user has already ended the program.
   if (!program.Start()) return 0;
   return app.exec();

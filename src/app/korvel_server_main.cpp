@@ -17,6 +17,7 @@
 #include "model/printable_text.h"
 #include "model/program_version.h"
 #include "server/qt_api_resources.h"
+#include "server/api_server.h"
 #include "server/serve_options.h"
 
 namespace korvel {

@@ -34,9 +34,14 @@ Program::~Program() {
 
 bool Program::Start() {
   if (!ShowUntilFirstPaint(windows_.main())) return false;
+#ifdef KORVEL_SERVE_API
   if (serve_) apiDevice_.emplace(editor_, clock_, &presenter_, &presenter_);
   LinkEvents& events = apiDevice_ ? static_cast<LinkEvents&>(*apiDevice_) : presenter_;
   Prompts& prompts = apiDevice_ ? static_cast<Prompts&>(*apiDevice_) : presenter_;
+#else
+  LinkEvents& events = presenter_;
+  Prompts& prompts = presenter_;
+#endif
   core_.emplace(editor_, clock_, events, prompts);
   const std::string data = ProgramDataFolder();
   snapshots_.emplace(core_->files(), data + "/snapshots");
@@ -62,7 +67,15 @@ bool Program::Start() {
   windows_.AttachFiles(core_->files());
   if (places_ != nullptr) places_->RestoreEditorWindow(windows_);
   core_->link().Start();
+#ifdef KORVEL_SERVE_API
   if (serve_) StartApi();
+#endif
+  return true;
+}
+
+#ifdef KORVEL_SERVE_API
+bool Program::ServeApi(ServeSetup setup) {
+  serve_ = std::move(setup);
   return true;
 }
 
@@ -79,5 +92,10 @@ void Program::StartApi() {
   std::fprintf(stderr, "korvel-controller: serving on http://%s:%u\n",
                serve_->address.toString().toStdString().c_str(), api_->port());
 }
+#endif
+
+#ifndef KORVEL_SERVE_API
+bool Program::ServeApi(ServeSetup) { return false; }
+#endif
 
 }  // namespace korvel

@@ -9,10 +9,12 @@
 #include "controller/change_sender.h"
 #include "editing/editing_session.h"
 #include "model/dsp_settings.h"
+#include "server/serve_options.h"
+#ifdef KORVEL_SERVE_API
 #include "server/api_server.h"
 #include "server/qt_api_resources.h"
-#include "server/serve_options.h"
 #include "server/session_device.h"
+#endif
 #include "snapshots/connect_history.h"
 #include "snapshots/settings_keeper.h"
 #include "snapshots/snapshot_book.h"
@@ -48,8 +50,9 @@ class Program {
   // was closed before its first paint.
   bool Start();
 
-  // --serve: the API over the session the windows show, once started.
-  void ServeApi(ServeSetup setup) { serve_ = std::move(setup); }
+  // --serve: the API over the session the windows show, once started;
+  // false in a build without the server.
+  bool ServeApi(ServeSetup setup);
 
   const DspSettings& settings() const { return settings_; }
   SettingsEditor& editor() { return editor_; }
@@ -57,7 +60,9 @@ class Program {
   LinkStack& link() { return core_->link(); }
 
  private:
+#ifdef KORVEL_SERVE_API
   void StartApi();
+#endif
 
   QtClock clock_;
   DspSettings settings_;
@@ -79,10 +84,12 @@ class Program {
   std::optional<Closing> closing_;
   // The API, when served: its processor is the link's events and prompts
   // before the windows', so it is made before the core.
+#ifdef KORVEL_SERVE_API
   std::optional<ServeSetup> serve_;
   std::optional<SessionDevice> apiDevice_;
   std::optional<QtApiResources> apiResources_;
   std::unique_ptr<ApiServer> api_;
+#endif
 };
 
 }  // namespace korvel

@@ -63,6 +63,7 @@ enum class LinkLoss {
   NoImage,          // the connect: no settings image
   NoNames,          // the connect: no preset names
   PollUnanswered,   // the poll's reply deadline ran out
+  PortClosed,       // the port closed itself: it vanished, or reading or writing failed
 };
 
 // Why the preset list selects an entry.

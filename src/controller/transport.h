@@ -37,6 +37,9 @@ class SerialPort : public Transport {
   // once for a local port, once connected for a port on the network. Close
   // or another Open first leaves an answer not yet given untold.
   virtual void Open(const std::string& portName, Opened opened) = 0;
+  // Whether the port opened last is still open: one that vanished or
+  // failed has closed itself.
+  virtual bool isOpen() const = 0;
   // Never waits for ever; unsent and unread bytes are dropped.
   virtual void Close() = 0;
   virtual void SetReceiver(Receiver receiver) = 0;

@@ -15,22 +15,22 @@ constexpr int kPercentPerTick = 100 / kTicks;
 FilterReset::FilterReset(EditingSession& session, Clock& clock, View view)
     : session_(session),
       view_(std::move(view)),
-      timer5_(clock.CreateTimer("Timer5", kTickInterval, [this] { OnTimer5(); })) {}
+      progressTimer_(clock.CreateTimer("Timer5", kTickInterval, [this] { OnProgressTick(); })) {}
 
 void FilterReset::Start(int channel) {
   if (running()) return;
   progressTicks_ = 0;
   view_.setProgress(0);
   view_.setRunning(true);
-  timer5_->start();
+  progressTimer_->start();
   ResetChannelBands(session_, channel);
 }
 
-void FilterReset::OnTimer5() {
+void FilterReset::OnProgressTick() {
   ++progressTicks_;
   view_.setProgress(kPercentPerTick * progressTicks_);
   if (progressTicks_ < kTicks) return;
-  timer5_->stop();
+  progressTimer_->stop();
   view_.setRunning(false);
 }
 

@@ -26,15 +26,15 @@ class FilterReset {
 
   // Ignored while a reset is running.
   void Start(int channel);
-  bool running() const { return timer5_->isRunning(); }
+  bool running() const { return progressTimer_->isRunning(); }
   int progressTicks() const { return progressTicks_; }
 
  private:
-  void OnTimer5();
+  void OnProgressTick();
 
   EditingSession& session_;
   View view_;
-  std::unique_ptr<Timer> timer5_;
+  std::unique_ptr<Timer> progressTimer_;  // Timer5
   int progressTicks_ = 0;
 };
 

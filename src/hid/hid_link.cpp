@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "hid/hid_device_name.h"
-#include "hid/hid_history_text.h"
+#include "hid/usb_diagnostic_lines.h"
 
 namespace korvel {
 
@@ -51,14 +51,14 @@ void HidLink::Scan() {
 }
 
 void HidLink::hidctlArrival(const HidDeviceInfo& device) {
-  AddToHistory("Arrival of " + DeviceName(device));
+  AddUsbDiagnostic("Arrival of " + DeviceName(device));
   if (!HasProcessorIds(device)) return;
   events_.UsbHidCaption(kDeviceAttachedCaption);
   if (!(linkReady_ && linkReady_())) hidctlDeviceChange();
 }
 
 void HidLink::hidctlRemoval(const HidDeviceInfo& device) {
-  AddToHistory("Removal of " + DeviceName(device));
+  AddUsbDiagnostic("Removal of " + DeviceName(device));
   if (HasProcessorIds(device)) events_.UsbHidCaption(kDeviceRemovedCaption);
 }
 
@@ -79,7 +79,7 @@ void HidLink::hidctlDeviceChange() {
       match->info, [this](std::span<const std::uint8_t> report) { ShowRead(report); },
       [this](const HidError& error) { hidctlDeviceDataError(error); });
   if (!opened) {
-    AddToHistory(OpenErrorLine(opened.failure()));
+    AddUsbDiagnostic(OpenErrorLine(opened.failure()));
     return;
   }
   currentHidDevice_ = std::move(*opened);
@@ -96,7 +96,7 @@ void HidLink::CloseCurrentDevice() {
 
 void HidLink::hidctlDeviceDataError(const HidError& error) {
   currentReadFailed_ = true;
-  AddToHistory(ReadErrorLine(error));
+  AddUsbDiagnostic(ReadErrorLine(error));
 }
 
 void HidLink::ShowRead(std::span<const std::uint8_t> report) {
@@ -138,15 +138,15 @@ void HidLink::UsbHidSendBigData() {
   WriteHidReport();
 }
 
-void HidLink::AddToHistory(std::string_view line) {
+void HidLink::AddUsbDiagnostic(std::string_view line) {
   events_.UsbDiagnostic(line);
   if (log_ != nullptr) log_->Note(LogCategory::Usb, line);
 }
 
 bool HidLink::WriteHidReport() {
   const Result<std::size_t> written = currentHidDevice_->Write(hidReport_);
-  AddToHistory(written ? WrittenReportLine(hidReport_, *written)
-                       : WriteErrorLine(written.failure()));
+  AddUsbDiagnostic(written ? WrittenReportLine(hidReport_, *written)
+                           : WriteErrorLine(written.failure()));
   return written.ok();
 }
 

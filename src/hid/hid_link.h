@@ -67,7 +67,7 @@ class HidLink : public UsbLink {
   void UsbHidSendBigData();
   bool WriteHidReport();
   // A new line of the USB history, in the list and in the log.
-  void AddToHistory(std::string_view line);
+  void AddUsbDiagnostic(std::string_view line);
 
   HidBus& bus_;
   LinkEvents& events_;

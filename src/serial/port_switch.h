@@ -27,7 +27,7 @@ class PortSwitch : public SerialPort {
   void Close() override;
   void SetReceiver(Receiver receiver) override;
   // Whether the port opened last is still open.
-  bool isOpen() const;
+  bool isOpen() const override;
   void SendFrame(ByteSpan frame) override { open_->SendFrame(frame); }
   void SendImageRemainder(ByteSpan bytes) override { open_->SendImageRemainder(bytes); }
 

@@ -28,7 +28,7 @@ class SerialLink : public SerialPort, private ByteSource {
   void Open(const std::string& portName, Opened opened) override;
   void Close() override;
   void SetReceiver(Receiver receiver) override;
-  bool isOpen() const { return port_.isOpen(); }
+  bool isOpen() const override { return port_.isOpen(); }
   // The log that is told why the port would not open or closed itself;
   // nullptr for none.
   void SetLog(LinkLog* log) { log_ = log; }

@@ -31,7 +31,7 @@ class TcpLink : public SerialPort, private ByteSource {
   // At once: unsent bytes are dropped.
   void Close() override;
   void SetReceiver(Receiver receiver) override { collector_.SetReceiver(std::move(receiver)); }
-  bool isOpen() const { return socket_.state() == QAbstractSocket::ConnectedState; }
+  bool isOpen() const override { return socket_.state() == QAbstractSocket::ConnectedState; }
   void SetLog(LinkLog* log) { log_ = log; }
   void SendFrame(ByteSpan frame) override { Write(frame); }
   void SendImageRemainder(ByteSpan bytes) override { Write(bytes); }

@@ -172,4 +172,14 @@ void ApiServer::TellChanges() {
   }
 }
 
+Result<std::unique_ptr<ApiServer>> Serve(const ServeSetup& setup,
+                                         std::vector<ApiDeviceEntry> devices,
+                                         const ApiResources& resources) {
+  auto server = std::make_unique<ApiServer>(std::move(devices), setup.tokens, resources);
+  if (auto listening = server->Listen(setup.address, setup.port); !listening) {
+    return listening.failure();
+  }
+  return server;
+}
+
 }  // namespace korvel

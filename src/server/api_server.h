@@ -12,6 +12,7 @@
 
 #include "model/result.h"
 #include "server/api_routes.h"
+#include "server/serve_options.h"
 
 class QWebSocket;
 
@@ -57,5 +58,10 @@ class ApiServer : public QObject {
   QTimer changes_;
   int connections_ = 0;
 };
+
+// Starts the API where the setup says; the failure says why it cannot listen.
+Result<std::unique_ptr<ApiServer>> Serve(const ServeSetup& setup,
+                                         std::vector<ApiDeviceEntry> devices,
+                                         const ApiResources& resources);
 
 }  // namespace korvel

@@ -60,26 +60,27 @@ void HttpConnection::ReadRequests() {
     }
     socket_->read(static_cast<qint64>(read.consumed));
     const bool keepAlive = request.keepAlive;
+    const bool withBody = request.method != "HEAD";
     answering_ = true;
     QPointer<HttpConnection> self(this);
-    const auto answer = routes_.Answer(request, [self, keepAlive](HttpResponse response) {
+    const auto answer = routes_.Answer(request, [self, keepAlive, withBody](HttpResponse response) {
       if (!self) return;
       self->answering_ = false;
-      self->Respond(response, keepAlive);
+      self->Respond(response, keepAlive, withBody);
       emit self->Answered();
       self->ReadRequests();
     });
     emit Answered();
     if (!answer) return;
     answering_ = false;
-    Respond(*answer, keepAlive);
+    Respond(*answer, keepAlive, withBody);
   }
   if (!answering_ && !closing_) idleTimer_.start();
 }
 
-void HttpConnection::Respond(const HttpResponse& response, bool keepAlive) {
+void HttpConnection::Respond(const HttpResponse& response, bool keepAlive, bool withBody) {
   if (closing_) return;
-  const std::string bytes = HttpResponseBytes(response, keepAlive);
+  const std::string bytes = HttpResponseBytes(response, keepAlive, withBody);
   socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
   if (!keepAlive) {
     closing_ = true;

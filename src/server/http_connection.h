@@ -31,7 +31,7 @@ class HttpConnection : public QObject {
 
  private:
   void ReadRequests();
-  void Respond(const HttpResponse& response, bool keepAlive);
+  void Respond(const HttpResponse& response, bool keepAlive, bool withBody = true);
   void Close();
 
   QTcpSocket* socket_;

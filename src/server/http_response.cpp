@@ -93,7 +93,7 @@ HttpResponse ErrorResponse(int status, std::string_view code, std::string_view w
           {}};
 }
 
-std::string HttpResponseBytes(const HttpResponse& response, bool keepAlive) {
+std::string HttpResponseBytes(const HttpResponse& response, bool keepAlive, bool withBody) {
   std::string bytes = "HTTP/1.1 " + std::to_string(response.status) + " " +
                       std::string(StatusText(response.status)) + "\r\n";
   const auto header = [&](std::string_view name, std::string_view value) {
@@ -108,7 +108,7 @@ std::string HttpResponseBytes(const HttpResponse& response, bool keepAlive) {
   header("Connection", keepAlive ? "keep-alive" : "close");
   for (const auto& [name, value] : response.headers) header(name, value);
   bytes += "\r\n";
-  bytes += response.body;
+  if (withBody) bytes += response.body;
   return bytes;
 }
 

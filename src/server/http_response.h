@@ -16,8 +16,9 @@ struct HttpResponse {
 };
 
 // The bytes on the wire: the status line, Content-Type, Content-Length,
-// Connection, no caching and no type sniffing, then the body.
-std::string HttpResponseBytes(const HttpResponse& response, bool keepAlive);
+// Connection, no caching and no type sniffing, then the body (not for an
+// answer to HEAD, which has the length alone).
+std::string HttpResponseBytes(const HttpResponse& response, bool keepAlive, bool withBody = true);
 
 // "Not Found" for 404.
 std::string_view StatusText(int status);

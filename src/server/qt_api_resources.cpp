@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "eq/graph/graph_renderer.h"
+#include "plot/graph_renderer.h"
 #include "settings_json/response_json.h"
 
 // The resources of a static library are registered by hand.

@@ -62,14 +62,4 @@ Result<ServeSetup> PrepareServe(const ServeOptions& options) {
                     AccessTokens(std::move(full), std::move(readOnly))};
 }
 
-Result<std::unique_ptr<ApiServer>> Serve(const ServeSetup& setup,
-                                         std::vector<ApiDeviceEntry> devices,
-                                         const ApiResources& resources) {
-  auto server = std::make_unique<ApiServer>(std::move(devices), setup.tokens, resources);
-  if (auto listening = server->Listen(setup.address, setup.port); !listening) {
-    return listening.failure();
-  }
-  return server;
-}
-
 }  // namespace korvel

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <QHostAddress>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "model/result.h"
 #include "server/access_tokens.h"
-#include "server/api_server.h"
 
 namespace korvel {
 
@@ -28,10 +25,5 @@ struct ServeSetup {
   AccessTokens tokens;
 };
 Result<ServeSetup> PrepareServe(const ServeOptions& options);
-
-// Starts the API there; the failure says why it cannot listen.
-Result<std::unique_ptr<ApiServer>> Serve(const ServeSetup& setup,
-                                         std::vector<ApiDeviceEntry> devices,
-                                         const ApiResources& resources);
 
 }  // namespace korvel

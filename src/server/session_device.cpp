@@ -39,6 +39,8 @@ std::string_view Words(LinkLoss why) {
       return "the processor sent no preset names";
     case LinkLoss::PollUnanswered:
       return "the processor stopped answering";
+    case LinkLoss::PortClosed:
+      return "the port closed: it vanished or failed";
   }
   return "the link was lost";
 }

@@ -10,7 +10,7 @@ namespace korvel {
 namespace {
 
 // The editing core's and the preset exchanges' fixed texts, as they write
-// them (the link's and the exchanges' messages are the windows' own table).
+// them.
 constexpr std::array kFixedTexts = {
     QT_TRANSLATE_NOOP("Korvel", "Controller"),
     QT_TRANSLATE_NOOP("Korvel", "Do you want to copy it?"),

@@ -54,7 +54,8 @@ void QtUi::SelectPreset(int index) { windows_.main().lowerGroups().SelectPreset(
 void QtUi::ResetCrossoverSelection() { windows_.session().ResetCrossoverSelection(); }
 
 void QtUi::AddUsbDiagnostic(std::string_view line) {
-  windows_.main().AddToHistory(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+  windows_.main().AddUsbDiagnostic(
+      QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
 }
 
 void QtUi::SetUsbHidCaption(std::string_view caption) {

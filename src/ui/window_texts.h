@@ -88,7 +88,16 @@ inline WindowText CaptionOf(ConnectButton button) {
 }
 
 inline WindowText MessageOf(LinkLoss why) {
-  return why == LinkLoss::PollUnanswered ? WindowText::Interrupt : WindowText::ConnectOvertime;
+  switch (why) {
+    case LinkLoss::NothingReceived:
+    case LinkLoss::NoImage:
+    case LinkLoss::NoNames:
+      return WindowText::ConnectOvertime;
+    case LinkLoss::PollUnanswered:
+    case LinkLoss::PortClosed:
+      return WindowText::Interrupt;
+  }
+  return WindowText::Interrupt;
 }
 
 // The message an exchange's end shows, if any; the reason fills it.

@@ -202,8 +202,21 @@ TEST_F(ConnectionTest, PollTimeoutInterrupts) {
   ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.messages.empty(); }, 5s));
   EXPECT_EQ(clock.Now(), *firstUnanswered + 2000ms + 50ms);
   EXPECT_EQ(ui.messages, std::vector<std::string>{"interrupt."});
+  EXPECT_EQ(ui.presenter.losses, std::vector{LinkLoss::PollUnanswered});
   EXPECT_EQ(ui.caption, "Disconnect");
   EXPECT_FALSE(serial.isOpen());
+}
+
+// A port that vanished is told as a silent one, in the same words and at
+// the same time; the event says which it was.
+TEST_F(ConnectionTest, APortThatVanishedIsToldAsTheLinkLostWithItsCause) {
+  ConnectFully();
+  ASSERT_TRUE(NextSend());
+  serial.Vanish();
+  ASSERT_TRUE(clock.AdvanceUntil([&] { return !ui.messages.empty(); }, 5s));
+  EXPECT_EQ(ui.messages, std::vector<std::string>{"interrupt."});
+  EXPECT_EQ(ui.presenter.losses, std::vector{LinkLoss::PortClosed});
+  EXPECT_EQ(ui.caption, "Disconnect");
 }
 
 TEST_F(ConnectionTest, PortListIsSortedAndTheLastChosen) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "server/http_response.h"
+
 namespace korvel {
 namespace {
 
@@ -36,6 +38,18 @@ TEST(HttpRequest, ConnectionCloseAndHttp10EndTheConnection) {
   EXPECT_FALSE(
       ReadHttpRequest("GET / HTTP/1.1\r\nHost: h\r\nConnection: Close\r\n\r\n").request.keepAlive);
   EXPECT_FALSE(ReadHttpRequest("GET / HTTP/1.0\r\nHost: h\r\n\r\n").request.keepAlive);
+}
+
+TEST(HttpResponse, AnAnswerToHeadHasTheLengthButNoBody) {
+  const HttpResponse response{200, "text/html", "<html>", {{"Referrer-Policy", "no-referrer"}}};
+  const std::string head = HttpResponseBytes(response, true, false);
+  EXPECT_EQ(head,
+            "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 6\r\n"
+            "Cache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n"
+            "Connection: keep-alive\r\nReferrer-Policy: no-referrer\r\n\r\n");
+  EXPECT_EQ(HttpResponseBytes(response, false),
+            head.substr(0, head.find("keep-alive")) +
+                "close\r\nReferrer-Policy: no-referrer\r\n\r\n<html>");
 }
 
 struct Refusal {

@@ -22,26 +22,9 @@ class RecordingUi : public WindowSurface {
    public:
     using WindowPresenter::WindowPresenter;
     std::vector<LinkLoss> losses;
-    std::vector<ExchangeKind> starts;
-    struct End {
-      ExchangeKind kind;
-      ExchangeOutcome outcome;
-      std::string reason;
-    };
-    std::vector<End> ends;
-    int linked = 0;
     void LinkLost(LinkLoss why) override {
       losses.push_back(why);
       WindowPresenter::LinkLost(why);
-    }
-    void Linked() override { ++linked; }
-    void ExchangeStarted(const ExchangeStart& exchange) override {
-      starts.push_back(exchange.kind);
-      WindowPresenter::ExchangeStarted(exchange);
-    }
-    void ExchangeEnded(const ExchangeEnd& end) override {
-      ends.push_back({end.kind, end.outcome, std::string(end.reason)});
-      WindowPresenter::ExchangeEnded(end);
     }
   };
   Presenter presenter{*this};

@@ -42,7 +42,12 @@ class SimulatedSerial : public SerialPort, private ByteSource {
   int closes = 0;
   SerialPeer* peer = nullptr;
 
-  bool isOpen() const { return open_; }
+  bool isOpen() const override { return open_; }
+  // The port goes away under the link, as an unplugged adapter does.
+  void Vanish() {
+    open_ = false;
+    queue_.clear();
+  }
 
   // Bytes arriving now, as if the processor had sent them.
   void Inject(ByteSpan bytes) {

@@ -11,11 +11,11 @@
 
 #include "eq/graph/graph_colours.h"
 #include "eq/graph/graph_geometry.h"
-#include "eq/graph/graph_widget.h"
 #include "filter_files/filter_file.h"
 #include "filter_files/filter_import.h"
 #include "support/memory_file_store.h"
 #include "support/sample_files.h"
+#include "ui/graph/graph_widget.h"
 #include "ui/windows_fixture.h"
 
 namespace korvel {

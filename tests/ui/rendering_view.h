@@ -2,8 +2,8 @@
 
 #include "editing/editing_session.h"
 #include "editing/recording_view.h"
-#include "eq/graph/graph_renderer.h"
-#include "eq/graph/graph_widget.h"
+#include "plot/graph_renderer.h"
+#include "ui/graph/graph_widget.h"
 
 namespace korvel {
 

@@ -6,8 +6,8 @@
 
 #include "cli/file_commands/preset_graph.h"
 #include "cli/kit/output_file.h"
-#include "eq/graph/graph_renderer.h"
 #include "model/value_lists.h"
+#include "plot/graph_renderer.h"
 
 namespace korvel {
 

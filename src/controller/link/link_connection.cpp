@@ -149,7 +149,8 @@ void LinkConnection::OnConnectDeadline(LinkLoss why) { Lose(why); }
 
 void LinkConnection::OnPollReplyDeadline() {
   link_.timers.pollReplyDeadline->stop();
-  Lose(LinkLoss::PollUnanswered);
+  const bool portGone = link_.serialOpen && !link_.UsbSelected() && !link_.serial.isOpen();
+  Lose(portGone ? LinkLoss::PortClosed : LinkLoss::PollUnanswered);
 }
 
 void LinkConnection::Lose(LinkLoss why) {

@@ -13,7 +13,6 @@
 #include <QTabWidget>
 
 #include "editing/editing_session.h"
-#include "eq/graph/graph_widget.h"
 #include "model/value_lists.h"
 #include "ui/editor_window/channel_page.h"
 #include "ui/editor_window/delay_page.h"
@@ -23,6 +22,7 @@
 #include "ui/editor_window/mixer_page.h"
 #include "ui/editor_window/slider_page.h"
 #include "ui/graph/graph_drag.h"
+#include "ui/graph/graph_widget.h"
 #include "ui/kit/control_styles.h"
 #include "ui/kit/dialogs.h"
 #include "ui/kit/file_drops.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "editing/point_drag.h"
-#include "eq/graph/graph_widget.h"
+#include "ui/graph/graph_widget.h"
 
 namespace korvel {
 

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "eq/graph/graph_widget.h"
+#include "ui/graph/graph_widget.h"
 #include "ui/graph/measurement_key.h"
 #include "ui/kit/form_layout.h"
 #include "ui/kit/translation.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "eq/graph/graph_renderer.h"
+#include "plot/graph_renderer.h"
 
 namespace korvel {
 

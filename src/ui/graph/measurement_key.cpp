@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "eq/graph/graph_colours.h"
-#include "eq/graph/graph_renderer.h"
+#include "plot/graph_renderer.h"
 #include "ui/kit/translation.h"
 
 namespace korvel {

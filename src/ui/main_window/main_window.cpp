@@ -28,9 +28,9 @@ constexpr ControlSpec kRoutingPanel{
 // Out 4's strip row adds its height.
 constexpr int kOut4RowHeight = 40;
 // The diagnostic list sits right of the visible part.
-constexpr QRect kHistoryRect{990, 8, 200, 600};
+constexpr QRect kUsbDiagnosticsRect{990, 8, 200, 600};
 // USB writes add two lines a second; the oldest go beyond this.
-constexpr int kHistoryLineLimit = 5000;
+constexpr int kUsbDiagnosticsLineLimit = 5000;
 
 // The window's style sheet comes before its first control, which may size
 // itself to its look as it is laid out.
@@ -54,13 +54,13 @@ MainWindow::MainWindow(EditingSession& session, int pixelRatio)
       routingDiagram_(new RoutingDiagram(routingPanel_, pixelRatio)),
       lowerGroups_(std::make_unique<LowerGroups>(routingPanel_)),
       waitBoxes_(std::make_unique<WaitBoxes>(*this)),
-      history_(new QListWidget(this)),
+      usbDiagnostics_(new QListWidget(this)),
       usbHidCaption_(new QLabel(this)) {
   setObjectName(QStringLiteral("TForm1"));
   SetTranslated(*this, TextRole::WindowTitle, kMainWindowCaption);
-  history_->setObjectName(QStringLiteral("HistoryListBox"));
-  history_->setGeometry(kHistoryRect);
-  history_->hide();
+  usbDiagnostics_->setObjectName(QStringLiteral("HistoryListBox"));
+  usbDiagnostics_->setGeometry(kUsbDiagnosticsRect);
+  usbDiagnostics_->hide();
   usbHidCaption_->setObjectName(QStringLiteral("lbl_usbhid"));
   usbHidCaption_->setTextFormat(Qt::PlainText);
   usbHidCaption_->hide();
@@ -100,10 +100,10 @@ void MainWindow::SetAreasEnabled(bool enabled) {
   }
 }
 
-void MainWindow::AddToHistory(QString line) {
-  if (history_->count() >= kHistoryLineLimit) delete history_->takeItem(0);
-  history_->addItem(line);
-  history_->setCurrentRow(history_->count() - 1);
+void MainWindow::AddUsbDiagnostic(QString line) {
+  if (usbDiagnostics_->count() >= kUsbDiagnosticsLineLimit) delete usbDiagnostics_->takeItem(0);
+  usbDiagnostics_->addItem(line);
+  usbDiagnostics_->setCurrentRow(usbDiagnostics_->count() - 1);
 }
 
 void MainWindow::SetUsbHidCaption(QString caption) { usbHidCaption_->setText(caption); }

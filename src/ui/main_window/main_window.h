@@ -50,7 +50,7 @@ class MainWindow : public QWidget {
 
   // The USB diagnostic list HistoryListBox and the label lbl_usbhid, kept
   // beyond the window's visible part.
-  void AddToHistory(QString line);
+  void AddUsbDiagnostic(QString line);
   void SetUsbHidCaption(QString caption);
 
   // The session's pictures and the controls that follow it.
@@ -80,7 +80,7 @@ class MainWindow : public QWidget {
   RoutingDiagram* routingDiagram_;
   std::unique_ptr<LowerGroups> lowerGroups_;
   std::unique_ptr<WaitBoxes> waitBoxes_;
-  QListWidget* history_;
+  QListWidget* usbDiagnostics_;
   QLabel* usbHidCaption_;
 };
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "editing/routing_lines.h"
-#include "eq/graph/pixel_ratio.h"
+#include "plot/pixel_ratio.h"
 #include "ui/kit/colour.h"
 #include "ui/kit/control_styles.h"
 #include "ui/kit/translation.h"

@@ -1,11 +1,11 @@
-#include "eq/graph/graph_widget.h"
+#include "ui/graph/graph_widget.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "eq/graph/graph_renderer.h"
-#include "eq/graph/pixel_ratio.h"
+#include "plot/graph_renderer.h"
+#include "plot/pixel_ratio.h"
 
 namespace korvel {
 

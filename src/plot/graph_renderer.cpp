@@ -1,4 +1,4 @@
-#include "eq/graph/graph_renderer.h"
+#include "plot/graph_renderer.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "eq/graph/graph_colours.h"
-#include "eq/graph/pixel_ratio.h"
+#include "plot/pixel_ratio.h"
 
 namespace korvel {
 

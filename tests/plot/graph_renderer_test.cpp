@@ -1,4 +1,4 @@
-#include "eq/graph/graph_renderer.h"
+#include "plot/graph_renderer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "hid/hid_history_text.h"
+#include "hid/usb_diagnostic_lines.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,10 +1,10 @@
-#include "eq/graph/graph_widget.h"
+#include "ui/graph/graph_widget.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include "eq/graph/graph_renderer.h"
+#include "plot/graph_renderer.h"
 #include "support/qt_application.h"
 
 namespace korvel {

@@ -86,10 +86,17 @@ korvel_fetch_source() {
 
 # korvel_windows_prefix JOBS: sets KORVEL_WINDOWS_PREFIX to the cached
 # prefix, building what it lacks first.
+# Two builds at once (two work trees) take turns, so neither uses nor
+# removes what the other is making.
 korvel_windows_prefix() {
+  local lock
+  mkdir -p "$KORVEL_CACHE"
+  exec {lock}>"$KORVEL_CACHE/.lock"
+  flock "$lock"
   korvel_windows_qt "$1"
   korvel_windows_hidapi
   korvel_windows_json
+  exec {lock}>&-
 }
 
 korvel_windows_qt() {

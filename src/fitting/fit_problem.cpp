@@ -99,14 +99,19 @@ std::vector<double> DrawnChannelLevels(const GraphGeometry& geometry, const DspS
 std::vector<double> AveragedPositions(const GraphGeometry& geometry,
                                       const std::vector<Measurement>& positions) {
   if (positions.size() == 1) return MeasuredColumnLevels(geometry, positions[0]);
-  std::vector<double> power(geometry.ColumnCount(), 0.0);
+  std::vector<std::vector<double>> levels;
   for (const Measurement& position : positions) {
-    const std::vector<double> levels = MeasuredColumnLevels(geometry, position);
-    for (std::size_t i = 0; i < power.size(); ++i) power[i] += std::pow(10.0, levels[i] / 10.0);
+    levels.push_back(MeasuredColumnLevels(geometry, position));
   }
+  // Powers are taken relative to the column's loudest position, so that no
+  // level, however wild, overflows 10^(L/10).
   std::vector<double> averaged;
-  for (double sum : power) {
-    averaged.push_back(10.0 * std::log10(sum / static_cast<double>(positions.size())));
+  for (std::size_t i = 0; i < levels[0].size(); ++i) {
+    double loudest = -INFINITY;
+    for (const auto& position : levels) loudest = std::max(loudest, position[i]);
+    double power = 0;
+    for (const auto& position : levels) power += std::pow(10.0, (position[i] - loudest) / 10.0);
+    averaged.push_back(loudest + 10.0 * std::log10(power / static_cast<double>(levels.size())));
   }
   return averaged;  // NaN propagates from any position that has no level
 }

@@ -40,6 +40,18 @@ TEST(FitProblem, PositionsAreNormalisedThenAveragedAsPowerWhereAllOfThemReach) {
   }
 }
 
+TEST(FitProblem, AveragingHugeLevelsDoesNotOverflow) {
+  // 10^(L/10) overflows a double above about 3080 dB; the mean must not.
+  const Measurement loud = Flat(20, 20000, 0, 8000);
+  const std::vector<double> one = MeasuredColumnLevels(kGraphGeometry, loud);
+  const std::vector<double> averaged = AveragedPositions(kGraphGeometry, {loud, loud});
+  for (std::size_t i = 0; i < averaged.size(); ++i) {
+    if (!std::isnan(one[i])) {
+      EXPECT_NEAR(averaged[i], one[i], 1e-6) << "column " << i;
+    }
+  }
+}
+
 TEST(FitProblem, TheDefaultRangeIsTheAudibleOneCutToWhatThePositionsShare) {
   FitRequest request;
   request.channel = kOut1;

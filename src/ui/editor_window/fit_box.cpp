@@ -24,6 +24,7 @@
 #include "ui/kit/control_styles.h"
 #include "ui/kit/dialogs.h"
 #include "ui/kit/form_layout.h"
+#include "ui/kit/local_numbers.h"
 #include "ui/kit/translation.h"
 
 namespace korvel {
@@ -321,9 +322,7 @@ std::optional<FitRequest> FitBox::Request(QString& failure) {
   };
   // Typed with the language's decimal separator or a point.
   const auto number = [&](const std::string& text, const QString& notANumber) {
-    const auto value = ParseDecimal(QString::fromStdString(text)
-                                        .replace(QLocale().decimalPoint(), QStringLiteral("."))
-                                        .toStdString());
+    const auto value = ParseDecimal(CanonicalNumber(QString::fromStdString(text)));
     if (!value) failure = notANumber;
     return value;
   };

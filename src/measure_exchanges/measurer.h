@@ -40,6 +40,18 @@ struct MeasureResult {
   std::string exportText;  // MeasurementExport's text
 };
 
+// What stopped a measure or an align, as Failure::code; the reason says it
+// in words, naming the outputs and devices.
+enum class MeasureFailure {
+  NotLinked = 1,  // no link to the processor
+  Request,        // a plan out of its limits, a channel that is no output
+  NoSoundDevice,  // no sound system, or the stream did not start
+  DeviceLost,     // the sound device stopped mid-sweep
+  NothingCame,    // the recording held no sweep
+  LinkLost,       // the link ended mid-sweep
+  Cancelled,
+};
+
 class MeasureRun;
 
 // Measuring through the processor, as exchanges with it: one sweep of an

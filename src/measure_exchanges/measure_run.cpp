@@ -35,8 +35,7 @@ std::string NowText() {
 }  // namespace
 
 MeasureRun::MeasureRun(LinkController& link, SettingsEditor& editor, SoundCard& card, Clock& clock,
-                       std::vector<int> channels, const MeasureRequest& request,
-                       Finished finished)
+                       std::vector<int> channels, const MeasureRequest& request, Finished finished)
     : link_(link),
       card_(card),
       channels_(std::move(channels)),
@@ -88,8 +87,8 @@ void MeasureRun::StartTake() {
 
 void MeasureRun::PollTake() {
   const Take::State state = take_->Poll();
-  const int takesBefore = static_cast<int>(index_) * request_.averages +
-                          static_cast<int>(recordings_.front().size());
+  const int takesBefore =
+      static_cast<int>(index_) * request_.averages + static_cast<int>(recordings_.front().size());
   if (state == Take::State::Failed) {
     Fail(MeasureFailure::DeviceLost,
          "The sweep of " + OutputName() + " stopped: " + take_->failure().reason);
@@ -116,14 +115,15 @@ void MeasureRun::Analyse() {
   if (!impulse) {
     const int code = impulse.failure().code;
     if (IsFault(code, RecordingFault::Silent)) {
-      std::string reason = "Nothing came back: " +
-                           DevicePhrase(request_.devices.captureId, "input") +
-                           " recorded no sound while " + SweptOn() + ".";
+      std::string reason =
+          "Nothing came back: " + DevicePhrase(request_.devices.captureId, "input") +
+          " recorded no sound while " + SweptOn() + ".";
       if (editor_.settings().mute[channel()] != 0) reason += " " + OutputName() + " is muted.";
       Fail(MeasureFailure::NothingCame, reason);
     } else {
-      Fail(MeasureFailure::BadRecording, impulse.failure().reason + " (" + DevicePhrase(request_.devices.captureId, "input") +
-                                                    ", while " + SweptOn() + ")");
+      Fail(MeasureFailure::BadRecording, impulse.failure().reason + " (" +
+                                             DevicePhrase(request_.devices.captureId, "input") +
+                                             ", while " + SweptOn() + ")");
     }
     return;
   }
@@ -134,20 +134,22 @@ void MeasureRun::Analyse() {
     const auto reference = Deconvolve(request_.sweep, recordings_[1]);
     if (!reference) {
       Fail(MeasureFailure::NothingCame,
-           "Nothing came back on the loopback reference (the second input) while " +
-               SweptOn() + ".");
+           "Nothing came back on the loopback reference (the second input) while " + SweptOn() +
+               ".");
       return;
     }
     arrivalMs -= ArrivalMs(*reference);
   }
-  MeasureResult result{channel(), FrequencyResponse(*impulse, request_.sweep, request_.smoothing),
-                       std::move(*impulse), arrivalMs, {}};
+  MeasureResult result{channel(),
+                       FrequencyResponse(*impulse, request_.sweep, request_.smoothing),
+                       std::move(*impulse),
+                       arrivalMs,
+                       {}};
   if (request_.calibration) ApplyCalibration(result.response, *request_.calibration);
   result.exportText = MeasurementExport(
-      result.response,
-      {std::string(ChannelNames[channel()]), request_.sweep, request_.averages,
-       request_.smoothing, request_.devices.playbackId, request_.devices.captureId,
-       request_.calibrationFile, NowText()});
+      result.response, {std::string(ChannelNames[channel()]), request_.sweep, request_.averages,
+                        request_.smoothing, request_.devices.playbackId, request_.devices.captureId,
+                        request_.calibrationFile, NowText()});
   results_.push_back(std::move(result));
   if (++index_ < channels_.size()) {
     NextChannel();
@@ -172,9 +174,10 @@ void MeasureRun::Fail(MeasureFailure code, std::string reason) {
     // Without the link the processor keeps them muted; the next connect
     // reads them back as they are, and nothing unmutes them unasked.
     reason += link_.linkReady() ? " " + held + " unmuted again."
-                                : " " + held + " still muted on the processor: the next connect "
-                                               "shows " + (mutes_.count() > 1 ? "them" : "it") +
-                                               " muted.";
+                                : " " + held +
+                                      " still muted on the processor: the next connect "
+                                      "shows " +
+                                      (mutes_.count() > 1 ? "them" : "it") + " muted.";
   }
   Finish(Failure{static_cast<int>(code), std::move(reason)});
 }

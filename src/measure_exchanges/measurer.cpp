@@ -13,7 +13,8 @@ namespace {
 constexpr int kMostAverages = 8;
 
 Result<> CheckRequest(const std::vector<int>& channels, const MeasureRequest& request) {
-  if (channels.empty()) return Failure{static_cast<int>(MeasureFailure::Request), "No output to measure."};
+  if (channels.empty())
+    return Failure{static_cast<int>(MeasureFailure::Request), "No output to measure."};
   for (const int channel : channels) {
     if (channel < kInputCount || channel >= kChannelCount) {
       return Failure{static_cast<int>(MeasureFailure::Request),
@@ -21,9 +22,9 @@ Result<> CheckRequest(const std::vector<int>& channels, const MeasureRequest& re
     }
   }
   if (request.averages < 1 || request.averages > kMostAverages) {
-    return Failure{static_cast<int>(MeasureFailure::Request),
-                   "The sweeps to average are 1 to 8, not " + std::to_string(request.averages) +
-                       "."};
+    return Failure{
+        static_cast<int>(MeasureFailure::Request),
+        "The sweeps to average are 1 to 8, not " + std::to_string(request.averages) + "."};
   }
   if (request.devices.captureChannels < 1 || request.devices.captureChannels > 2) {
     return Failure{static_cast<int>(MeasureFailure::Request),
@@ -93,9 +94,9 @@ void Measurer::Run(ExchangeKind kind, std::vector<int> channels, const MeasureRe
     });
   };
   if (!link_.linkReady()) {
-    return report(Failure{static_cast<int>(MeasureFailure::NotLinked),
-                          "The processor is not connected."},
-                  false);
+    return report(
+        Failure{static_cast<int>(MeasureFailure::NotLinked), "The processor is not connected."},
+        false);
   }
   if (auto checked = CheckRequest(channels, request); !checked) {
     return report(checked.failure(), false);

@@ -11,11 +11,11 @@
 #include "clock/one_shot.h"
 #include "controller/link_controller.h"
 #include "editing/settings_editor.h"
+#include "measurements/measurement.h"
 #include "measuring/delay_proposal.h"
 #include "measuring/frequency_response.h"
 #include "measuring/impulse_response.h"
 #include "measuring/sweep.h"
-#include "measurements/measurement.h"
 #include "model/result.h"
 
 namespace korvel {

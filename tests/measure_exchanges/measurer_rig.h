@@ -88,7 +88,9 @@ class MeasurerRig : public ::testing::Test {
     return clock.AdvanceUntil([&] { return ui.selections.size() == 2; }, 5s) && Settle();
   }
   // Every edit has reached the processor.
-  bool Settle() { return clock.AdvanceUntil([&] { return link.Idle(); }, 10s); }
+  bool Settle() {
+    return clock.AdvanceUntil([&] { return link.Idle(); }, 10s);
+  }
 
   static MeasureRequest Request(int channel = 2) {
     MeasureRequest request;

@@ -42,7 +42,7 @@ class MeasurerTest : public MeasurerRig {
     EXPECT_EQ(OutputMutesOf(settings), user);
     EXPECT_EQ(OutputMutesOf(engine.settings()), user);
     EXPECT_EQ(editor.history().size(), historyBefore);
-    EXPECT_EQ(editor.history().undoName(), "Out 3: mute off → mute on");
+    EXPECT_EQ(editor.history().undoName(), "Out 3: not muted → muted");
     EXPECT_FALSE(link.busy().busy());
   }
 
@@ -200,8 +200,8 @@ TEST_F(MeasurerTest, NothingIsSweptWithoutALinkOrWithARequestOutOfBounds) {
   MeasureRequest loud = Request(2);
   loud.averages = 9;
   MeasureRequest input = Request(1);
-  for (const auto& [request, code] : {std::pair{loud, MeasureFailure::Request},
-                                      std::pair{input, MeasureFailure::Request}}) {
+  for (const auto& [request, code] :
+       {std::pair{loud, MeasureFailure::Request}, std::pair{input, MeasureFailure::Request}}) {
     const auto result = MeasureOnce(request);
     ASSERT_FALSE(result);
     EXPECT_EQ(result.failure().code, static_cast<int>(code)) << result.failure().reason;

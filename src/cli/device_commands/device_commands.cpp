@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "cli/device_commands/device_session.h"
+#include "cli/device_commands/measure_commands.h"
 #include "cli/device_commands/parameter_setting.h"
 #include "cli/kit/preset_input.h"
 #include "cli/kit/standard_output.h"
@@ -281,8 +283,9 @@ int RunAlone(const DeviceCommand& command) {
 
 std::optional<DeviceCommand> ParseDeviceCommand(const std::string& name, const Arguments& words) {
   const std::pair<std::string_view, DeviceCommand (*)(const Arguments&)> kParsers[] = {
-      {"status", ParseStatus}, {"pull", ParsePull},   {"push", ParsePush},
-      {"recall", ParseRecall}, {"store", ParseStore}, {"set", ParseSet},
+      {"status", ParseStatus},   {"pull", ParsePull},   {"push", ParsePush},
+      {"recall", ParseRecall},   {"store", ParseStore}, {"set", ParseSet},
+      {"measure", ParseMeasure}, {"align", ParseAlign},
   };
   for (const auto& [command, parse] : kParsers) {
     if (command == name) return parse(words);
@@ -296,5 +299,10 @@ int Push(const Arguments& args) { return RunAlone(ParsePush(args)); }
 int Recall(const Arguments& args) { return RunAlone(ParseRecall(args)); }
 int Store(const Arguments& args) { return RunAlone(ParseStore(args)); }
 int Set(const Arguments& args) { return RunAlone(ParseSet(args)); }
+int Measure(const Arguments& args) {
+  const bool listing = std::find(args.begin(), args.end(), "--devices") != args.end();
+  return listing ? ListSoundDevices(args) : RunAlone(ParseMeasure(args));
+}
+int Align(const Arguments& args) { return RunAlone(ParseAlign(args)); }
 
 }  // namespace korvel

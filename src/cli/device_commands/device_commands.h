@@ -48,5 +48,10 @@ int Recall(const Arguments& args);
 int Store(const Arguments& args);
 // korvelctl set CHANNEL FIELD VALUE... [FIELD VALUE...]: parameters of a channel.
 int Set(const Arguments& args);
+// korvelctl measure --output NAME ... -o FILE, or measure --devices: an
+// output swept alone, or the sound devices.
+int Measure(const Arguments& args);
+// korvelctl align [--outputs LIST] [--apply]: the delays that align outputs.
+int Align(const Arguments& args);
 
 }  // namespace korvel

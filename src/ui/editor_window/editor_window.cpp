@@ -160,6 +160,9 @@ void EditorWindow::CreatePages() {
       ShowMeasurementFile(channel);
     };
     page->onFit = [this, channel] { OpenFitBox(channel); };
+    page->onBuilt = [this](QWidget& built) {
+      if (onPageBuilt) onPageBuilt(built);
+    };
     page->onFileDropped = [this, channel](const std::string& path) {
       fileActions_.TakeDroppedFile(channel, path);
       ShowMeasurementFile(channel);

@@ -49,7 +49,9 @@ TEST_F(Korvelctl, MeasureAndAlignRefuseBeforeConnecting) {
     const Outcome r = RunShell(noPort + KORVELCTL + " " + c.args);
     EXPECT_EQ(r.exitCode, c.exitCode) << c.args << ": " << r.err;
     EXPECT_NE(r.err.find(c.words), std::string::npos) << c.args << ": " << r.err;
-    if (c.exitCode == 2) EXPECT_NE(r.err.find("Try 'korvelctl --help'"), std::string::npos);
+    if (c.exitCode == 2) {
+      EXPECT_NE(r.err.find("Try 'korvelctl --help'"), std::string::npos) << c.args;
+    }
   }
   EXPECT_EQ(ReadFile(calibration), "not a calibration\n") << "an input is never overwritten";
 }

@@ -174,20 +174,7 @@ DeviceCommand ParsePull(const Arguments& args) {
   const auto [line, options] = ParseDeviceWords("pull", args, {"FILE"}, {"--group"});
   const std::string path = PresetFileArgument("pull", line);
   const bool group = line.Flag("--group");
-  const auto check = [path](DeviceSession&) {
-    // Not found out only after the processor has been read.
-    const QFileInfo file(QString::fromStdString(path));
-    if (!file.absoluteDir().exists()) {
-      throw DeviceFailure(
-          "The file was not saved: the folder of " + PrintableText(path) + " does not exist.",
-          kExitFailed);
-    }
-    if (const auto kind = NotARegularFile(path)) {
-      throw DeviceFailure(
-          "The file was not saved: " + PrintableText(path) + " is " + *kind + ", not a file.",
-          kExitFailed);
-    }
-  };
+  const auto check = [path](DeviceSession&) { CheckFileToWrite(path); };
   return {options, check, [path, group](DeviceSession& session) {
             session.console().AnswerFileDialogs(path);
             session.console().LabelProgress(group ? "pull --group" : "pull");
@@ -280,6 +267,20 @@ int RunAlone(const DeviceCommand& command) {
 }
 
 }  // namespace
+
+void CheckFileToWrite(const std::string& path) {
+  const QFileInfo file(QString::fromStdString(path));
+  if (!file.absoluteDir().exists()) {
+    throw DeviceFailure(
+        "The file was not saved: the folder of " + PrintableText(path) + " does not exist.",
+        kExitFailed);
+  }
+  if (const auto kind = NotARegularFile(path)) {
+    throw DeviceFailure(
+        "The file was not saved: " + PrintableText(path) + " is " + *kind + ", not a file.",
+        kExitFailed);
+  }
+}
 
 std::optional<DeviceCommand> ParseDeviceCommand(const std::string& name, const Arguments& words) {
   const std::pair<std::string_view, DeviceCommand (*)(const Arguments&)> kParsers[] = {

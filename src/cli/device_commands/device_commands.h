@@ -30,6 +30,11 @@ struct DeviceCommand {
   bool edits = false;
 };
 
+// A file a command will write once the processor has been read, checked
+// before it is reached: DeviceFailure when its folder is not there or it is
+// no regular file.
+void CheckFileToWrite(const std::string& path);
+
 // The device command NAME with the words after it; nothing when NAME is
 // none. Throws UsageError "NAME: ..." when the words do not fit it.
 std::optional<DeviceCommand> ParseDeviceCommand(const std::string& name, const Arguments& words);

@@ -1,8 +1,6 @@
 #include "cli/device_commands/measure_commands.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -13,7 +11,6 @@
 #include "cli/kit/output_file.h"
 #include "cli/kit/preset_input.h"
 #include "cli/kit/standard_output.h"
-#include "files/regular_file.h"
 #include "measure_exchanges/measurer.h"
 #include "model/decimal_text.h"
 #include "model/printable_text.h"
@@ -123,25 +120,14 @@ T RunMeasurer(DeviceSession& session, const MeasureRequest& request, std::size_t
   session.RunToItsEnd(
       [&] { start(measurer, [&](Result<T> result) { outcome = std::move(result); }); },
       [&] { return outcome.has_value(); }, RunLimit(request, outputs));
-  if (!*outcome) throw DeviceFailure(outcome->failure().reason, ExitStatusOf(outcome->failure()));
+  if (!*outcome) {
+    // The outputs the sweep muted are unmuted on the processor before the
+    // command ends, as it says.
+    if (session.link().linkReady()) session.AwaitSent();
+    throw DeviceFailure(outcome->failure().reason, ExitStatusOf(outcome->failure()));
+  }
   if (then) then(measurer, **outcome);
   return std::move(**outcome);
-}
-
-// Refused before the processor is reached: a folder that is not there.
-void CheckOutputPath(const std::string& path) {
-  if (path == kStandardOutputName) return;
-  const QFileInfo file(QString::fromStdString(path));
-  if (!file.absoluteDir().exists()) {
-    throw DeviceFailure(
-        "The file was not saved: the folder of " + PrintableText(path) + " does not exist.",
-        kExitFailed);
-  }
-  if (const auto kind = NotARegularFile(path)) {
-    throw DeviceFailure(
-        "The file was not saved: " + PrintableText(path) + " is " + *kind + ", not a file.",
-        kExitFailed);
-  }
 }
 
 std::string Fixed(double value, int decimals) {
@@ -208,7 +194,7 @@ DeviceCommand ParseMeasure(const Arguments& args) {
       }
       shared->calibration = std::move(*calibration);
     }
-    CheckOutputPath(path);
+    if (path != kStandardOutputName) CheckFileToWrite(path);
     CheckSoundDevices(shared->devices);
   };
   DeviceCommand command{
@@ -306,9 +292,9 @@ int ListSoundDevices(const Arguments& args) {
     std::string defaults;
     if (d.defaultInput) defaults += ", the default input";
     if (d.defaultOutput) defaults += ", the default output";
-    out += PrintableText(d.id) + "  " + PrintableText(d.name) + "  (" +
-           std::to_string(d.inputChannels) + " in, " + std::to_string(d.outputChannels) + " out" +
-           defaults + ")\n";
+    const std::string name = d.name == d.id ? "" : "  " + PrintableText(d.name);
+    out += PrintableText(d.id) + name + "  (" + std::to_string(d.inputChannels) + " in, " +
+           std::to_string(d.outputChannels) + " out" + defaults + ")\n";
   }
   WriteStandardOutput(out);
   return 0;

@@ -32,12 +32,15 @@ enum class ExchangeKind {
   FilterReset,  // a channel's bands to their defaults, one message each
   Restore,      // whole settings written as one image (an undo, a snapshot)
   SendQueued,   // the edits still queued, sent before the link closes
+  Measure,      // an output swept through the sound card, the others muted for it
+  Align,        // each shown output swept alone in turn, for the delays that align them
 };
 
 struct ExchangeStart {
   ExchangeKind kind;
   int presetSlot = 0;          // recall and store: 1..20
-  std::string_view name = {};  // store: the preset's name; a file load: the file's
+  std::string_view name = {};  // store: the preset's name; a file load: the file's;
+                               // a measure: the output's ("Out 1")
 };
 
 enum class ExchangeOutcome {
@@ -49,6 +52,7 @@ enum class ExchangeOutcome {
   FileDamaged,   // not a preset file of the kind
   FileNotRead,   // the reason says why
   FileNotSaved,  // the reason says why; a file already there is unchanged
+  Failed,        // a measure or an align: the reason says why
 };
 
 struct ExchangeEnd {

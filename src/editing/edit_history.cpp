@@ -38,6 +38,12 @@ void EditHistory::Restart(const DspSettings& now) {
   lastMayMerge_ = false;
 }
 
+void EditHistory::Absorb(const SettingsValues& before, const SettingsValues& after) {
+  for (int position = 0; position < kSettingsValueCount; ++position) {
+    if (before[position] != after[position]) current_[position] = after[position];
+  }
+}
+
 DspSettings EditHistory::Settings() const {
   DspSettings settings;
   for (int position = 0; position < kSettingsValueCount; ++position) {

@@ -52,6 +52,8 @@ class EditHistory {
   // Changes the program made itself (a value pulled into range by a
   // refresh) are taken as they are, without a step.
   void Absorb(const DspSettings& now) { current_ = ValuesOf(now); }
+  // Only the values that differ between `before` and `after`.
+  void Absorb(const SettingsValues& before, const SettingsValues& after);
   // Every step is forgotten; the settings now are the new start.
   void Restart(const DspSettings& now);
 

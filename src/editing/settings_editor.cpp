@@ -83,6 +83,17 @@ void SettingsEditor::SetChannelField(int channel, ChannelField field, int value,
   Changed(change, {ChannelSettingsSlot(channel)}, ChangeOrigin::Control, mergeKey);
 }
 
+void SettingsEditor::SetMuteWithoutStep(int channel, bool muted) {
+  const SettingsValues before = ValuesOf(settings_);
+  settings_.mute[channel] = muted ? 1 : 0;
+  SettingsChange change(SettingsChange::Part::ChannelField, channel);
+  change.field = ChannelField::Mute;
+  Refreshing([&] { Changed(change, {ChannelSettingsSlot(channel)}, ChangeOrigin::Control); });
+  // The history takes this value as it is, and only it: a step open meanwhile
+  // keeps what else it changed.
+  history_.Absorb(before, ValuesOf(settings_));
+}
+
 void SettingsEditor::SetRouting(int output, int mixSource) {
   settings_.mixSource[output] = mixSource;
   Changed(SettingsChange(SettingsChange::Part::Routing, output),

@@ -91,6 +91,10 @@ class SettingsEditor final : public SettingsWriter {
   void SetCrossover(int channel, CrossoverSide side, const CrossoverValues& values);
   void SetChannelField(int channel, ChannelField field, int value,
                        const std::string& mergeKey = {});
+  // The program mutes a channel for a while on its own (the other outputs
+  // during a measurement) and restores it after: written, sent and told as
+  // a control's change, but never a step of the history, not even one open.
+  void SetMuteWithoutStep(int channel, bool muted);
   // The stored mixSource of the output.
   void SetRouting(int output, int mixSource);
   void SetLimiter(int output, LimiterField field, int index);

@@ -25,6 +25,8 @@ std::string_view Words(ExchangeOutcome outcome) {
       return "the file was not read";
     case ExchangeOutcome::FileNotSaved:
       return "the file was not saved";
+    case ExchangeOutcome::Failed:
+      return "failed";
   }
   return "failed";
 }

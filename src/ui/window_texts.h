@@ -120,6 +120,8 @@ inline std::optional<WindowText> MessageOf(const ExchangeEnd& end) {
     case ExchangeOutcome::Done:
     case ExchangeOutcome::Cancelled:
     case ExchangeOutcome::NotConnected:
+    // A measure's own box says why.
+    case ExchangeOutcome::Failed:
       return std::nullopt;
   }
   return std::nullopt;

@@ -248,6 +248,25 @@ TEST_F(EditHistoryTest, WhatARefreshChangesIsNoStep) {
   EXPECT_EQ(settings.delaySteps[4], 10) << "the program's own change stays";
 }
 
+TEST_F(EditHistoryTest, AMuteWithoutStepIsSentButNeverAStepNorPartOfAnOpenOne) {
+  session.SetGain(2, 3);
+  raised.clear();
+  editor.SetMuteWithoutStep(3, true);
+  EXPECT_EQ(settings.mute[3], 1);
+  EXPECT_EQ(raised, std::vector{ChannelSettingsSlot(3)});
+  EXPECT_EQ(session.history().size(), 1u);
+  editor.BeginStep();
+  session.SetGain(4, 5);
+  editor.SetMuteWithoutStep(3, false);
+  editor.EndStep();
+  EXPECT_EQ(session.history().size(), 2u);
+  ASSERT_TRUE(session.Undo());
+  EXPECT_EQ(settings.gainIndex[4], DspSettings().gainIndex[4]);
+  EXPECT_EQ(settings.mute[3], 0) << "the open step took only its own change";
+  ASSERT_TRUE(session.Undo());
+  EXPECT_EQ(settings.mute[3], 0);
+}
+
 TEST_F(EditHistoryTest, ANewHistoryForgetsTheStepsAndGivesTheSettingsBefore) {
   session.ToggleMute(1);
   const DspSettings edited = settings;

@@ -12,6 +12,7 @@
 #include "model/decimal_text.h"
 #include "model/value_lists.h"
 #include "ui/editor_window/editor_box.h"
+#include "ui/editor_window/editor_page_layout.h"
 #include "ui/kit/form_layout.h"
 #include "ui/kit/local_numbers.h"
 #include "ui/kit/translation.h"

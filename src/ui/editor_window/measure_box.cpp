@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "editing/editing_session.h"
-#include "measurements/measurement_file.h"
 #include "model/file_store.h"
 #include "model/printable_text.h"
 #include "model/value_lists.h"
@@ -194,7 +193,7 @@ void MeasureBox::ShowCalibration() {
 std::optional<Measurement> MeasureBox::ReadCalibration(const std::string& path,
                                                        QString& failure) {
   const QString name = QString::fromStdString(FileName(path));
-  const auto text = parts_.files.Read(path, kMeasurementFileMaxBytes);
+  const auto text = parts_.files.Read(path, kCalibrationFileMaxBytes);
   if (!text) {
     failure = Korvel::tr("%1 could not be read: %2")
                   .arg(name, QString::fromStdString(text.failure().reason));

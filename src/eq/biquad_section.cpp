@@ -39,9 +39,12 @@ ColumnPhasors PhasorsOf(std::span<const double> angles) {
   return phasors;
 }
 
+double SectionPowerRatio(const BiquadSection& section, double angle) {
+  return NormalisedSection(section).PowerRatioAt(std::cos(angle), std::sin(angle));
+}
+
 double SectionLevel(const BiquadSection& section, double angle) {
-  return kLevelPerPowerNeper *
-         std::log(NormalisedSection(section).PowerRatioAt(std::cos(angle), std::sin(angle)));
+  return kLevelPerPowerNeper * std::log(SectionPowerRatio(section, angle));
 }
 
 void SetSectionsLevels(std::span<const BiquadSection> sections, const ColumnPhasors& phasors,

@@ -38,6 +38,9 @@ struct ColumnPhasors {
 
 ColumnPhasors PhasorsOf(std::span<const double> angles);
 
+// |H|^2 of the section at the angle: what the drawn level is the logarithm of.
+double SectionPowerRatio(const BiquadSection& section, double angle);
+
 // Level in dB-like units: 40 / ln 101 per neper, 0.2 % below the exact
 // decibel scale, as the processor's own display draws it (+6 dB peaks at
 // +5.987).

@@ -86,18 +86,33 @@ BiquadSection BesselSection(double p, double q, double t) {
 
 }  // namespace
 
-double CrossoverCorner(CrossoverPass pass, int type, int freqIndex) {
+namespace {
+// The table frequency of freqIndex, "off" pushed out of the plotted range.
+double TableFrequency(CrossoverPass pass, int freqIndex) {
   const bool high = pass == CrossoverPass::HighPass;
-  double fc = FrequencyTable[freqIndex];
-  if (high && freqIndex == 0) fc = 1.0;
-  if (!high && freqIndex == kLastEditableFrequency) fc = 60000.0;
+  if (high && freqIndex == 0) return 1.0;
+  if (!high && freqIndex == kLastEditableFrequency) return 60000.0;
+  return FrequencyTable[freqIndex];
+}
+
+double CornerAt(CrossoverPass pass, int type, double frequency) {
   const CrossoverDesign& design = kDesigns[type];
-  return fc / (high ? design.highPassDivisor : design.lowPassDivisor);
+  return frequency /
+         (pass == CrossoverPass::HighPass ? design.highPassDivisor : design.lowPassDivisor);
+}
+}  // namespace
+
+double CrossoverCorner(CrossoverPass pass, int type, int freqIndex) {
+  return CornerAt(pass, type, TableFrequency(pass, freqIndex));
 }
 
 CrossoverSections CrossoverFilter(CrossoverPass pass, int type, int freqIndex) {
+  return CrossoverFilterAt(pass, type, TableFrequency(pass, freqIndex));
+}
+
+CrossoverSections CrossoverFilterAt(CrossoverPass pass, int type, double frequency) {
   const bool high = pass == CrossoverPass::HighPass;
-  const double w0 = CrossoverCorner(pass, type, freqIndex) * kCornerFactor;
+  const double w0 = CornerAt(pass, type, frequency) * kCornerFactor;
   const double t = std::tan(w0 / 2);
   const PassDesign& design = high ? kDesigns[type].highPass : kDesigns[type].lowPass;
   CrossoverSections sections;

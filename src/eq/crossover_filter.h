@@ -21,4 +21,7 @@ double CrossoverCorner(CrossoverPass pass, int type, int freqIndex);
 // table frequency index 0..240.
 CrossoverSections CrossoverFilter(CrossoverPass pass, int type, int freqIndex);
 
+// The same design at any frequency (Hz) in place of a table entry.
+CrossoverSections CrossoverFilterAt(CrossoverPass pass, int type, double frequency);
+
 }  // namespace korvel

@@ -12,13 +12,8 @@ namespace korvel {
 
 namespace {
 
-enum class Kind { Band, HighPass, LowPass, Skipped, Damaged };
-
-struct Mapped {
+struct Mapped : FilterKind {
   const FileFilter* filter;
-  Kind kind = Kind::Skipped;
-  int bandType = kPeakingBand;
-  std::string why;  // a skipped filter's reason, or a changed one's warning
 };
 
 std::string Label(const FileFilter& filter) { return filter.Label(); }
@@ -32,11 +27,13 @@ std::string AsWritten(const FileFilter& filter) {
   return text;
 }
 
-Mapped Classify(const FileFilter& filter) {
-  Mapped mapped{.filter = &filter, .why = ""};
+}  // namespace
+
+FilterKind ClassifyFilter(const FileFilter& filter) {
+  FilterKind mapped;
   const std::string& type = filter.type;
   const auto missing = [&](const char* what) {
-    mapped.kind = Kind::Damaged;
+    mapped.role = FilterRole::Damaged;
     mapped.why = PrintableText(type) + " without " + what;
     return mapped;
   };
@@ -44,7 +41,7 @@ Mapped Classify(const FileFilter& filter) {
   if (type == "None") return mapped.why = "none; skipped", mapped;
   if (type == "HP" || type == "LP") {
     if (!filter.frequency) return missing("frequency");
-    mapped.kind = type == "HP" ? Kind::HighPass : Kind::LowPass;
+    mapped.role = type == "HP" ? FilterRole::HighPass : FilterRole::LowPass;
     return mapped;
   }
   // "LS", "LS 6dB", "LS 12dB"; "LSC" with a Q, the same shelf by its slope.
@@ -55,7 +52,7 @@ Mapped Classify(const FileFilter& filter) {
     if (!filter.frequency) return missing("frequency");
     if (!filter.gain) return missing("gain");
     if (type == "PK" && !filter.q) return missing("Q");
-    mapped.kind = Kind::Band;
+    mapped.role = FilterRole::Band;
     mapped.bandType = type == "PK" ? kPeakingBand : shelf == "LS" ? kLowShelfBand : kHighShelfBand;
     if (type == "PK" || slope == " 6dB") return mapped;
     if (byQ) {
@@ -70,6 +67,8 @@ Mapped Classify(const FileFilter& filter) {
   mapped.why = PrintableText(type) + " has no counterpart in the processor; skipped";
   return mapped;
 }
+
+namespace {
 
 // The table index for a value as the editor field would take its text, and
 // a warning when the value lay beyond the table.
@@ -90,7 +89,7 @@ int Snap(const std::string& text, int (*fromText)(std::string_view),
 std::vector<const Mapped*> KeptBands(const std::vector<Mapped>& mapped) {
   std::vector<const Mapped*> bands;
   for (const Mapped& m : mapped) {
-    if (m.kind == Kind::Band) bands.push_back(&m);
+    if (m.role == FilterRole::Band) bands.push_back(&m);
   }
   std::stable_sort(bands.begin(), bands.end(), [](const Mapped* a, const Mapped* b) {
     return std::abs(*ParseDecimal(*a->filter->gain)) > std::abs(*ParseDecimal(*b->filter->gain));
@@ -128,7 +127,7 @@ void PlaceBand(const Mapped& mapped, int channel, int n, DspSettings& settings,
 void PlaceCrossover(const Mapped& mapped, int channel, DspSettings& settings,
                     std::vector<std::string>& report) {
   const FileFilter& filter = *mapped.filter;
-  const bool high = mapped.kind == Kind::HighPass;
+  const bool high = mapped.role == FilterRole::HighPass;
   std::vector<std::string> warnings;
   const int index = Snap(*filter.frequency, FrequencyIndexFromText, FrequencyTable,
                          kLastEditableFrequency, "frequency", " Hz", Label(filter), warnings);
@@ -165,8 +164,8 @@ Result<std::vector<std::string>> ImportFilterFile(const FilterFile& filters, int
   }
   std::vector<Mapped> mapped;
   for (const FileFilter& filter : filters.filters) {
-    mapped.push_back(Classify(filter));
-    if (mapped.back().kind == Kind::Damaged) {
+    mapped.push_back({ClassifyFilter(filter), &filter});
+    if (mapped.back().role == FilterRole::Damaged) {
       return Failure{0, "line " + std::to_string(filter.line) + ": " + Label(filter) + ": " +
                             mapped.back().why};
     }
@@ -180,14 +179,14 @@ Result<std::vector<std::string>> ImportFilterFile(const FilterFile& filters, int
   const FileFilter* lowPass = nullptr;
   for (const Mapped& m : mapped) {
     const FileFilter& filter = *m.filter;
-    if (m.kind == Kind::Skipped) {
+    if (m.role == FilterRole::Skipped) {
       const bool expected = !filter.on || filter.type == "None";
       report.push_back((expected ? "" : "warning: ") + Label(filter) + ": " + m.why);
       continue;
     }
     if (!m.why.empty()) report.push_back("warning: " + Label(filter) + ": " + m.why);
-    if (m.kind != Kind::Band) {
-      const bool high = m.kind == Kind::HighPass;
+    if (m.role != FilterRole::Band) {
+      const bool high = m.role == FilterRole::HighPass;
       const FileFilter*& placed = high ? highPass : lowPass;
       if (placed) {
         report.push_back("warning: " + Label(filter) + ": " + AsWritten(filter) +

@@ -1,0 +1,90 @@
+#include "measuring/real_fft.h"
+
+#include <fftw3.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace korvel {
+
+namespace {
+
+struct FftwFree {
+  void operator()(void* memory) const { fftw_free(memory); }
+};
+template <class T>
+using FftwBuffer = std::unique_ptr<T[], FftwFree>;
+
+template <class T>
+FftwBuffer<T> Allocate(std::size_t count) {
+  auto* memory = static_cast<T*>(fftw_malloc(sizeof(T) * std::max<std::size_t>(count, 1)));
+  if (memory == nullptr) throw std::bad_alloc();
+  return FftwBuffer<T>(memory);
+}
+
+struct Plans {
+  fftw_plan forward;
+  fftw_plan inverse;
+};
+
+// One pair of plans per size, made once and kept: FFTW's planner is not
+// thread-safe, executing a plan on other buffers is. FFTW_ESTIMATE, so that
+// no run depends on a wisdom file or on timing the machine.
+Plans PlansFor(std::size_t size) {
+  static std::mutex mutex;
+  static std::map<std::size_t, Plans> plans;
+  const std::lock_guard lock(mutex);
+  if (const auto found = plans.find(size); found != plans.end()) return found->second;
+  auto real = Allocate<double>(size);
+  auto complex = Allocate<fftw_complex>(size / 2 + 1);
+  const int n = static_cast<int>(size);
+  const Plans made{fftw_plan_dft_r2c_1d(n, real.get(), complex.get(), FFTW_ESTIMATE),
+                   fftw_plan_dft_c2r_1d(n, complex.get(), real.get(), FFTW_ESTIMATE)};
+  plans.emplace(size, made);
+  return made;
+}
+
+}  // namespace
+
+std::size_t FastFftSize(std::size_t n) {
+  for (std::size_t size = std::max<std::size_t>(n, 1);; ++size) {
+    std::size_t rest = size;
+    for (const std::size_t factor : {2, 3, 5}) {
+      while (rest % factor == 0) rest /= factor;
+    }
+    if (rest == 1) return size;
+  }
+}
+
+std::vector<std::complex<double>> RealSpectrum(std::span<const double> samples, std::size_t size) {
+  const Plans plans = PlansFor(size);
+  auto real = Allocate<double>(size);
+  auto complex = Allocate<fftw_complex>(size / 2 + 1);
+  const std::size_t used = std::min(samples.size(), size);
+  std::copy_n(samples.begin(), used, real.get());
+  std::fill(real.get() + used, real.get() + size, 0.0);
+  fftw_execute_dft_r2c(plans.forward, real.get(), complex.get());
+  std::vector<std::complex<double>> bins(size / 2 + 1);
+  for (std::size_t i = 0; i < bins.size(); ++i) bins[i] = {complex[i][0], complex[i][1]};
+  return bins;
+}
+
+std::vector<double> RealSamples(std::span<const std::complex<double>> bins, std::size_t size) {
+  const Plans plans = PlansFor(size);
+  auto real = Allocate<double>(size);
+  auto complex = Allocate<fftw_complex>(size / 2 + 1);
+  for (std::size_t i = 0; i < size / 2 + 1; ++i) {
+    const std::complex<double> bin = i < bins.size() ? bins[i] : 0.0;
+    complex[i][0] = bin.real();
+    complex[i][1] = bin.imag();
+  }
+  fftw_execute_dft_c2r(plans.inverse, complex.get(), real.get());
+  std::vector<double> samples(real.get(), real.get() + size);
+  const double scale = 1.0 / static_cast<double>(size);
+  for (double& sample : samples) sample *= scale;
+  return samples;
+}
+
+}  // namespace korvel

@@ -1,0 +1,50 @@
+#include "measuring/arrival.h"
+
+#include <gtest/gtest.h>
+
+#include "synthetic_room.h"
+
+namespace korvel {
+namespace {
+
+constexpr double kMsPerSample = 1000.0 / 48000;
+
+double MeasuredArrivalSamples(const Room& room) {
+  const SweepPlan plan = ShortPlan();
+  const auto ir = Deconvolve(plan, {Recorded(plan, room)});
+  EXPECT_TRUE(ir.ok()) << ir.failure().reason;
+  return ir.ok() ? ArrivalMs(*ir) / kMsPerSample : 0;
+}
+
+TEST(Arrival, APureDelayIsFoundToATenthOfASample) {
+  for (const double delay : {240.37, 960.37, 1440.5, 2000.9}) {
+    EXPECT_NEAR(MeasuredArrivalSamples({.delaySamples = delay}), delay, 0.1) << delay;
+  }
+}
+
+TEST(Arrival, TheSameDriverAtDifferentDelaysDiffersByTheDelays) {
+  const std::vector<Biquad> woofer = {Biquad::Peaking(80, 6, 4), Biquad::LowPass(300)};
+  const double near = MeasuredArrivalSamples({.delaySamples = 1000, .filters = woofer});
+  const double far = MeasuredArrivalSamples({.delaySamples = 1072.6, .filters = woofer});
+  EXPECT_NEAR(far - near, 72.6, 1);
+}
+
+// A woofer, a mid and a tweeter whose filters differ, at different
+// distances: their onsets differ as their distances do, whatever delay
+// their filters' own phase adds.
+TEST(Arrival, DriversWhoseFiltersDifferArriveAsTheirDistancesSay) {
+  const double woofer = MeasuredArrivalSamples(
+      {.delaySamples = 1200, .filters = {Biquad::Peaking(80, 6, 4), Biquad::LowPass(2000)}});
+  const double mid =
+      MeasuredArrivalSamples({.delaySamples = 1130.4,
+                              .filters = {Biquad::HighPass(300), Biquad::HighPass(300),
+                                          Biquad::LowPass(3000), Biquad::LowPass(3000)}});
+  const double tweeter = MeasuredArrivalSamples(
+      {.delaySamples = 1050.7, .filters = {Biquad::HighPass(3000), Biquad::HighPass(3000)}});
+  EXPECT_NEAR(woofer - mid, 69.6, 1);
+  EXPECT_NEAR(woofer - tweeter, 149.3, 1);
+  EXPECT_NEAR(mid - tweeter, 79.7, 1);
+}
+
+}  // namespace
+}  // namespace korvel

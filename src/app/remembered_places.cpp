@@ -32,7 +32,9 @@ QString FitKey(int channel, const char* choice) {
 }
 
 // One choice of the measure and align boxes.
-QString MeasureKey(const char* choice) { return QStringLiteral("measure/") + QLatin1String(choice); }
+QString MeasureKey(const char* choice) {
+  return QStringLiteral("measure/") + QLatin1String(choice);
+}
 
 // A label of any characters as one key below "folders".
 QString FolderKey(std::string_view label) {
@@ -43,9 +45,9 @@ QString FolderKey(std::string_view label) {
 
 // Every key above lives in one of these groups.
 bool OnlyTheProgramsKeys(const QSettings& settings) {
-  static const QStringList kGroups = {QStringLiteral("windows"), QStringLiteral("view"),
+  static const QStringList kGroups = {QStringLiteral("windows"),      QStringLiteral("view"),
                                       QStringLiteral("measurements"), QStringLiteral("fit"),
-                                      QStringLiteral("measure"), QStringLiteral("folders")};
+                                      QStringLiteral("measure"),      QStringLiteral("folders")};
   const QStringList keys = settings.allKeys();
   return std::all_of(keys.begin(), keys.end(), [](const QString& key) {
     return kGroups.contains(key.section(QLatin1Char('/'), 0, 0));

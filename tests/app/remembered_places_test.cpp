@@ -212,9 +212,8 @@ TEST_F(RememberedPlacesTest, ADamagedFileIsIgnored) {
     EXPECT_EQ(written.value("view/out4").toString(), "false");
     for (const QString& key : written.allKeys()) {
       const QString group = key.section('/', 0, 0);
-      EXPECT_TRUE(
-          QStringList({"windows", "view", "measurements", "fit", "measure", "folders"})
-              .contains(group))
+      EXPECT_TRUE(QStringList({"windows", "view", "measurements", "fit", "measure", "folders"})
+                      .contains(group))
           << "kept from the file before: " << key.toStdString();
     }
   }

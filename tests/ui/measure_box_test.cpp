@@ -166,7 +166,9 @@ TEST_F(MeasureThroughTheWindows, NoSoundCardIsSaidInWordsAndNothingCanStart) {
   } kCases[] = {
       {true, {}, "No sound card: No sound system is running."},
       {false, {}, "No sound card to play the sweep on was found."},
-      {false, {{"mic", "USB microphone", 1, 0, true, false}}, "No sound card to play the sweep on was found."},
+      {false,
+       {{"mic", "USB microphone", 1, 0, true, false}},
+       "No sound card to play the sweep on was found."},
       {false, {{"dac", "USB DAC", 0, 2, false, true}}, "No sound card to record from was found."},
   };
   for (const auto& c : kCases) {
@@ -196,7 +198,7 @@ TEST_F(MeasureThroughTheWindows, AMeasurementIsDrawnUnderTheCurveAndSavedWithIts
   ASSERT_TRUE(files.files.contains(file));
   EXPECT_EQ(files.files[file].front(), '*') << "the header says how it was made";
   EXPECT_TRUE(ParseMeasurement(files.files[file]).ok());
-  EXPECT_FALSE(session.graph().measurements[kOut2].empty());
+  EXPECT_FALSE(session.graph().measured[kOut2].empty());
   EXPECT_TRUE(Find<QPushButton>("Out2FitButton").isEnabled());
   EXPECT_TRUE(Find<QLabel>("Out2MeasurementFile").text().startsWith("Out2_"));
   EXPECT_FALSE(session.editor().history().canUndo()) << "a measurement is no edit";
@@ -246,7 +248,8 @@ TEST_F(MeasureThroughTheWindows, AlignProposesTheDelaysAndApplyIsOneUndoableStep
   const DspSettings before = settings;
   QTest::mouseClick(&In<QPushButton>(box, "AlignRun"), Qt::LeftButton);
   ASSERT_TRUE(RunUntil([&] { return In<QPushButton>(box, "AlignRun").isEnabled(); }));
-  ASSERT_TRUE(In<QPushButton>(box, "AlignApply").isEnabled()) << Said(box, "AlignResult").toStdString();
+  ASSERT_TRUE(In<QPushButton>(box, "AlignApply").isEnabled())
+      << Said(box, "AlignResult").toStdString();
   EXPECT_EQ(settings, before) << "nothing changes before Apply";
 
   // Out 2 arrives last, 2 ms after Out 1 and 1 ms after Out 3.

@@ -175,12 +175,12 @@ void AlignBox::StartAlign() {
   SetRunning(true);
   Say(Korvel::tr("Measuring each output alone, in turn\u2026"));
   auto answered = std::make_shared<bool>(false);
-  parts_.measurer.Align(channels, *request,
-                        [self = QPointer<AlignBox>(this),
-                         answered](Result<std::vector<DelayProposal>> result) {
-                          *answered = true;
-                          if (self) self->Aligned(std::move(result));
-                        });
+  parts_.measurer.Align(
+      channels, *request,
+      [self = QPointer<AlignBox>(this), answered](Result<std::vector<DelayProposal>> result) {
+        *answered = true;
+        if (self) self->Aligned(std::move(result));
+      });
   // Refused, as another exchange runs: the link said so, and nothing will come.
   if (!*answered && !parts_.measurer.running()) {
     SetRunning(false);
@@ -194,7 +194,14 @@ void AlignBox::Aligned(Result<std::vector<DelayProposal>> result) {
   proposals_ = std::move(*result);
   ShowTable();
   applyButton_->setEnabled(!proposals_.empty());
-  Say(Korvel::tr("Each output arrives with the latest once these delays are applied."));
+  QString said = Korvel::tr("Each output arrives with the latest once these delays are applied.");
+  for (const DelayProposal& proposal : proposals_) {
+    if (proposal.clamped) {
+      said = Korvel::tr("%1 would need more delay than the processor has: it gets its longest.")
+                 .arg(ChannelName(proposal.channel));
+    }
+  }
+  Say(said);
 }
 
 void AlignBox::ShowTable() {

@@ -34,7 +34,9 @@ const SliderPageLayout kDelayPage = {
 
 // Right of Out 4's column, where the channel pages have "Import…", in the
 // look of their buttons.
-constexpr ControlSpec kAlignButton{"AlignButton", ControlKind::Button, {607, 14, 70, 23},
+constexpr ControlSpec kAlignButton{"AlignButton",
+                                   ControlKind::Button,
+                                   {607, 14, 70, 23},
                                    QT_TRANSLATE_NOOP("Korvel", "Align\u2026"),
                                    ControlStyle::Field};
 

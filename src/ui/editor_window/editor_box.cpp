@@ -13,9 +13,8 @@ void SetUpEditorBox(QDialog& box, QSize size) {
   box.setModal(false);
   box.setFixedSize(size);
   box.setFont(ArialPixels(12));
-  box.setStyleSheet(
-      ControlStyleSheet() +
-      QStringLiteral("#%1 { background-color: %2; }").arg(box.objectName(), CssColour(kPageColour)));
+  box.setStyleSheet(ControlStyleSheet() + QStringLiteral("#%1 { background-color: %2; }")
+                                              .arg(box.objectName(), CssColour(kPageColour)));
 }
 
 void PlaceBesideEditor(QDialog& box, QSize size) {

@@ -145,7 +145,8 @@ void EditorWindow::CreatePages() {
 
   mixerPage_ = new MixerPage(session_, stack);
   gainPage_ = CreateGainPage(session_, stack);
-  delayPage_ = CreateDelayPage(session_, [this] { OpenAlignBox(); }, stack);
+  delayPage_ = CreateDelayPage(
+      session_, [this] { OpenAlignBox(); }, stack);
   limitersPage_ = new LimitersPage(session_, stack);
   const std::array<QWidget*, kFirstChannelPage> functionPages = {mixerPage_, gainPage_, delayPage_,
                                                                  limitersPage_};

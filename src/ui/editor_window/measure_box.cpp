@@ -125,15 +125,16 @@ void MeasureBox::CreateControls() {
   clear.setStyleSheet(QStringLiteral("QPushButton:disabled { color: rgb(128, 128, 128); }"));
   alone_ = &Control<QCheckBox>(*this, "MeasureAlone");
   SetTranslated(*alone_, TextRole::Caption, QT_TRANSLATE_NOOP("Korvel", "This output alone"));
-  SetTranslated(*alone_, TextRole::ToolTip,
-                QT_TRANSLATE_NOOP("Korvel",
-                                  "Mute the other outputs for the sweep and restore them after"));
+  SetTranslated(
+      *alone_, TextRole::ToolTip,
+      QT_TRANSLATE_NOOP("Korvel", "Mute the other outputs for the sweep and restore them after"));
   result_ = &Control<QLabel>(*this, "MeasureResult");
   result_->setWordWrap(true);
   measureButton_ = &Control<QPushButton>(*this, "MeasureRun");
   SetTranslated(*measureButton_, TextRole::Caption, QT_TRANSLATE_NOOP("Korvel", "Measure"));
-  SetTranslated(*measureButton_, TextRole::ToolTip,
-                QT_TRANSLATE_NOOP("Korvel", "Sweep this output and draw what the microphone hears"));
+  SetTranslated(
+      *measureButton_, TextRole::ToolTip,
+      QT_TRANSLATE_NOOP("Korvel", "Sweep this output and draw what the microphone hears"));
   auto& cancel = Control<QPushButton>(*this, "MeasureCancel");
   SetTranslated(cancel, TextRole::Caption, QT_TRANSLATE_NOOP("Korvel", "Cancel"));
   for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
@@ -182,16 +183,15 @@ void MeasureBox::TakeChoices() {
 
 void MeasureBox::ShowCalibration() {
   const bool none = choices_.calibrationFile.empty();
-  const QString name = none ? Korvel::tr("none")
-                            : QString::fromStdString(FileName(choices_.calibrationFile));
+  const QString name =
+      none ? Korvel::tr("none") : QString::fromStdString(FileName(choices_.calibrationFile));
   calibration_->setText(
       calibration_->fontMetrics().elidedText(name, Qt::ElideMiddle, calibration_->width()));
   calibration_->setToolTip(none ? QString() : QString::fromStdString(choices_.calibrationFile));
   Control<QPushButton>(*this, "ClearCalibration").setEnabled(!none);
 }
 
-std::optional<Measurement> MeasureBox::ReadCalibration(const std::string& path,
-                                                       QString& failure) {
+std::optional<Measurement> MeasureBox::ReadCalibration(const std::string& path, QString& failure) {
   const QString name = QString::fromStdString(FileName(path));
   const auto text = parts_.files.Read(path, kCalibrationFileMaxBytes);
   if (!text) {
@@ -239,11 +239,11 @@ void MeasureBox::StartMeasure() {
   SetRunning(true);
   Say(Korvel::tr("Measuring %1\u2026").arg(ChannelName(channel_)));
   auto answered = std::make_shared<bool>(false);
-  parts_.measurer.Measure(*request, [self = QPointer<MeasureBox>(this),
-                                     answered](Result<MeasureResult> result) {
-    *answered = true;
-    if (self) self->Measured(std::move(result));
-  });
+  parts_.measurer.Measure(
+      *request, [self = QPointer<MeasureBox>(this), answered](Result<MeasureResult> result) {
+        *answered = true;
+        if (self) self->Measured(std::move(result));
+      });
   // Refused, as another exchange runs: the link said so, and nothing will come.
   if (!*answered && !parts_.measurer.running()) {
     SetRunning(false);

@@ -78,8 +78,8 @@ void ShowList(QComboBox& list, const std::vector<SoundDevice>& devices, bool pla
   int choice = -1;
   for (const SoundDevice& device : devices) {
     if ((playback ? device.outputChannels : device.inputChannels) <= 0) continue;
-    if (device.id == chosen || (choice < 0 && (playback ? device.defaultOutput
-                                                        : device.defaultInput))) {
+    if (device.id == chosen ||
+        (choice < 0 && (playback ? device.defaultOutput : device.defaultInput))) {
       choice = list.count();
     }
     list.addItem(QString::fromStdString(device.name), QString::fromStdString(device.id));
@@ -111,14 +111,12 @@ SweepControls::SweepControls(QDialog& box, int top) {
                 QT_TRANSLATE_NOOP("Korvel", "The sweep's length in seconds: longer is quieter"));
 }
 
-bool SweepControls::ShowDevices(SoundCard& card, const MeasureChoices& choices,
-                                QString& failure) {
+bool SweepControls::ShowDevices(SoundCard& card, const MeasureChoices& choices, QString& failure) {
   auto devices = card.Devices();
   if (!devices) {
     ShowList(*playback_, {}, true, {});
     ShowList(*capture_, {}, false, {});
-    failure =
-        Korvel::tr("No sound card: %1").arg(QString::fromStdString(devices.failure().reason));
+    failure = Korvel::tr("No sound card: %1").arg(QString::fromStdString(devices.failure().reason));
     return false;
   }
   ShowList(*playback_, *devices, true, choices.playbackId);

@@ -1,7 +1,8 @@
-# Sourced by scripts/build-windows: the prefix the Windows programs build
-# against. Qt and hidapi for 64-bit Windows, cross-built with MinGW-w64 from
-# Debian's own sources of the host's versions, and the host's JSON headers,
-# in a cache outside the tree. A prefix is named after the Qt version and a
+# Sourced by scripts/build-windows and scripts/test-windows: the prefix the
+# Windows programs and the core build against. Qt, hidapi, FFTW and RtAudio
+# for 64-bit Windows, cross-built with MinGW-w64 from Debian's own sources of
+# the host's versions, and the host's JSON headers, in a cache outside the
+# tree. A prefix is named after the Qt version and a
 # hash of everything that shapes Qt's build, so a later run on the same
 # machine finds it and takes seconds; each part is there only once its
 # stamp is written, which is its last step.
@@ -96,6 +97,8 @@ korvel_windows_prefix() {
   korvel_windows_qt "$1"
   korvel_windows_hidapi
   korvel_windows_json
+  korvel_windows_fftw "$1"
+  korvel_windows_rtaudio
   exec {lock}>&-
 }
 
@@ -188,5 +191,99 @@ korvel_windows_json() {
   rm -rf "$KORVEL_WINDOWS_PREFIX/include/nlohmann" "$KORVEL_WINDOWS_PREFIX/share/cmake/nlohmann_json"
   cp -r /usr/include/nlohmann "$KORVEL_WINDOWS_PREFIX/include/"
   cp -r /usr/share/cmake/nlohmann_json "$KORVEL_WINDOWS_PREFIX/share/cmake/"
+  touch "$stamp"
+}
+
+# korvel_part_stamp NAME VERSION SHAPE...: the stamp of a part of the prefix,
+# named after its version and a hash of what shapes its build, so another
+# version or option builds it anew. Old stamps of the part go.
+korvel_part_stamp() {
+  local name=$1 version=$2 key
+  shift 2
+  key=$( {
+    printf '%s\n' "$version" "$@"
+    x86_64-w64-mingw32-gcc-posix --version | head -n 1
+  } | sha256sum | cut -c 1-12)
+  echo "$KORVEL_WINDOWS_PREFIX/.$name-$version-$key"
+}
+
+# korvel_part_pc NAME DESCRIPTION VERSION LIBS CFLAGS: a pkg-config file of
+# the prefix, relative to itself.
+korvel_part_pc() {
+  mkdir -p "$KORVEL_WINDOWS_PREFIX/lib/pkgconfig"
+  cat >"$KORVEL_WINDOWS_PREFIX/lib/pkgconfig/$1.pc" <<PC
+prefix=\${pcfiledir}/../..
+Name: $1
+Description: $2
+Version: $3
+Libs: -L\${prefix}/lib $4
+Cflags: -I\${prefix}/include $5
+PC
+}
+
+# FFTW in double precision, a static library: no Fortran wrappers, threads,
+# documentation, tests or tools. SSE2 is in every 64-bit x86 processor;
+# FFTW's own aligned allocation, which SIMD needs and MinGW's malloc lacks.
+korvel_fftw_options=(--disable-fortran --disable-doc --disable-threads --disable-shared
+  --enable-static --enable-sse2 --with-our-malloc)
+
+korvel_windows_fftw() {
+  local jobs=$1 version stamp source work started=$SECONDS
+  version=$(korvel_debian_version libfftw3-dev)
+  stamp=$(korvel_part_stamp fftw3 "$version" "${korvel_fftw_options[@]}")
+  [ -f "$stamp" ] && return 0
+  echo "== FFTW $version for Windows"
+  source=$KORVEL_CACHE/fftw3-$version
+  korvel_fetch_source fftw3 "$version" "$source"
+  # Under the prefix's lock: what an interrupted build left goes first.
+  work=$KORVEL_CACHE/work-fftw3
+  rm -rf "$work"
+  mkdir -p "$work"
+  local log=$work/build.log directory
+  # The library's folders only, then the library: the benchmark, tests and
+  # tools that a whole make also builds are not needed.
+  if ! (cd "$work" && "$source/configure" --host=x86_64-w64-mingw32 \
+    CC=x86_64-w64-mingw32-gcc-posix CFLAGS=-O2 "${korvel_fftw_options[@]}" &&
+    for directory in support kernel simd-support dft rdft reodft api; do
+      make -C "$directory" -j "$jobs" || exit 1
+    done && make -j "$jobs" libfftw3.la) >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "Building FFTW for Windows failed; see $log" >&2
+    return 1
+  fi
+  rm -f "$KORVEL_WINDOWS_PREFIX"/.fftw3-*
+  mkdir -p "$KORVEL_WINDOWS_PREFIX/include" "$KORVEL_WINDOWS_PREFIX/lib"
+  cp "$work/.libs/libfftw3.a" "$KORVEL_WINDOWS_PREFIX/lib/"
+  cp "$source/api/fftw3.h" "$KORVEL_WINDOWS_PREFIX/include/"
+  korvel_part_pc fftw3 "FFTW in double precision (static)" "${version%%-*}" -lfftw3 ""
+  rm -rf "$work"
+  touch "$stamp"
+  echo "   FFTW for Windows built in $((SECONDS - started)) s"
+}
+
+# RtAudio, a static library: one C++ file, with the WASAPI and DirectSound
+# APIs (ASIO needs a vendor's SDK, which Debian's source leaves out), and the
+# system libraries those two link with.
+korvel_rtaudio_apis=(-D__WINDOWS_WASAPI__ -D__WINDOWS_DS__)
+korvel_rtaudio_libs="-lrtaudio -lksuser -lmfplat -lmfuuid -lwmcodecdspuuid -ldsound -lwinmm -lole32 -luuid"
+
+korvel_windows_rtaudio() {
+  local version stamp source object
+  version=$(korvel_debian_version librtaudio-dev)
+  stamp=$(korvel_part_stamp rtaudio "$version" "${korvel_rtaudio_apis[@]}" "$korvel_rtaudio_libs")
+  [ -f "$stamp" ] && return 0
+  echo "== RtAudio $version for Windows"
+  source=$KORVEL_CACHE/rtaudio-$version
+  korvel_fetch_source rtaudio "$version" "$source"
+  object=$(mktemp --suffix=.o)
+  x86_64-w64-mingw32-g++-posix -O2 "${korvel_rtaudio_apis[@]}" -c "$source/RtAudio.cpp" \
+    -o "$object"
+  rm -f "$KORVEL_WINDOWS_PREFIX"/.rtaudio-* "$KORVEL_WINDOWS_PREFIX/lib/librtaudio.a"
+  mkdir -p "$KORVEL_WINDOWS_PREFIX/include/rtaudio" "$KORVEL_WINDOWS_PREFIX/lib"
+  x86_64-w64-mingw32-ar rcs "$KORVEL_WINDOWS_PREFIX/lib/librtaudio.a" "$object"
+  rm -f "$object"
+  cp "$source/RtAudio.h" "$KORVEL_WINDOWS_PREFIX/include/rtaudio/"
+  korvel_part_pc rtaudio "RtAudio on WASAPI and DirectSound (static)" "${version%%~*}" \
+    "$korvel_rtaudio_libs" "-I\${prefix}/include/rtaudio ${korvel_rtaudio_apis[*]}"
   touch "$stamp"
 }

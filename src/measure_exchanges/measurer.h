@@ -8,13 +8,14 @@
 
 #include "audio/sound_card.h"
 #include "clock/clock.h"
+#include "clock/one_shot.h"
 #include "controller/link_controller.h"
 #include "editing/settings_editor.h"
+#include "measurements/measurement.h"
 #include "measuring/delay_proposal.h"
 #include "measuring/frequency_response.h"
 #include "measuring/impulse_response.h"
 #include "measuring/sweep.h"
-#include "measurements/measurement.h"
 #include "model/result.h"
 
 namespace korvel {
@@ -48,6 +49,7 @@ enum class MeasureFailure {
   NoSoundDevice,  // no sound system, or the stream did not start
   DeviceLost,     // the sound device stopped mid-sweep
   NothingCame,    // the recording held no sweep
+  BadRecording,   // clipped, or not numbers
   LinkLost,       // the link ended mid-sweep
   Cancelled,
 };
@@ -76,17 +78,21 @@ class Measurer {
   // Ends the running measure or align: its mutes restored, `done` told
   // "Cancelled.". Nothing when none runs.
   void Cancel();
-  bool running() const { return run_ != nullptr; }
+  bool running() const { return run_ != nullptr || report_.pending(); }
 
   // "Apply" of the align table: the proposed delays as one undoable step.
   void ApplyDelays(const std::vector<DelayProposal>& proposals);
 
  private:
+  void Run(ExchangeKind kind, std::vector<int> channels, const MeasureRequest& request,
+           std::function<void(Result<std::vector<MeasureResult>>)> done);
+
   LinkController& link_;
   SettingsEditor& editor_;
   SoundCard& card_;
   Clock& clock_;
   std::unique_ptr<MeasureRun> run_;
+  OneShot report_;
 };
 
 }  // namespace korvel

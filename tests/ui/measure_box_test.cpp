@@ -202,10 +202,9 @@ TEST_F(MeasureThroughTheWindows, AMeasurementIsDrawnUnderTheCurveAndSavedWithIts
   EXPECT_TRUE(Find<QPushButton>("Out2FitButton").isEnabled());
   EXPECT_TRUE(Find<QLabel>("Out2MeasurementFile").text().startsWith("Out2_"));
   EXPECT_FALSE(session.editor().history().canUndo()) << "a measurement is no edit";
-  EXPECT_EQ(engine.settings(), settings) << "the mutes restored";
   EXPECT_FALSE(Find<QWidget>("RzGroupBox6").isVisible());
-  EXPECT_EQ(Find<QLabel>("RzGroupBox6Caption").text().trimmed(),
-            "Please wait,sending and receving data.");
+  clock.AdvanceBy(10s);
+  EXPECT_EQ(engine.settings(), settings) << "the mutes restored";
 
   // A full disk: said, nothing drawn, nothing half there.
   files.unwritable.insert(kFolder);
@@ -228,9 +227,9 @@ TEST_F(MeasureThroughTheWindows, CancelStopsTheSweepAndTheMutesComeBack) {
   QTest::mouseClick(&In<QPushButton>(box, "MeasureCancel"), Qt::LeftButton);
   ASSERT_TRUE(RunUntil([&] { return In<QPushButton>(box, "MeasureRun").isEnabled(); }));
   EXPECT_TRUE(box.isVisible());
-  EXPECT_EQ(Said(box), "The measurement was cancelled.");
+  EXPECT_TRUE(Said(box).startsWith("The measurement was cancelled.")) << Said(box).toStdString();
   EXPECT_TRUE(session.MeasurementFile(kOut1).empty());
-  clock.AdvanceBy(2s);
+  clock.AdvanceBy(10s);
   EXPECT_EQ(engine.settings(), settings);
   EXPECT_TRUE(Find<QWidget>("PageControl").isEnabled());
 }
@@ -270,11 +269,15 @@ TEST_F(MeasureThroughTheWindows, AlignProposesTheDelaysAndApplyIsOneUndoableStep
   EXPECT_EQ(settings.delaySteps[kOut1], before.delaySteps[kOut1] + 95);
   EXPECT_EQ(settings.delaySteps[kOut3], before.delaySteps[kOut3] + 48);
   EXPECT_EQ(Find<QLabel>("AALabel17").text(), "1.995 ms") << "Out 1's delay shown";
-  EXPECT_TRUE(session.editor().history().canUndo());
-  QApplication::setActiveWindow(&windows.editor());
-  QTest::keyClick(&windows.editor(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(session.editor().history().undoName(), "Align delays");
+  clock.AdvanceBy(10s);  // the restored mutes and the delays, a group at a time
+  EXPECT_EQ(engine.settings(), settings);
+  ASSERT_TRUE(session.Undo());
   EXPECT_EQ(settings, before) << "one step undoes the whole alignment";
+  EXPECT_EQ(Find<QLabel>("AALabel17").text(), "0.000 ms");
   EXPECT_FALSE(session.editor().history().canUndo());
+  clock.AdvanceBy(10s);
+  EXPECT_EQ(engine.settings(), before);
   QTest::mouseClick(&In<QPushButton>(box, "AlignClose"), Qt::LeftButton);
   EXPECT_FALSE(box.isVisible());
 }

@@ -225,6 +225,7 @@ void AlignBox::ShowTable() {
 void AlignBox::Apply() {
   if (proposals_.empty()) return;
   parts_.measurer.ApplyDelays(proposals_);
+  if (onApplied) onApplied();
   proposals_.clear();
   applyButton_->setEnabled(false);
   Say(Korvel::tr("The delays were applied as one step: Undo takes them back."));

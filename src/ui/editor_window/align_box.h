@@ -34,6 +34,8 @@ class AlignBox : public QDialog {
   void Open();
 
   std::function<void(bool running)> onRunning;
+  // The proposed delays were applied.
+  std::function<void()> onApplied;
 
  protected:
   void hideEvent(QHideEvent* event) override;

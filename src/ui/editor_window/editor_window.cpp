@@ -288,6 +288,11 @@ void EditorWindow::OpenAlignBox() {
   if (!alignBox_) {
     alignBox_ = new AlignBox(session_, dialogs_, measureChoices_, *measuring_, *this);
     alignBox_->onRunning = [this](bool running) { SetMeasureRunning(running); };
+    // The sliders are the delays' editors: they follow a change made
+    // elsewhere only when refreshed, which makes no step of its own.
+    alignBox_->onApplied = [this] {
+      session_.editor().Refreshing([this] { delayPage_->Refresh(); });
+    };
   }
   alignBox_->Open();
 }

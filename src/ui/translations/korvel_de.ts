@@ -1249,5 +1249,9 @@ Trotzdem beenden?</translation>
         <source>Please wait, measuring each output in turn.</source>
         <translation>Bitte warten, die Ausgänge werden nacheinander gemessen.</translation>
     </message>
+    <message>
+        <source>%1 would need more delay than the processor has: it gets its longest.</source>
+        <translation>%1 bräuchte mehr Verzögerung, als der Prozessor hat: er bekommt die längste.</translation>
+    </message>
 </context>
 </TS>

@@ -1249,5 +1249,9 @@ Quit anyway?</source>
         <source>Please wait, measuring each output in turn.</source>
         <translation>Espere, midiendo las salidas una tras otra.</translation>
     </message>
+    <message>
+        <source>%1 would need more delay than the processor has: it gets its longest.</source>
+        <translation>%1 necesitaría más retardo del que tiene el procesador: recibe el máximo.</translation>
+    </message>
 </context>
 </TS>

@@ -1249,5 +1249,9 @@ Quitter quand même ?</translation>
         <source>Please wait, measuring each output in turn.</source>
         <translation>Patientez, mesure des sorties tour à tour.</translation>
     </message>
+    <message>
+        <source>%1 would need more delay than the processor has: it gets its longest.</source>
+        <translation>%1 demanderait plus de retard que le processeur n&apos;en a : elle reçoit le plus long.</translation>
+    </message>
 </context>
 </TS>

@@ -1249,5 +1249,9 @@ Quit anyway?</source>
         <source>Please wait, measuring each output in turn.</source>
         <translation>お待ちください。出力を順に測定中です。</translation>
     </message>
+    <message>
+        <source>%1 would need more delay than the processor has: it gets its longest.</source>
+        <translation>%1 にはプロセッサの上限を超える遅延が必要です。最大値にします。</translation>
+    </message>
 </context>
 </TS>

@@ -1249,5 +1249,9 @@ Sair mesmo assim?</translation>
         <source>Please wait, measuring each output in turn.</source>
         <translation>Aguarde, medindo as saídas uma após a outra.</translation>
     </message>
+    <message>
+        <source>%1 would need more delay than the processor has: it gets its longest.</source>
+        <translation>%1 precisaria de mais atraso do que o processador tem: recebe o máximo.</translation>
+    </message>
 </context>
 </TS>

@@ -1249,5 +1249,9 @@ Quit anyway?</source>
         <source>Please wait, measuring each output in turn.</source>
         <translation>请稍候，正在依次测量各输出。</translation>
     </message>
+    <message>
+        <source>%1 would need more delay than the processor has: it gets its longest.</source>
+        <translation>%1 需要的延时超过处理器上限：已设为最大值。</translation>
+    </message>
 </context>
 </TS>

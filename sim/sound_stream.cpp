@@ -32,7 +32,8 @@ Result<const SoundDevice*> Find(const std::vector<SoundDevice>& devices, const s
   const char* way = capture ? "capture" : "playback";
   std::string there;
   for (const SoundDevice& d : devices) {
-    if (channels(d) > 0) there += "\n  " + PrintableText(d.id) + "  (" + PrintableText(d.name) + ")";
+    if (channels(d) > 0)
+      there += "\n  " + PrintableText(d.id) + "  (" + PrintableText(d.name) + ")";
   }
   if (there.empty()) return Failure{0, std::string("no ") + way + " device at all"};
   return Failure{0, std::string("no ") + way + " device \"" + PrintableText(wanted) + "\"; the " +
@@ -64,15 +65,17 @@ Result<std::string> SoundStream::Start(const SoundDevices& devices, const DspSet
   sound_->mailbox().Post(settings);
   SimulatedSound& sound = *sound_;
   auto started = card_.Start(
-      stream, [&sound](const float* in, float* out, std::size_t frames) { sound.Process(in, out, frames); },
+      stream,
+      [&sound](const float* in, float* out, std::size_t frames) { sound.Process(in, out, frames); },
       std::move(onFault));
   if (!started) {
     sound_.reset();
     return started.failure();
   }
   return "listening on " + PrintableText((*capture)->name) + " (" +
-         std::to_string(stream.captureChannels) + (stream.captureChannels == 1 ? " channel" : " channels") +
-         "), playing on " + PrintableText((*playback)->name);
+         std::to_string(stream.captureChannels) +
+         (stream.captureChannels == 1 ? " channel" : " channels") + "), playing on " +
+         PrintableText((*playback)->name);
 }
 
 void SoundStream::Follow(const DspSettings& settings) {

@@ -55,6 +55,10 @@ void ProgramWindows::MakeEditor(Clock& clock) {
   editor_.emplace(session(), clock, dialogs_, &*main_);
   editor_->AttachGraph(main_->graphPanel().plot());
   editor_->setMainAreasEnabled = [this](bool enabled) { main_->SetAreasEnabled(enabled); };
+  editor_->onPageBuilt = [this](QWidget& page) {
+    GiveTooltips(page);
+    LetUndoKeysPast(*editor_, page);
+  };
   GiveTooltips(*editor_);
 }
 

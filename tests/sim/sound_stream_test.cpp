@@ -37,8 +37,8 @@ struct ImpulseCard {
   }
 
   std::vector<float> WaitFor(std::size_t frames) {
-    for (auto end = std::chrono::steady_clock::now() + 10s;
-         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(1ms)) {
+    for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(1ms)) {
       const std::lock_guard lock(mutex);
       if (played.size() >= frames) return played;
     }
@@ -64,7 +64,8 @@ TEST(SoundStream, PlaysTheRoomsAnswerToWhatItHears) {
 
 TEST(SoundStream, TakesTheDevicesByIdOrNameWithAtMostTwoChannels) {
   FakeSoundCard card;
-  card.devices = {{"hw:0", "Speakers", 0, 8, false, true}, {"hw:1", "Microphone", 1, 0, true, false},
+  card.devices = {{"hw:0", "Speakers", 0, 8, false, true},
+                  {"hw:1", "Microphone", 1, 0, true, false},
                   {"hw:2", "Interface", 4, 4, false, false}};
   SoundStream stream(card, StraightRoom());
   ASSERT_TRUE(stream.Start({}, DspSettings{}, [](std::string) {}));
@@ -111,7 +112,8 @@ TEST(SoundStream, SaysWhenTheDeviceGoesAway) {
   card.vanishAfterFrames = 4800;
   SoundStream stream(card, StraightRoom());
   std::promise<std::string> fault;
-  ASSERT_TRUE(stream.Start({}, DspSettings{}, [&](std::string reason) { fault.set_value(reason); }));
+  ASSERT_TRUE(
+      stream.Start({}, DspSettings{}, [&](std::string reason) { fault.set_value(reason); }));
   auto said = fault.get_future();
   ASSERT_EQ(said.wait_for(10s), std::future_status::ready);
   EXPECT_EQ(said.get(), "The sound device was disconnected.");

@@ -4,6 +4,7 @@
 
 #include "protocol/message_catalogue.h"
 #include "ui/editor_fixture.h"
+#include "ui/every_channel_page.h"
 #include "ui/kit/window_frame.h"
 
 namespace korvel {
@@ -33,6 +34,11 @@ TEST_F(EditorWindowTest, IsTheHiddenDialogOnTheDelayPage) {
                                "Out 2", "Out 3", "Out 4"}));
   EXPECT_FALSE(Pages().isTabVisible(9));
   EXPECT_EQ(CurrentTab(), " Delay ");
+  // A channel page has no controls until it is first shown.
+  EXPECT_TRUE(Pages().widget(6)->findChildren<QWidget*>().isEmpty());
+  ShowEveryChannelPage(window, session);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(CurrentTab(), " Delay ");
   // Laid out as the model starts.
   EXPECT_EQ(Text("RzEdit88"), "2997");
   EXPECT_EQ(Text("RzEdit77"), "20100.0");
@@ -52,6 +58,7 @@ TEST_F(EditorWindowTest, EveryLabelShowsItsWholeText) {
   settings.delaySteps[0] = 8191;
   settings.gainIndex[0] = 0;
   window.RefreshSliders();
+  ShowEveryChannelPage(window, session);
   // The fonts are style-sheet rules, taken when a control is polished.
   window.ensurePolished();
   for (QLabel* label : window.findChildren<QLabel*>()) {
@@ -182,7 +189,8 @@ TEST_F(EditorWindowTest, KeysAndTheWheelStepOverTheHiddenPage) {
   EXPECT_NE(session.plot().focusedChannel, 5);
 }
 
-TEST_F(EditorWindowTest, RefreshWritesEveryControlAndRunsNoListOrField) {
+// Settings that every kind of control of a refresh shows its own way.
+void SetRefreshedSettings(DspSettings& settings) {
   settings.bandType[2] = 1;  // In 1 band 3: LS
   settings.bandPeqGainIndex[2] = 150;
   settings.bandShelfGainIndex[2] = 125;
@@ -196,6 +204,12 @@ TEST_F(EditorWindowTest, RefreshWritesEveryControlAndRunsNoListOrField) {
   settings.limiterRatio[3] = 8;
   settings.mixSource[1] = 3;
   settings.mixSource[3] = 2;
+}
+
+TEST_F(EditorWindowTest, RefreshWritesEveryControlAndRunsNoListOrField) {
+  ShowEveryChannelPage(window, session);
+  ClearRecords();
+  SetRefreshedSettings(settings);
 
   window.RefreshBandsAndCrossovers();
   window.RefreshLimitersAndRouting();
@@ -224,6 +238,27 @@ TEST_F(EditorWindowTest, RefreshWritesEveryControlAndRunsNoListOrField) {
   EXPECT_EQ(Text("RzEdit51"), "1.0");
   EXPECT_TRUE(Find<QLineEdit>("RzEdit51").isEnabled());
   EXPECT_EQ(Text("RzEdit27"), "6.0");
+}
+
+// A page first shown after the refreshes shows what they wrote, and a
+// filter reset's rows as laid out; making it sends nothing.
+TEST_F(EditorWindowTest, APageShownAfterARefreshShowsWhatItWrote) {
+  SetRefreshedSettings(settings);
+  window.RefreshBandsAndCrossovers();
+  window.RefreshLimitersAndRouting();
+  ShowEveryChannelPage(window, session);
+  EXPECT_EQ(Text("RzEdit3"), "179.0");
+  EXPECT_EQ(Text("RzEdit27"), "1.0");
+  EXPECT_EQ(Text("RzEdit51"), "");
+  EXPECT_FALSE(Find<QLineEdit>("RzEdit51").isEnabled());
+  EXPECT_EQ(Find<QComboBox>("RzComboBox9").currentText(), "LS 6dB");
+  EXPECT_EQ(Text("RzEdit133"), "20100.0");
+  // Out 4's page is made with its tab shown, so with its Q rule.
+  EXPECT_EQ(Text("RzEdit146"), "");
+  EXPECT_FALSE(Find<QLineEdit>("RzEdit146").isEnabled());
+  EXPECT_EQ(Find<QComboBox>("RzComboBox41").currentText(), "48db-Bessel");
+  EXPECT_EQ(Text("RzEdit82"), "1000.0");
+  EXPECT_TRUE(raised.empty());
 }
 
 TEST_F(EditorWindowTest, RefreshedSlidersPullValuesIntoTheirRange) {

@@ -119,10 +119,10 @@ TEST_F(HistoryBarTest, TheKeysWorkInBothWindowsAndAFieldKeepsThemOnlyWhileTyped)
   Keys(windows.main(), Qt::ControlModifier, Qt::Key_Y);
   EXPECT_EQ(settings.mute[0], 1);
 
-  windows.editor().OpenChannelPage(0);
+  windows.editor().OpenChannelPage(2);
   windows.editor().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.editor()));
-  auto& field = Find<QLineEdit>("RzEdit13");
+  auto& field = Find<QLineEdit>("RzEdit13");  // Out 1 band 1's frequency
   field.setFocus();
   QTest::keyClicks(&field, "7");
   Keys(field, Qt::ControlModifier, Qt::Key_Z);  // takes back the typing only

@@ -10,6 +10,7 @@
 
 #include "editing/recording_view.h"
 #include "eq/graph/graph_colours.h"
+#include "ui/every_channel_page.h"
 #include "ui/kit/wait_boxes.h"
 #include "ui/main_window/channel_strip.h"
 #include "ui/main_window/routing_diagram.h"
@@ -105,6 +106,7 @@ TEST_F(MainWindowTest, EveryControlThatActsHasATooltip) {
   EXPECT_EQ(Find("RzButton31").toolTip(), "Out 1: open the EQ page");
   EXPECT_EQ(Find("RzButton20").toolTip(), "In 1: mute");
   EXPECT_EQ(Find("AALabel43").toolTip(), "Not linked");
+  ShowEveryChannelPage(windows.editor(), session);
   for (QWidget* window :
        {static_cast<QWidget*>(&windows.main()), static_cast<QWidget*>(&windows.editor())}) {
     for (QWidget* widget : window->findChildren<QWidget*>()) {
@@ -189,10 +191,6 @@ TEST_F(MainWindowTest, ShowsTheProcessorsSettingsAndPresetNames) {
   EXPECT_EQ(Find<QComboBox>("RzComboBox4").currentText(), "In 1");
   EXPECT_EQ(DiagramMidway(63, 24), kOut2Aqua);
   EXPECT_EQ(Find<QLabel>("AALabel17").text(), "30.240 ms");
-  // The Q rule: a shelf shows its own gain and no Q.
-  EXPECT_EQ(Find<QLineEdit>("RzEdit43").text(), "0.0");
-  EXPECT_EQ(Find<QLineEdit>("RzEdit67").text(), "");
-  EXPECT_FALSE(Find<QLineEdit>("RzEdit67").isEnabled());
   EXPECT_EQ(DiagramAt(69, 104), kOut3Magenta);
   EXPECT_EQ(DiagramMidway(104, 24), kRoutingBackground);
 
@@ -202,6 +200,13 @@ TEST_F(MainWindowTest, ShowsTheProcessorsSettingsAndPresetNames) {
   EXPECT_EQ(presets.currentIndex(), kActivePreset - 1);
   EXPECT_EQ(windows.session().graph().selectedBand, 47);
   EXPECT_EQ(windows.session().graph().selectedCrossoverChannel, 5);
+
+  // The Q rule: a shelf shows its own gain and no Q (its page opened last, as
+  // opening it chooses its channel).
+  windows.editor().OpenChannelPage(3);  // Out 2
+  EXPECT_EQ(Find<QLineEdit>("RzEdit43").text(), "0.0");
+  EXPECT_EQ(Find<QLineEdit>("RzEdit67").text(), "");
+  EXPECT_FALSE(Find<QLineEdit>("RzEdit67").isEnabled());
 }
 
 TEST_F(MainWindowTest, MuteAndPolarityToggleAndReachTheProcessor) {

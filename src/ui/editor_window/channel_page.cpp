@@ -217,10 +217,24 @@ int SideIndex(CrossoverSide side) { return side == CrossoverSide::HighPass ? 0 :
 
 ChannelPage::ChannelPage(int channel, EditingSession& session, FieldEditor& editor,
                          NumericFieldEvents& fieldEvents, QWidget* parent)
-    : QWidget(parent), channel_(channel), session_(session), editor_(editor) {
+    : QWidget(parent),
+      channel_(channel),
+      session_(session),
+      editor_(editor),
+      fieldEvents_(fieldEvents) {
   setObjectName(QString::fromStdString(CompactChannelName(channel) + "Page"));
-  CreateCrossoverGroup(fieldEvents);
-  CreateEqGroup(fieldEvents);
+}
+
+void ChannelPage::setVisible(bool visible) {
+  // Made before it becomes visible, so that its controls show with it.
+  if (visible && !built_) Build();
+  QWidget::setVisible(visible);
+}
+
+void ChannelPage::Build() {
+  built_ = true;
+  CreateCrossoverGroup();
+  CreateEqGroup();
   CreateFileButtons();
   // A file dropped anywhere on the page, a field too (which takes dropped
   // text as typed), is the page's.
@@ -232,19 +246,22 @@ ChannelPage::ChannelPage(int channel, EditingSession& session, FieldEditor& edit
         [this](const std::string& path) { onFileDropped(path); });
   }
   ShowDefaultBands();
+  if (bandsRefreshed_) RefreshBands(*bandsRefreshed_);
   RefreshCrossoverTypes();
   RefreshCrossoverFrequencies();
+  ShowMeasurementFile(measurementFileName_);
+  if (onBuilt) onBuilt(*this);
 }
 
 void ChannelPage::AddNumericField(QWidget& parent, int editNumber, FieldId field, QRect rect,
-                                  QPoint spin, NumericFieldEvents& fieldEvents) {
+                                  QPoint spin) {
   FieldControls& controls = Controls(field);
   const std::string editName = Numbered("RzEdit", editNumber);
   controls.edit = CreateControl<QLineEdit>(
       parent, {editName, ControlKind::Edit, rect, {}, ControlStyle::Field});
   const auto name = [channel = channel_, field] { return FieldAccessibleName(channel, field); };
   SetLiveText(*controls.edit, TextRole::AccessibleName, name);
-  fieldEvents.Attach(*controls.edit, field);
+  fieldEvents_.Attach(*controls.edit, field);
 
   const std::string spinName = Numbered("RzSpinButtons", editNumber);
   controls.spin = CreateControl<SpinButtons>(
@@ -260,7 +277,7 @@ void ChannelPage::AddNumericField(QWidget& parent, int editNumber, FieldId field
   };
 }
 
-void ChannelPage::CreateCrossoverGroup(NumericFieldEvents& fieldEvents) {
+void ChannelPage::CreateCrossoverGroup() {
   const ChannelControlNumbers& numbers = kNumbers[channel_];
   QWidget& group = *CreateControl(*this, {{},
                                           ControlKind::GroupBox,
@@ -277,9 +294,9 @@ void ChannelPage::CreateCrossoverGroup(NumericFieldEvents& fieldEvents) {
                           ControlStyle::SilverLabel});
   }
   AddNumericField(group, numbers.hpfFrequency, {NumericField::HighPassFrequency, channel_},
-                  kHpfFrequency, kHpfSpin, fieldEvents);
+                  kHpfFrequency, kHpfSpin);
   AddNumericField(group, numbers.lpfFrequency, {NumericField::LowPassFrequency, channel_},
-                  kLpfFrequency, kLpfSpin, fieldEvents);
+                  kLpfFrequency, kLpfSpin);
 
   const std::array<std::pair<int, QRect>, 2> types = {
       {{numbers.hpfType, kHpfType}, {numbers.lpfType, kLpfType}}};
@@ -299,7 +316,7 @@ void ChannelPage::CreateCrossoverGroup(NumericFieldEvents& fieldEvents) {
   }
 }
 
-void ChannelPage::CreateEqGroup(NumericFieldEvents& fieldEvents) {
+void ChannelPage::CreateEqGroup() {
   const ChannelControlNumbers& numbers = kNumbers[channel_];
   QWidget& group = *CreateControl(*this, {{},
                                           ControlKind::GroupBox,
@@ -322,7 +339,7 @@ void ChannelPage::CreateEqGroup(NumericFieldEvents& fieldEvents) {
     SetBackgroundColour(label, ToQColor(kBandColours[n]));
     for (int k = 0; k < 3; ++k) {
       AddNumericField(panel, (*columns[k])[n], {kBandKinds[k], band}, Offset(rects[k], 0, y),
-                      {kBandSpinX[k], y}, fieldEvents);
+                      {kBandSpinX[k], y});
     }
     const std::string typeName = Numbered("RzComboBox", numbers.type[n]);
     auto* list = CreateControl<QComboBox>(
@@ -380,6 +397,8 @@ void ChannelPage::CreateFileButtons() {
 }
 
 void ChannelPage::ShowMeasurementFile(const std::string& fileName) {
+  measurementFileName_ = fileName;
+  if (!built_) return;
   const QString name = QString::fromStdString(fileName);
   measurementFile_->setText(measurementFile_->fontMetrics().elidedText(
       name, Qt::ElideMiddle, kMeasurementFileLabel.width()));
@@ -419,6 +438,10 @@ void ChannelPage::ShowQRule(int band) {
 }
 
 void ChannelPage::RefreshBands(bool qRule) {
+  if (!built_) {
+    bandsRefreshed_ = bandsRefreshed_.value_or(false) || qRule;
+    return;
+  }
   for (NumericField kind : kBandKinds) {
     for (int n = 0; n < kBandsPerChannel; ++n) ShowField({kind, BandIndexOf(channel_, n)});
   }
@@ -430,16 +453,22 @@ void ChannelPage::RefreshBands(bool qRule) {
 }
 
 void ChannelPage::RefreshCrossoverTypes() {
+  if (!built_) return;  // shown when made
   ShowListIndex(*crossoverTypes_[0], session_.settings().hpfType[channel_]);
   ShowListIndex(*crossoverTypes_[1], session_.settings().lpfType[channel_]);
 }
 
 void ChannelPage::RefreshCrossoverFrequencies() {
+  if (!built_) return;  // shown when made
   ShowField({NumericField::HighPassFrequency, channel_});
   ShowField({NumericField::LowPassFrequency, channel_});
 }
 
 void ChannelPage::ShowDefaultBands() {
+  if (!built_) {
+    bandsRefreshed_.reset();
+    return;
+  }
   for (int n = 0; n < kBandsPerChannel; ++n) {
     const int band = BandIndexOf(channel_, n);
     ShowNumber(*Controls({NumericField::BandFrequency, band}).edit, kDefaultFrequencyTexts[n]);
@@ -451,6 +480,11 @@ void ChannelPage::ShowDefaultBands() {
 }
 
 void ChannelPage::ShowDraggedBand(const DraggedBand& dragged) {
+  if (!built_) {
+    // The session holds what was dragged.
+    bandsRefreshed_ = bandsRefreshed_.value_or(false);
+    return;
+  }
   ShowNumber(*Controls({NumericField::BandFrequency, dragged.band}).edit, dragged.frequencyText);
   ShowNumber(*Controls({NumericField::BandGain, dragged.band}).edit, dragged.gainText);
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "editing/editing_session.h"
@@ -23,12 +24,24 @@ struct DraggedBand;
 // A channel's page: the "XOver" group (high-pass and low-pass frequency and
 // type) and the "EQ" group with eight band rows (number, frequency, gain,
 // Q, type), each numeric field with its spin buttons, and "Reset".
+//
+// Its controls are made when it is first shown: most users open few of the
+// six pages, and each holds some hundred styled controls. Until then the
+// refreshes only note what they would have written, and the page shows it
+// when made.
 class ChannelPage : public QWidget {
  public:
   ChannelPage(int channel, EditingSession& session, FieldEditor& editor,
               NumericFieldEvents& fieldEvents, QWidget* parent = nullptr);
 
   int channel() const { return channel_; }
+  bool built() const { return built_; }
+
+  // Its controls made, before the page is first shown; what the window adds
+  // to every control (tooltips, keys) goes here.
+  std::function<void(QWidget& page)> onBuilt;
+
+  void setVisible(bool visible) override;
 
   // The refresh of the bands (frequency, gain, Q, type, then the Q rule when
   // `qRule`) and of the crossover's types and frequencies; runs nothing.
@@ -65,11 +78,13 @@ class ChannelPage : public QWidget {
     SpinButtons* spin = nullptr;
   };
 
-  void CreateCrossoverGroup(NumericFieldEvents& fieldEvents);
-  void CreateEqGroup(NumericFieldEvents& fieldEvents);
+  // Every control of the page; new ones are made here too, so that they come
+  // with the page.
+  void Build();
+  void CreateCrossoverGroup();
+  void CreateEqGroup();
   void CreateFileButtons();
-  void AddNumericField(QWidget& parent, int editNumber, FieldId field, QRect edit, QPoint spin,
-                       NumericFieldEvents& fieldEvents);
+  void AddNumericField(QWidget& parent, int editNumber, FieldId field, QRect edit, QPoint spin);
   FieldControls& Controls(FieldId field);
   void ShowField(FieldId field);
   void ShowQRule(int band);
@@ -77,6 +92,12 @@ class ChannelPage : public QWidget {
   int channel_;
   EditingSession& session_;
   FieldEditor& editor_;
+  NumericFieldEvents& fieldEvents_;
+  bool built_ = false;
+  // Before the page is made: the Q rule of the refresh of the bands it
+  // missed (none: the rows as laid out), and the measurement file's name.
+  std::optional<bool> bandsRefreshed_;
+  std::string measurementFileName_;
   std::array<std::array<FieldControls, kBandsPerChannel>, 3> bandFields_{};
   std::array<FieldControls, 2> crossoverFields_{};
   std::array<QComboBox*, kBandsPerChannel> bandTypes_{};

@@ -165,6 +165,9 @@ void EditorWindow::CreatePages() {
     };
     page->onFit = [this, channel] { OpenFitBox(channel); };
     if (channel >= kFirstOutput) page->onMeasure = [this, channel] { OpenMeasureBox(channel); };
+    page->onBuilt = [this](QWidget& built) {
+      if (onPageBuilt) onPageBuilt(built);
+    };
     page->onFileDropped = [this, channel](const std::string& path) {
       fileActions_.TakeDroppedFile(channel, path);
       ShowMeasurementFile(channel);

@@ -67,6 +67,10 @@ class EditorWindow : public QDialog {
   // page of Out 3 takes its place.
   void ShowOut4(bool shown);
 
+  // A channel page's controls made, on its first showing: what the program
+  // gives every control of this window (tooltips, keys) goes to them too.
+  std::function<void(QWidget& page)> onPageBuilt;
+
   // The main window's graph panel, connection bar and routing panel, which a
   // filter reset disables (set by the main window).
   std::function<void(bool enabled)> setMainAreasEnabled;

@@ -45,8 +45,18 @@ void AddUndoKeys(QWidget& window, std::function<void()> undo, std::function<void
   AddKeys(window, kUndo, undo);
   AddKeys(window, kRedo, redo);
   AddKeys(window, kRedoToo, redo);
-  auto* filter = new FieldKeyFilter(&window);
-  for (QLineEdit* field : window.findChildren<QLineEdit*>()) field->installEventFilter(filter);
+  LetUndoKeysPast(window, window);
+}
+
+void LetUndoKeysPast(QWidget& window, QWidget& part) {
+  // One filter a window, whichever part comes first.
+  FieldKeyFilter* filter = nullptr;
+  for (QObject* child : window.children()) {
+    filter = dynamic_cast<FieldKeyFilter*>(child);
+    if (filter != nullptr) break;
+  }
+  if (filter == nullptr) filter = new FieldKeyFilter(&window);
+  for (QLineEdit* field : part.findChildren<QLineEdit*>()) field->installEventFilter(filter);
 }
 
 }  // namespace korvel

@@ -11,4 +11,7 @@ namespace korvel {
 // that is while it has typing to undo or redo.
 void AddUndoKeys(QWidget& window, std::function<void()> undo, std::function<void()> redo);
 
+// The same for the fields of a part of the window made later.
+void LetUndoKeysPast(QWidget& window, QWidget& part);
+
 }  // namespace korvel

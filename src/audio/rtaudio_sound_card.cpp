@@ -1,0 +1,276 @@
+#include "audio/rtaudio_sound_card.h"
+
+#include <RtAudio.h>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <utility>
+
+#include "audio/sound_server.h"
+
+namespace korvel {
+namespace {
+
+// RtAudio keeps its device lists in globals and takes one error callback
+// with no context: one stream at a time in the program, and every listing
+// and opening under one lock. A sound server that hangs holds it, so it is
+// waited for a while only.
+std::timed_mutex rtaudio_mutex;
+constexpr auto kListingLimit = std::chrono::seconds(5);
+const Failure kNoAnswer{0, "The sound system does not answer."};
+std::mutex current_mutex;
+RtAudioSoundCard* current = nullptr;
+
+constexpr auto kSilenceLimit = std::chrono::seconds(1);
+constexpr auto kServerLimit = std::chrono::milliseconds(2000);
+// The stream's own buffering: 4 blocks keep a loaded machine from running
+// dry, and the capture-to-playback offset stays the same run to run.
+constexpr unsigned kBuffers = 4;
+
+// "RtApiPulse::callbackEvent: audio write error, Connection terminated."
+// without the function that said it.
+std::string Words(const std::string& text) {
+  std::string words = text;
+  words.erase(0, words.find_first_not_of(" \n"));
+  if (words.rfind("RtApi", 0) == 0 || words.rfind("RtAudio", 0) == 0) {
+    if (auto colon = words.find(": "); colon != std::string::npos) words.erase(0, colon + 2);
+  }
+  while (!words.empty() && (words.back() == '\n' || words.back() == ' ')) words.pop_back();
+  if (!words.empty() && words.back() != '.' && words.back() != '!') words += '.';
+  return words;
+}
+
+std::vector<int> UsualApis() {
+  return {RtAudio::LINUX_PULSE, RtAudio::LINUX_ALSA, RtAudio::WINDOWS_WASAPI, RtAudio::WINDOWS_DS,
+          RtAudio::MACOSX_CORE};
+}
+
+bool Compiled(int api) {
+  std::vector<RtAudio::Api> compiled;
+  RtAudio::getCompiledApi(compiled);
+  return std::find(compiled.begin(), compiled.end(), static_cast<RtAudio::Api>(api)) !=
+         compiled.end();
+}
+
+struct Listing {
+  std::unique_ptr<RtAudio> audio;
+  std::vector<SoundDevice> devices;
+};
+
+// The first API in `apis` that lists a device, with what it lists; under
+// rtaudio_mutex.
+Result<Listing> List(const std::vector<int>& apis) {
+  for (int api : apis) {
+    if (!Compiled(api)) continue;
+#ifdef __LINUX_PULSE__
+    if (api == RtAudio::LINUX_PULSE && !SoundServerAnswers(kServerLimit)) continue;
+#endif
+    try {
+      auto audio = std::make_unique<RtAudio>(static_cast<RtAudio::Api>(api));
+      audio->showWarnings(false);
+      const unsigned count = audio->getDeviceCount();
+      std::vector<SoundDevice> devices;
+      for (unsigned i = 0; i < count; ++i) {
+        const RtAudio::DeviceInfo info = audio->getDeviceInfo(i);
+        if (!info.probed || info.name.empty()) continue;
+        devices.push_back({info.name, info.name, static_cast<int>(info.inputChannels),
+                           static_cast<int>(info.outputChannels), info.isDefaultInput,
+                           info.isDefaultOutput});
+      }
+      if (!devices.empty()) return Listing{std::move(audio), std::move(devices)};
+    } catch (const RtAudioError&) {
+      // This API is not there; the next may be.
+    }
+  }
+  return Failure{0,
+                 "No sound system was found: no sound server answers and no sound card is "
+                 "listed."};
+}
+
+int Callback(void* out, void* in, unsigned int frames, double, RtAudioStreamStatus, void* card) {
+  static_cast<RtAudioSoundCard*>(card)->Deliver(static_cast<const float*>(in),
+                                                static_cast<float*>(out), frames);
+  return 0;
+}
+
+void ErrorCallback(RtAudioError::Type, const std::string& text) {
+  std::lock_guard lock(current_mutex);
+  if (current) current->Fault("The sound device stopped: " + Words(text));
+}
+
+// Where `id` is in the listing (the default when empty), as RtAudio counts.
+Result<unsigned> IndexOf(RtAudio& audio, const std::vector<SoundDevice>& devices,
+                         const std::string& id, bool output) {
+  const unsigned count = audio.getDeviceCount();
+  for (unsigned i = 0; i < count; ++i) {
+    const RtAudio::DeviceInfo info = audio.getDeviceInfo(i);
+    const bool fits =
+        id.empty() ? (output ? info.isDefaultOutput : info.isDefaultInput) : info.name == id;
+    if (fits && (output ? info.outputChannels : info.inputChannels) > 0) return i;
+  }
+  if (id.empty()) {
+    // No default: the first that can.
+    for (unsigned i = 0; i < count; ++i) {
+      const RtAudio::DeviceInfo info = audio.getDeviceInfo(i);
+      if ((output ? info.outputChannels : info.inputChannels) > 0) return i;
+    }
+    return Failure{0, output ? "No sound device can play." : "No sound device can record."};
+  }
+  const bool listed =
+      std::any_of(devices.begin(), devices.end(), [&](const SoundDevice& d) { return d.id == id; });
+  return Failure{0,
+                 "The sound device \"" + id + "\"" +
+                     (listed ? (output ? " cannot play." : " cannot record.") : " is not there.")};
+}
+
+}  // namespace
+
+RtAudioSoundCard::RtAudioSoundCard(std::vector<int> apis)
+    : apis_(apis.empty() ? UsualApis() : std::move(apis)) {}
+
+RtAudioSoundCard::~RtAudioSoundCard() { Stop(); }
+
+std::vector<int> RtAudioSoundCard::SoundServerOnly() { return {RtAudio::LINUX_PULSE}; }
+
+Result<std::vector<SoundDevice>> RtAudioSoundCard::Devices() {
+  std::unique_lock lock(rtaudio_mutex, kListingLimit);
+  if (!lock) return kNoAnswer;
+  auto listing = List(apis_);
+  if (!listing) return listing.failure();
+  return std::move(listing->devices);
+}
+
+Result<> RtAudioSoundCard::Start(const StreamSettings& settings, DuplexProcess process,
+                                 std::function<void(std::string reason)> onFault) {
+  if (stream_) return Failure{0, "The sound card is already in use."};
+  std::unique_lock rtaudio(rtaudio_mutex, kListingLimit);
+  if (!rtaudio) return kNoAnswer;
+  {
+    std::lock_guard lock(current_mutex);
+    if (current) return Failure{0, "Another sound stream is running in this program."};
+  }
+  auto listing = List(apis_);
+  if (!listing) return listing.failure();
+  RtAudio& audio = *listing->audio;
+  auto playback = IndexOf(audio, listing->devices, settings.playbackId, true);
+  if (!playback) return playback.failure();
+  auto capture = IndexOf(audio, listing->devices, settings.captureId, false);
+  if (!capture) return capture.failure();
+
+  {
+    std::lock_guard lock(mutex_);
+    process_ = std::move(process);
+    onFault_ = std::move(onFault);
+    active_ = true;
+  }
+  playbackChannels_ = static_cast<std::size_t>(settings.playbackChannels);
+  RtAudio::StreamParameters output{*playback, static_cast<unsigned>(settings.playbackChannels), 0};
+  RtAudio::StreamParameters input{*capture, static_cast<unsigned>(settings.captureChannels), 0};
+  RtAudio::StreamOptions options;
+  options.numberOfBuffers = kBuffers;
+  options.streamName = "Korvel measurement";
+  unsigned frames = static_cast<unsigned>(settings.blockFrames);
+  {
+    std::lock_guard lock(current_mutex);
+    current = this;
+  }
+  try {
+    audio.openStream(&output, &input, RTAUDIO_FLOAT32, static_cast<unsigned>(settings.sampleRate),
+                     &frames, &Callback, this, &options, &ErrorCallback);
+    audio.startStream();
+  } catch (const RtAudioError& error) {
+    {
+      std::lock_guard lock(current_mutex);
+      current = nullptr;
+    }
+    {
+      std::lock_guard lock(mutex_);
+      active_ = false;
+      process_ = nullptr;
+      onFault_ = nullptr;
+    }
+    if (audio.isStreamOpen()) audio.closeStream();
+    return Failure{0, "The sound device could not be opened: " + Words(error.getMessage())};
+  }
+  stream_ = std::move(listing->audio);
+  blocks_ = 0;
+  watchdog_ = std::thread(&RtAudioSoundCard::Watch, this);
+  return {};
+}
+
+void RtAudioSoundCard::Deliver(const float* in, float* out, std::size_t frames) {
+  blocks_.fetch_add(1, std::memory_order_relaxed);
+  std::lock_guard lock(mutex_);
+  if (active_ && process_) {
+    process_(in, out, frames);
+  } else {
+    std::fill_n(out, frames * playbackChannels_, 0.0f);
+  }
+}
+
+void RtAudioSoundCard::Fault(const std::string& reason) {
+  std::function<void(std::string)> onFault;
+  {
+    std::lock_guard lock(mutex_);
+    if (!active_ || !onFault_) return;
+    onFault = std::move(onFault_);
+    onFault_ = nullptr;  // at most once
+    // Nothing more goes to the take: a stream that failed delivers no sound.
+    process_ = nullptr;
+  }
+  onFault(reason);
+}
+
+// A stream that stops delivering says nothing by itself: a second without a
+// block is a fault.
+void RtAudioSoundCard::Watch() {
+  std::unique_lock lock(mutex_);
+  std::uint64_t seen = blocks_;
+  auto last = std::chrono::steady_clock::now();
+  while (active_) {
+    stopped_.wait_for(lock, std::chrono::milliseconds(100));
+    const std::uint64_t now_blocks = blocks_;
+    const auto now = std::chrono::steady_clock::now();
+    if (now_blocks != seen) {
+      seen = now_blocks;
+      last = now;
+    } else if (now - last > kSilenceLimit && onFault_) {
+      lock.unlock();
+      Fault("The sound device stopped delivering sound.");
+      lock.lock();
+    }
+  }
+}
+
+void RtAudioSoundCard::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!active_ && !stream_) return;
+    active_ = false;
+    process_ = nullptr;
+    onFault_ = nullptr;
+  }
+  stopped_.notify_all();
+  if (watchdog_.joinable()) watchdog_.join();
+  {
+    std::lock_guard lock(current_mutex);
+    if (current == this) current = nullptr;
+  }
+  // A sound server that hangs can keep RtAudio's thread in a write for
+  // ever: the stream is closed on a thread of its own, waited for a while,
+  // and left to finish by itself if it does not. Nothing reaches us from it.
+  std::shared_ptr<RtAudio> stream = std::move(stream_);
+  auto closed = std::async(std::launch::async, [stream] {
+    try {
+      if (stream->isStreamRunning()) stream->abortStream();
+    } catch (const RtAudioError&) {
+    }
+    if (stream->isStreamOpen()) stream->closeStream();
+  });
+  if (closed.wait_for(std::chrono::milliseconds(500)) == std::future_status::timeout) {
+    std::thread([closed = std::move(closed)]() mutable { closed.wait(); }).detach();
+  }
+}
+
+}  // namespace korvel

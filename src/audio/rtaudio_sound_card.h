@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "audio/sound_card.h"
+
+class RtAudio;
+
+namespace korvel {
+
+// The sound card through RtAudio. On Linux it speaks to the sound server
+// (PulseAudio, or PipeWire in its place) where one answers, since that lists
+// every sink and source by name, and to ALSA's devices where none does.
+// Device ids are the names RtAudio lists. RtAudio's own messages never reach
+// stderr: they become the failure's words.
+class RtAudioSoundCard : public SoundCard {
+ public:
+  // The RtAudio APIs to try, in order (RtAudio::Api values); empty: this
+  // platform's usual order.
+  explicit RtAudioSoundCard(std::vector<int> apis = {});
+  // The sound server's API alone.
+  static std::vector<int> SoundServerOnly();
+  ~RtAudioSoundCard() override;
+  RtAudioSoundCard(const RtAudioSoundCard&) = delete;
+  RtAudioSoundCard& operator=(const RtAudioSoundCard&) = delete;
+
+  Result<std::vector<SoundDevice>> Devices() override;
+  Result<> Start(const StreamSettings& settings, DuplexProcess process,
+                 std::function<void(std::string reason)> onFault) override;
+  void Stop() override;
+
+  // Called by RtAudio's callbacks; public for them alone.
+  void Deliver(const float* in, float* out, std::size_t frames);
+  void Fault(const std::string& reason);
+
+ private:
+  void Watch();
+
+  std::vector<int> apis_;
+  std::shared_ptr<RtAudio> stream_;  // the open stream's RtAudio, while one runs
+  std::thread watchdog_;
+  // Guards process_, onFault_ and active_: once Stop has set active_ false
+  // under it, neither runs again.
+  std::mutex mutex_;
+  std::condition_variable stopped_;
+  bool active_ = false;
+  DuplexProcess process_;
+  std::function<void(std::string)> onFault_;
+  std::atomic<std::uint64_t> blocks_{0};
+  std::size_t playbackChannels_ = 1;
+};
+
+}  // namespace korvel

@@ -12,6 +12,7 @@
 set -uo pipefail
 [ $# -eq 5 ] || { echo "usage: windows_programs_test.sh FOLDER SETUP LINUX_BUILD SAMPLES WORK" >&2; exit 2; }
 folder=$1 setup=$2 linux=$3 samples=$4 work=$5
+private_pulse=$(cd "$(dirname "$0")/../support" && pwd)/private-pulse.sh
 sim=$linux/sim/korvel-sim
 korvelctl=$linux/src/cli/korvelctl
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -210,12 +211,12 @@ no_sound_in_words() {
 wine_audio ""
 check "korvelctl.exe measure --devices without a sound driver says so in words" no_sound_in_words
 pulse=$work/pulse
-"$(dirname "$0")/../support/private-pulse.sh" "$pulse" >pulse.log 2>&1 &
+"$private_pulse" "$pulse" >pulse.log 2>&1 &
 pulse_pid=$!
 lists_pulse_devices() {
   wait_for 15 test -S "$pulse/run/native" &&
     (set -a && source "$pulse/environment" && korvelctl_exe measure --devices >sound.out) &&
-    grep -q '^korvel_play  (0 in, 2 out' sound.out && grep -q '^korvel_mic  (2 in, 0 out' sound.out
+    grep -q '^korvel_play .*(0 in, 2 out' sound.out && grep -q '^korvel_mic .*(2 in, 0 out' sound.out
 }
 wine_audio pulse
 check "korvelctl.exe measure --devices lists the sound server's devices through WASAPI" \

@@ -12,6 +12,8 @@ namespace korvel {
 
 namespace {
 
+using Bins = std::vector<std::complex<double>>;
+
 // The part of the response read: from shortly before its peak to when a
 // woofer's ringing has died away, the last fifth faded out.
 constexpr double kBeforePeakSeconds = 0.005;
@@ -21,6 +23,10 @@ constexpr std::size_t kPadding = 8;
 // Magnitudes below this part of the largest count as it (the logarithm of
 // a notch's zero would be minus infinity).
 constexpr double kLeastMagnitude = 1e-5;
+// Bins whose power is not ten times the noise's are not read; the noise's
+// power is averaged over this many bins on either side.
+constexpr double kLeastSignalToNoise = 10;
+constexpr std::size_t kNoiseBins = 32;
 
 std::vector<double> Segment(const std::vector<double>& samples, std::size_t start,
                             std::size_t length) {
@@ -35,10 +41,41 @@ std::vector<double> Segment(const std::vector<double>& samples, std::size_t star
   return segment;
 }
 
-// The log magnitudes of the bins, held beyond the band at its edges' values:
-// what the band-limiting took away is no part of the sound's minimum phase.
-std::vector<double> LogMagnitudes(const std::vector<std::complex<double>>& bins, std::size_t first,
-                                  std::size_t last) {
+// The spectrum of `length` samples of the response from `start`, without
+// the band-limiting high-pass, which is known: what is left is the sound's
+// own (in the band, where it does not divide by nearly zero).
+Bins SoundSpectrum(const ImpulseResponse& ir, std::size_t start, std::size_t length,
+                   std::size_t size) {
+  auto bins = RealSpectrum(Segment(ir.samples, start, length), size);
+  const double binHz = ir.sampleRate / static_cast<double>(size);
+  for (std::size_t i = 1; i < bins.size(); ++i) {
+    bins[i] /= BandLimitHighPass(static_cast<double>(i) * binHz, ir.lowHz);
+  }
+  return bins;
+}
+
+// The noise's power in each bin, averaged over its neighbours: the same
+// reading of the response's end, where the sound has died away; none where
+// the response is too short to hold it after `after`.
+std::vector<double> NoisePower(const ImpulseResponse& ir, std::size_t after, std::size_t length,
+                               std::size_t size) {
+  if (ir.samples.size() < after + length) return std::vector<double>(size / 2 + 1, 0.0);
+  const Bins bins = SoundSpectrum(ir, ir.samples.size() - length, length, size);
+  std::vector<double> running(bins.size() + 1, 0.0);
+  for (std::size_t i = 0; i < bins.size(); ++i) running[i + 1] = running[i] + std::norm(bins[i]);
+  std::vector<double> power(bins.size());
+  for (std::size_t i = 0; i < bins.size(); ++i) {
+    const std::size_t from = i - std::min(i, kNoiseBins);
+    const std::size_t to = std::min(bins.size(), i + kNoiseBins + 1);
+    power[i] = (running[to] - running[from]) / static_cast<double>(to - from);
+  }
+  return power;
+}
+
+// The log magnitudes of the bins, held beyond the band read at its edges'
+// values: what the band-limiting or the noise took away is no part of the
+// sound's minimum phase.
+std::vector<double> LogMagnitudes(const Bins& bins, std::size_t first, std::size_t last) {
   double largest = 0;
   for (std::size_t i = first; i <= last; ++i) largest = std::max(largest, std::abs(bins[i]));
   std::vector<double> logMagnitude(bins.size());
@@ -52,7 +89,7 @@ std::vector<double> LogMagnitudes(const std::vector<std::complex<double>>& bins,
 // The phase the minimum-phase response of these magnitudes has: the
 // Hilbert transform of their logarithm, through the real cepstrum.
 std::vector<double> MinimumPhase(const std::vector<double>& logMagnitude, std::size_t size) {
-  std::vector<std::complex<double>> logBins(logMagnitude.begin(), logMagnitude.end());
+  const Bins logBins(logMagnitude.begin(), logMagnitude.end());
   std::vector<double> cepstrum = RealSamples(logBins, size);
   // Fold the anticausal half onto the causal one.
   for (std::size_t n = 1; n < (size + 1) / 2; ++n) cepstrum[n] *= 2;
@@ -70,8 +107,8 @@ std::vector<double> MinimumPhase(const std::vector<double>& logMagnitude, std::s
 // sample, and the filters of a woofer, a mid or a tweeter (minimum-phase,
 // as analog-style filters are) add none of their own group delay. The
 // delay is the power-weighted mean of the excess phase's slope over the
-// measured band, from the phase steps between neighbouring bins, which
-// need no unwrapping.
+// part of the measured band that stands clear of the noise, from the phase
+// steps between neighbouring bins, which need no unwrapping.
 double ArrivalMs(const ImpulseResponse& ir) {
   const auto& h = ir.samples;
   if (h.empty()) return 0;
@@ -85,30 +122,31 @@ double ArrivalMs(const ImpulseResponse& ir) {
   const std::size_t length =
       std::min(h.size() - start, peak - start + static_cast<std::size_t>(kAfterPeakSeconds * rate));
   const std::size_t size = FastFftSize(kPadding * length);
-  auto bins = RealSpectrum(Segment(h, start, length), size);
   const double binHz = rate / static_cast<double>(size);
-  // The band-limiting high-pass is known; without it the response is the
-  // sound's own (in the band, where it does not divide by nearly zero).
-  for (std::size_t i = 1; i < bins.size(); ++i) {
-    bins[i] /= BandLimitHighPass(static_cast<double>(i) * binHz, ir.lowHz);
+  const Bins bins = SoundSpectrum(ir, start, length, size);
+  const std::vector<double> noisePower = NoisePower(ir, start + length, length, size);
+
+  // The band where the sound stands clear of the noise.
+  const auto low = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(ir.lowHz / binHz)));
+  const auto high = std::min(bins.size() - 1, static_cast<std::size_t>(ir.highHz / binHz));
+  std::vector<bool> clear(bins.size(), false);
+  std::size_t first = bins.size(), last = 0;
+  for (std::size_t i = low; i <= high; ++i) {
+    const double power = std::norm(bins[i]);
+    clear[i] = power > 0 && power > kLeastSignalToNoise * noisePower[i];
+    if (clear[i]) first = std::min(first, i), last = i;
   }
-  const auto first =
-      std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(ir.lowHz / binHz)));
-  const auto last = std::min(bins.size() - 1, static_cast<std::size_t>(ir.highHz / binHz));
-  if (first >= last || !(std::abs(bins[first]) + std::abs(bins[last]) >= 0) ||
-      std::all_of(bins.begin() + static_cast<std::ptrdiff_t>(first),
-                  bins.begin() + static_cast<std::ptrdiff_t>(last + 1),
-                  [](std::complex<double> bin) { return bin == 0.0; })) {
-    return 1000 * static_cast<double>(peak) / rate;
-  }
+  if (first >= last) return 1000 * static_cast<double>(peak) / rate;
+
   const std::vector<double> minimumPhase = MinimumPhase(LogMagnitudes(bins, first, last), size);
   std::complex<double> steps = 0;
-  std::complex<double> previous = 0;
-  for (std::size_t i = first; i <= last; ++i) {
-    // |H|^2 times the excess phase.
-    const std::complex<double> excess = bins[i] * std::polar(std::abs(bins[i]), -minimumPhase[i]);
-    if (i > first) steps += excess * std::conj(previous);
-    previous = excess;
+  for (std::size_t i = first + 1; i <= last; ++i) {
+    if (!clear[i] || !clear[i - 1]) continue;
+    // |H|^2 times the excess phase, of this bin and the one before.
+    const auto excess = [&](std::size_t bin) {
+      return bins[bin] * std::polar(std::abs(bins[bin]), -minimumPhase[bin]);
+    };
+    steps += excess(i) * std::conj(excess(i - 1));
   }
   const double delay = -std::arg(steps) * static_cast<double>(size) / (2 * std::numbers::pi);
   return 1000 * (static_cast<double>(start) + delay) / rate;

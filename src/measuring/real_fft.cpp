@@ -3,6 +3,7 @@
 #include <fftw3.h>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,26 +25,66 @@ FftwBuffer<T> Allocate(std::size_t count) {
   return FftwBuffer<T>(memory);
 }
 
+// FFTW's planner, plan making and destroying alike, is not thread-safe;
+// executing a plan on other buffers is.
+std::mutex& PlannerMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 struct Plans {
   fftw_plan forward;
   fftw_plan inverse;
+
+  ~Plans() {
+    const std::lock_guard lock(PlannerMutex());
+    fftw_destroy_plan(forward);
+    fftw_destroy_plan(inverse);
+  }
 };
 
-// One pair of plans per size, made once and kept: FFTW's planner is not
-// thread-safe, executing a plan on other buffers is. FFTW_ESTIMATE, so that
-// no run depends on a wisdom file or on timing the machine.
-Plans PlansFor(std::size_t size) {
-  static std::mutex mutex;
-  static std::map<std::size_t, Plans> plans;
-  const std::lock_guard lock(mutex);
-  if (const auto found = plans.find(size); found != plans.end()) return found->second;
-  auto real = Allocate<double>(size);
-  auto complex = Allocate<fftw_complex>(size / 2 + 1);
-  const int n = static_cast<int>(size);
-  const Plans made{fftw_plan_dft_r2c_1d(n, real.get(), complex.get(), FFTW_ESTIMATE),
-                   fftw_plan_dft_c2r_1d(n, complex.get(), real.get(), FFTW_ESTIMATE)};
-  plans.emplace(size, made);
-  return made;
+// The plans of the sizes used last, made once and kept: a few sizes serve a
+// whole session. FFTW_ESTIMATE, so that no run depends on a wisdom file or
+// on timing the machine.
+class PlanCache {
+ public:
+  // The planner's lock is made first, so that it outlives the cache.
+  PlanCache() { PlannerMutex(); }
+  ~PlanCache() {
+    plans_.clear();
+    fftw_cleanup();
+  }
+
+  std::shared_ptr<const Plans> For(std::size_t size) {
+    // Released after the lock: its plans' destruction takes the lock too.
+    std::shared_ptr<const Plans> evicted;
+    const std::lock_guard lock(PlannerMutex());
+    if (const auto found = plans_.find(size); found != plans_.end()) return found->second;
+    if (plans_.size() >= kKeptSizes) {
+      evicted = std::move(plans_[order_.front()]);
+      plans_.erase(order_.front());
+      order_.pop_front();
+    }
+    auto real = Allocate<double>(size);
+    auto complex = Allocate<fftw_complex>(size / 2 + 1);
+    const int n = static_cast<int>(size);
+    auto made = std::make_shared<const Plans>(
+        fftw_plan_dft_r2c_1d(n, real.get(), complex.get(), FFTW_ESTIMATE),
+        fftw_plan_dft_c2r_1d(n, complex.get(), real.get(), FFTW_ESTIMATE));
+    plans_.emplace(size, made);
+    order_.push_back(size);
+    return made;
+  }
+
+ private:
+  static constexpr std::size_t kKeptSizes = 16;
+  std::map<std::size_t, std::shared_ptr<const Plans>> plans_;
+  std::deque<std::size_t> order_;
+};
+
+std::shared_ptr<const Plans> PlansFor(std::size_t size) {
+  static PlanCache cache;
+  return cache.For(size);
 }
 
 }  // namespace
@@ -59,20 +100,20 @@ std::size_t FastFftSize(std::size_t n) {
 }
 
 std::vector<std::complex<double>> RealSpectrum(std::span<const double> samples, std::size_t size) {
-  const Plans plans = PlansFor(size);
+  const auto plans = PlansFor(size);
   auto real = Allocate<double>(size);
   auto complex = Allocate<fftw_complex>(size / 2 + 1);
   const std::size_t used = std::min(samples.size(), size);
   std::copy_n(samples.begin(), used, real.get());
   std::fill(real.get() + used, real.get() + size, 0.0);
-  fftw_execute_dft_r2c(plans.forward, real.get(), complex.get());
+  fftw_execute_dft_r2c(plans->forward, real.get(), complex.get());
   std::vector<std::complex<double>> bins(size / 2 + 1);
   for (std::size_t i = 0; i < bins.size(); ++i) bins[i] = {complex[i][0], complex[i][1]};
   return bins;
 }
 
 std::vector<double> RealSamples(std::span<const std::complex<double>> bins, std::size_t size) {
-  const Plans plans = PlansFor(size);
+  const auto plans = PlansFor(size);
   auto real = Allocate<double>(size);
   auto complex = Allocate<fftw_complex>(size / 2 + 1);
   for (std::size_t i = 0; i < size / 2 + 1; ++i) {
@@ -80,7 +121,7 @@ std::vector<double> RealSamples(std::span<const std::complex<double>> bins, std:
     complex[i][0] = bin.real();
     complex[i][1] = bin.imag();
   }
-  fftw_execute_dft_c2r(plans.inverse, complex.get(), real.get());
+  fftw_execute_dft_c2r(plans->inverse, complex.get(), real.get());
   std::vector<double> samples(real.get(), real.get() + size);
   const double scale = 1.0 / static_cast<double>(size);
   for (double& sample : samples) sample *= scale;

@@ -99,13 +99,16 @@ class MeasurerRig : public ::testing::Test {
     return request;
   }
 
-  // Moves the clock on, letting the card's thread run, until `done`.
+  // Moves the clock on, letting the card's thread run, until `done`. Each
+  // step also gives the card a millisecond of real time: on a loaded machine
+  // its thread may not run at all within a bare yield, and the virtual limit
+  // would pass before the take could end.
   bool RunUntil(const std::function<bool()>& done, Microseconds limit = 60s) {
     const Microseconds end = clock.Now() + limit;
     while (!done()) {
       if (clock.Now() >= end) return false;
       clock.AdvanceBy(20ms);
-      std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
   }

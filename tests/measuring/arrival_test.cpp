@@ -46,5 +46,15 @@ TEST(Arrival, DriversWhoseFiltersDifferArriveAsTheirDistancesSay) {
   EXPECT_NEAR(mid - tweeter, 79.7, 1);
 }
 
+// The noise is read where the sound has died away; bins it drowns are not
+// read at all.
+TEST(Arrival, NoiseDoesNotPullTheOnsetAway) {
+  const double delay = 1050.7;
+  EXPECT_NEAR(MeasuredArrivalSamples({.delaySamples = delay,
+                                      .filters = {Biquad::HighPass(3000), Biquad::HighPass(3000)},
+                                      .noiseRms = 0.01}),
+              delay, 1);
+}
+
 }  // namespace
 }  // namespace korvel

@@ -144,6 +144,14 @@ click_at "$main" 128 402 # In 1's Mute
 sleep 1.5
 click_at "$main" 214 402 # In 1's Gain: the editor window
 check "the editor window opens" wait_for 10 has_window "Korvel PC Controller"
+# Its Out 1 tab, and there the measuring box, which asks the sound card for
+# its devices as it opens.
+click_at "$(window_named "Korvel PC Controller")" 315 17
+sleep 1
+xdotool key ctrl+shift+m
+check "Ctrl+Shift+M on Out 1's page opens its measuring box" wait_for 15 has_window "Measure Out 1"
+xdotool key Escape
+sleep 0.5
 close_main "$main"
 check "closing the main window ends the program" wait_for 15 stopped "$program"
 check "USB cannot start under Wine, which the log says once" \

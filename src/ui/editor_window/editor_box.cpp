@@ -1,6 +1,7 @@
 #include "ui/editor_window/editor_box.h"
 
 #include <QDialog>
+#include <QPushButton>
 #include <QScreen>
 
 #include "ui/kit/control_styles.h"
@@ -31,6 +32,16 @@ void PlaceBesideEditor(QDialog& box, QSize size) {
       place = {editor.left() - size.width() - kGap, editor.top()};
   }
   box.move(place);
+}
+
+void GreyWhenDisabled(QPushButton& button) {
+  button.setStyleSheet(QStringLiteral("QPushButton:disabled { color: rgb(128, 128, 128); }"));
+}
+
+QString Sentence(std::string reason) {
+  if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(reason[0]));
+  if (!reason.empty() && reason.back() != '.') reason += '.';
+  return QString::fromStdString(reason);
 }
 
 }  // namespace korvel

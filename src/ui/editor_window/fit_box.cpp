@@ -189,8 +189,7 @@ void FitBox::CreateControls() {
   auto& clearPositions = Control<QPushButton>(*this, "FitClearPositions");
   SetTranslated(clearPositions, TextRole::ToolTip,
                 QT_TRANSLATE_NOOP("Korvel", "Fit the channel's own measurement alone again"));
-  clearPositions.setStyleSheet(
-      QStringLiteral("QPushButton:disabled { color: rgb(128, 128, 128); }"));
+  GreyWhenDisabled(clearPositions);
   connect(&clearPositions, &QPushButton::clicked, this, [this] {
     choices_.positions.clear();
     ShowPositions();

@@ -7,6 +7,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <array>
 #include <memory>
@@ -32,7 +33,7 @@ constexpr std::array<std::string_view, 4> kSmoothings = {
     QT_TRANSLATE_NOOP("Korvel", "None"), QT_TRANSLATE_NOOP("Korvel", "1/12 octave"),
     QT_TRANSLATE_NOOP("Korvel", "1/6 octave"), QT_TRANSLATE_NOOP("Korvel", "1/3 octave")};
 
-constexpr std::array<ControlSpec, 12> kControls = {{
+constexpr std::array<ControlSpec, 13> kControls = {{
     {"AveragesCaption",
      ControlKind::Label,
      {10, 102, 80, 17},
@@ -74,17 +75,17 @@ constexpr std::array<ControlSpec, 12> kControls = {{
     {"MeasureAlone", ControlKind::CheckBox, {94, 214, 236, 20}},
     {"MeasureResult", ControlKind::Label, {10, 242, 320, 48}, {}, ControlStyle::PageCaption},
     {"MeasureRun", ControlKind::Button, {10, 296, 80, 23}, {}, ControlStyle::Field},
+    {"MeasureProgress",
+     ControlKind::ProgressBar,
+     {100, 299, 140, 17},
+     {},
+     ControlStyle::Plain,
+     QT_TRANSLATE_NOOP("Korvel", "Measuring progress")},
     {"MeasureCancel", ControlKind::Button, {250, 296, 80, 23}, {}, ControlStyle::Field},
 }};
 
 std::string FileName(const std::string& path) {
   return PrintableText(QFileInfo(QString::fromStdString(path)).fileName().toStdString());
-}
-
-QString Sentence(std::string reason) {
-  if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(reason[0]));
-  if (!reason.empty() && reason.back() != '.') reason += '.';
-  return QString::fromStdString(reason);
 }
 
 }  // namespace
@@ -122,7 +123,7 @@ void MeasureBox::CreateControls() {
   auto& clear = Control<QPushButton>(*this, "ClearCalibration");
   SetTranslated(clear, TextRole::ToolTip,
                 QT_TRANSLATE_NOOP("Korvel", "Measure without a calibration file"));
-  clear.setStyleSheet(QStringLiteral("QPushButton:disabled { color: rgb(128, 128, 128); }"));
+  GreyWhenDisabled(clear);
   alone_ = &Control<QCheckBox>(*this, "MeasureAlone");
   SetTranslated(*alone_, TextRole::Caption, QT_TRANSLATE_NOOP("Korvel", "This output alone"));
   SetTranslated(
@@ -130,7 +131,10 @@ void MeasureBox::CreateControls() {
       QT_TRANSLATE_NOOP("Korvel", "Mute the other outputs for the sweep and restore them after"));
   result_ = &Control<QLabel>(*this, "MeasureResult");
   result_->setWordWrap(true);
+  progress_ = &Control<QProgressBar>(*this, "MeasureProgress");
+  progress_->hide();
   measureButton_ = &Control<QPushButton>(*this, "MeasureRun");
+  GreyWhenDisabled(*measureButton_);
   SetTranslated(*measureButton_, TextRole::Caption, QT_TRANSLATE_NOOP("Korvel", "Measure"));
   SetTranslated(
       *measureButton_, TextRole::ToolTip,
@@ -277,8 +281,14 @@ Result<std::string> MeasureBox::Save(const MeasureResult& result) {
   return path;
 }
 
+void MeasureBox::ShowProgress(int percent) {
+  if (running_) progress_->setValue(percent);
+}
+
 void MeasureBox::SetRunning(bool running) {
   running_ = running;
+  progress_->setValue(0);
+  progress_->setVisible(running);
   measureButton_->setEnabled(!running && devices_);
   if (onRunning) onRunning(running);
 }

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QHideEvent>
 #include <QLabel>
 #include <QPointer>
@@ -14,7 +13,6 @@
 
 #include "editing/editing_session.h"
 #include "model/file_store.h"
-#include "model/printable_text.h"
 #include "model/value_lists.h"
 #include "ui/editor_window/editor_box.h"
 #include "ui/editor_window/editor_page_layout.h"
@@ -83,10 +81,6 @@ constexpr std::array<ControlSpec, 13> kControls = {{
      QT_TRANSLATE_NOOP("Korvel", "Measuring progress")},
     {"MeasureCancel", ControlKind::Button, {250, 296, 80, 23}, {}, ControlStyle::Field},
 }};
-
-std::string FileName(const std::string& path) {
-  return PrintableText(QFileInfo(QString::fromStdString(path)).fileName().toStdString());
-}
 
 }  // namespace
 
@@ -188,7 +182,7 @@ void MeasureBox::TakeChoices() {
 void MeasureBox::ShowCalibration() {
   const bool none = choices_.calibrationFile.empty();
   const QString name =
-      none ? Korvel::tr("none") : QString::fromStdString(FileName(choices_.calibrationFile));
+      none ? Korvel::tr("none") : QString::fromStdString(ShownFileName(choices_.calibrationFile));
   calibration_->setText(
       calibration_->fontMetrics().elidedText(name, Qt::ElideMiddle, calibration_->width()));
   calibration_->setToolTip(none ? QString() : QString::fromStdString(choices_.calibrationFile));
@@ -196,23 +190,9 @@ void MeasureBox::ShowCalibration() {
 }
 
 std::optional<Measurement> MeasureBox::ReadCalibration(const std::string& path, QString& failure) {
-  const QString name = QString::fromStdString(FileName(path));
-  const auto text = parts_.files.Read(path, kCalibrationFileMaxBytes);
-  if (!text) {
-    failure = Korvel::tr("%1 could not be read: %2")
-                  .arg(name, QString::fromStdString(text.failure().reason));
-    return std::nullopt;
-  }
-  if (!text->has_value()) {
-    failure = Korvel::tr("%1 is too large for a calibration file.").arg(name);
-    return std::nullopt;
-  }
-  auto calibration = ParseCalibration(**text);
-  if (!calibration) {
-    failure = name + ": " + QString::fromStdString(calibration.failure().reason);
-    return std::nullopt;
-  }
-  return std::move(*calibration);
+  return ReadMeasurementFile(parts_.files, path, kCalibrationFileMaxBytes,
+                             Korvel::tr("%1 is too large for a calibration file."),
+                             ParseCalibration, failure);
 }
 
 void MeasureBox::ChooseCalibration() {
@@ -238,7 +218,7 @@ void MeasureBox::StartMeasure() {
   if (!choices_.calibrationFile.empty()) {
     request->calibration = ReadCalibration(choices_.calibrationFile, failure);
     if (!request->calibration) return Say(failure);
-    request->calibrationFile = FileName(choices_.calibrationFile);
+    request->calibrationFile = ShownFileName(choices_.calibrationFile);
   }
   SetRunning(true);
   Say(Korvel::tr("Measuring %1\u2026").arg(ChannelName(channel_)));
@@ -265,7 +245,7 @@ void MeasureBox::Measured(Result<MeasureResult> result) {
   }
   session_.SetMeasurement(channel_, result->response, *saved);
   if (onMeasured) onMeasured();
-  Say(Korvel::tr("Drawn and saved as %1.").arg(QString::fromStdString(FileName(*saved))));
+  Say(Korvel::tr("Drawn and saved as %1.").arg(QString::fromStdString(ShownFileName(*saved))));
 }
 
 Result<std::string> MeasureBox::Save(const MeasureResult& result) {

@@ -7,8 +7,25 @@
 #include "app/remembered_places.h"
 #include "files/data_folder.h"
 #include "ui/kit/dialogs.h"
+#ifdef KORVEL_SOUND_CARD
+#include "audio/rtaudio_sound_card.h"
+#else
+#include "app/no_sound_card.h"
+#endif
 
 namespace korvel {
+
+namespace {
+
+std::unique_ptr<SoundCard> MakeSoundCard() {
+#ifdef KORVEL_SOUND_CARD
+  return std::make_unique<RtAudioSoundCard>();
+#else
+  return std::make_unique<NoSoundCard>();
+#endif
+}
+
+}  // namespace
 
 Program::Program(Dialogs& dialogs, RememberedPlaces* places)
     : editor_(settings_, &clock_),
@@ -65,6 +82,9 @@ bool Program::Start() {
   windows_.AttachPresets(core_->presets());
   windows_.AttachHistory(*snapshots_, *keeper_);
   windows_.AttachFiles(core_->files());
+  card_ = MakeSoundCard();
+  measurer_.emplace(core_->link().controller(), editor_, *card_, clock_);
+  windows_.editor().AttachMeasuring(*measurer_, *card_, data + "/measurements");
   if (places_ != nullptr) places_->RestoreEditorWindow(windows_);
   core_->link().Start();
 #ifdef KORVEL_SERVE_API

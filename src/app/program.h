@@ -5,9 +5,11 @@
 
 #include "app/closing.h"
 #include "app/program_core.h"
+#include "audio/sound_card.h"
 #include "clock/qt_clock.h"
 #include "controller/change_sender.h"
 #include "editing/editing_session.h"
+#include "measure_exchanges/measurer.h"
 #include "model/dsp_settings.h"
 #include "server/serve_options.h"
 #ifdef KORVEL_SERVE_API
@@ -82,6 +84,10 @@ class Program {
   std::optional<SettingsKeeper> keeper_;
   std::optional<ChangeSender> sender_;
   std::optional<Closing> closing_;
+  // The sound card ("no sound card" in a build without one) and the
+  // measuring over the link, made with the core; the measurer goes first.
+  std::unique_ptr<SoundCard> card_;
+  std::optional<Measurer> measurer_;
   // The API, when served: its processor is the link's events and prompts
   // before the windows', so it is made before the core.
 #ifdef KORVEL_SERVE_API

@@ -31,6 +31,11 @@ QString FitKey(int channel, const char* choice) {
          QLatin1String(choice);
 }
 
+// One choice of the measure and align boxes.
+QString MeasureKey(const char* choice) {
+  return QStringLiteral("measure/") + QLatin1String(choice);
+}
+
 // A label of any characters as one key below "folders".
 QString FolderKey(std::string_view label) {
   return QStringLiteral("folders/") +
@@ -40,9 +45,9 @@ QString FolderKey(std::string_view label) {
 
 // Every key above lives in one of these groups.
 bool OnlyTheProgramsKeys(const QSettings& settings) {
-  static const QStringList kGroups = {QStringLiteral("windows"), QStringLiteral("view"),
+  static const QStringList kGroups = {QStringLiteral("windows"),      QStringLiteral("view"),
                                       QStringLiteral("measurements"), QStringLiteral("fit"),
-                                      QStringLiteral("folders")};
+                                      QStringLiteral("measure"),      QStringLiteral("folders")};
   const QStringList keys = settings.allKeys();
   return std::all_of(keys.begin(), keys.end(), [](const QString& key) {
     return kGroups.contains(key.section(QLatin1Char('/'), 0, 0));
@@ -100,6 +105,41 @@ void RememberedPlaces::RestoreEditorWindow(ProgramWindows& windows) {
     if (!file.isEmpty()) (void)windows.editor().LoadMeasurementFile(channel, file.toStdString());
     RestoreFitChoices(windows.editor().fitChoices(channel), channel);
   }
+  RestoreMeasureChoices(windows.editor().measureChoices());
+}
+
+void RememberedPlaces::RestoreMeasureChoices(MeasureChoices& choices) const {
+  const auto text = [&](const char* choice, std::string& into) {
+    const QVariant value = Value(MeasureKey(choice), QMetaType::QString);
+    if (value.isValid()) into = value.toString().toStdString();
+  };
+  // INI keeps a number as text; one out of its range is left at the default.
+  const auto number = [&](const char* choice, int& into, int low, int high) {
+    bool read = false;
+    const int value = Value(MeasureKey(choice), QMetaType::QString).toString().toInt(&read);
+    if (read && value >= low && value <= high) into = value;
+  };
+  text("playback", choices.playbackId);
+  text("capture", choices.captureId);
+  text("level", choices.level);
+  number("seconds", choices.seconds, 1, 10);
+  number("averages", choices.averages, 1, 8);
+  number("smoothing", choices.smoothing, 0, 3);
+  text("calibration", choices.calibrationFile);
+  if (const QVariant alone = Value(MeasureKey("alone"), QMetaType::Bool); alone.isValid()) {
+    choices.alone = alone.toBool();
+  }
+}
+
+void RememberedPlaces::KeepMeasureChoices(const MeasureChoices& choices) {
+  settings_->setValue(MeasureKey("playback"), QString::fromStdString(choices.playbackId));
+  settings_->setValue(MeasureKey("capture"), QString::fromStdString(choices.captureId));
+  settings_->setValue(MeasureKey("level"), QString::fromStdString(choices.level));
+  settings_->setValue(MeasureKey("seconds"), QString::number(choices.seconds));
+  settings_->setValue(MeasureKey("averages"), QString::number(choices.averages));
+  settings_->setValue(MeasureKey("smoothing"), QString::number(choices.smoothing));
+  settings_->setValue(MeasureKey("calibration"), QString::fromStdString(choices.calibrationFile));
+  settings_->setValue(MeasureKey("alone"), choices.alone);
 }
 
 void RememberedPlaces::RestoreFitChoices(FitChoices& choices, int channel) const {
@@ -159,6 +199,7 @@ void RememberedPlaces::Keep(ProgramWindows& windows) {
     }
     KeepFitChoices(windows.editor().fitChoices(channel), channel);
   }
+  KeepMeasureChoices(windows.editor().measureChoices());
   settings_->sync();
 }
 

@@ -14,10 +14,12 @@ namespace korvel {
 
 class ProgramWindows;
 struct FitChoices;
+struct MeasureChoices;
 
 // What the program keeps between runs in a settings file (INI on every
 // system): where each window was left, the "Out 4" choice, the "Language"
-// choice, each channel's measurement file, its fit box's choices and the
+// choice, each channel's measurement file, its fit box's choices, the
+// measure and align boxes' choices and the
 // folder each kind of file dialog last chose. A
 // file that is damaged is ignored and written afresh; one that cannot be
 // read or written changes nothing: the program starts as on first use.
@@ -53,6 +55,8 @@ class RememberedPlaces : public DialogFolders {
   QVariant Value(const QString& key, int type) const;
   void RestoreFitChoices(FitChoices& choices, int channel) const;
   void KeepFitChoices(const FitChoices& choices, int channel);
+  void RestoreMeasureChoices(MeasureChoices& choices) const;
+  void KeepMeasureChoices(const MeasureChoices& choices);
 
   std::unique_ptr<QSettings> settings_;
 };

@@ -36,6 +36,7 @@ class ConsoleUi : public WindowSurface {
   // No preset exchange runs from the console: nothing is asked or shown.
   void ShowProgressBox(bool) override {}
   void SetProgressBoxPercent(int) override {}
+  void SetProgressBoxCaption(std::string_view) override {}
   bool AskYesNo(std::string_view, std::string_view) override { return false; }
   std::optional<std::string> AskSaveFileName(const FileDialog&) override { return {}; }
   std::optional<std::string> AskOpenFileName(const FileDialog&) override { return {}; }

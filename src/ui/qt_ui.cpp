@@ -1,6 +1,7 @@
 #include "ui/qt_ui.h"
 
 #include "editing/editing_session.h"
+#include "ui/core_texts.h"
 #include "ui/kit/dialogs.h"
 #include "ui/kit/translation.h"
 #include "ui/kit/wait_boxes.h"
@@ -13,6 +14,8 @@ namespace korvel {
 QtUi::QtUi(ProgramWindows& windows, Dialogs& dialogs) : windows_(windows), dialogs_(dialogs) {}
 
 std::string QtUi::Text(WindowText text) { return Tr(EnglishText(text)).toStdString(); }
+
+std::string QtUi::Name(std::string_view english) { return CoreText(english).toStdString(); }
 
 void QtUi::ShowMessage(std::string_view text) { dialogs_.ShowMessage(text); }
 
@@ -66,6 +69,10 @@ void QtUi::SetUsbHidCaption(std::string_view caption) {
 void QtUi::ShowProgressBox(bool shown) { windows_.main().waitBoxes().ShowProgressBox(shown); }
 
 void QtUi::SetProgressBoxPercent(int percent) { windows_.main().waitBoxes().SetProgress(percent); }
+
+void QtUi::SetProgressBoxCaption(std::string_view caption) {
+  windows_.main().waitBoxes().SetProgressCaption(QString::fromUtf8(caption.data(), caption.size()));
+}
 
 bool QtUi::AskYesNo(std::string_view title, std::string_view question) {
   return dialogs_.AskYesNo(title, question);

@@ -19,6 +19,7 @@ class QtUi : public WindowSurface {
   // The table's texts in the language in force: what the windows show
   // comes to them translated.
   std::string Text(WindowText text) override;
+  std::string Name(std::string_view english) override;
   void ShowMessage(std::string_view text) override;
   void HideEditorWindow() override;
   void ShowBusyOverlay(bool shown) override;
@@ -37,6 +38,7 @@ class QtUi : public WindowSurface {
   void SetUsbHidCaption(std::string_view caption) override;
   void ShowProgressBox(bool shown) override;
   void SetProgressBoxPercent(int percent) override;
+  void SetProgressBoxCaption(std::string_view caption) override;
   bool AskYesNo(std::string_view title, std::string_view question) override;
   std::optional<std::string> AskSaveFileName(const FileDialog& dialog) override;
   std::optional<std::string> AskOpenFileName(const FileDialog& dialog) override;

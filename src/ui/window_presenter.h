@@ -54,6 +54,14 @@ class WindowPresenter : public LinkEvents, public Prompts {
     if (kind == ExchangeKind::Connect || kind == ExchangeKind::SendQueued) {
       surface_.HideEditorWindow();
     }
+    // A sweep says what it measures; the rest keep the box's own caption.
+    progressCaption_.clear();
+    if (kind == ExchangeKind::Measure) {
+      progressCaption_ =
+          Filled(surface_.Text(WindowText::Measuring), {surface_.Name(exchange.name)});
+    } else if (kind == ExchangeKind::Align) {
+      progressCaption_ = surface_.Text(WindowText::Aligning);
+    }
   }
   void ExchangeProgress(ExchangeKind kind, int percent) override {
     if (!shown_) {
@@ -103,6 +111,7 @@ class WindowPresenter : public LinkEvents, public Prompts {
       }
       return;
     }
+    surface_.SetProgressBoxCaption(progressCaption_);
     surface_.SetProgressBoxPercent(percent);
     surface_.ShowProgressBox(true);
     if (kind == ExchangeKind::SendQueued) surface_.SetPanelEnabled(Panel::Graph, false);
@@ -125,6 +134,7 @@ class WindowPresenter : public LinkEvents, public Prompts {
 
   WindowSurface& surface_;
   std::optional<ExchangeKind> shown_;  // the exchange whose wait box shows
+  std::string progressCaption_;        // the progress box's, for the exchange started last
 };
 
 }  // namespace korvel

@@ -32,6 +32,8 @@ class WindowSurface {
 
   // A text of the table as the windows show it.
   virtual std::string Text(WindowText text) { return std::string(EnglishText(text)); }
+  // A name the core hands over (a channel's, "Out 1") as the windows show it.
+  virtual std::string Name(std::string_view english) { return std::string(english); }
 
   virtual void ShowMessage(std::string_view text) = 0;
   virtual void HideEditorWindow() = 0;
@@ -59,6 +61,8 @@ class WindowSurface {
   // The progress box RzGroupBox6 of the preset exchanges and its bar.
   virtual void ShowProgressBox(bool shown) = 0;
   virtual void SetProgressBoxPercent(int percent) = 0;
+  // Its caption; empty: the box's own ("Please wait, sending ...").
+  virtual void SetProgressBoxCaption(std::string_view caption) = 0;
   // A Yes/No warning box with "No" as the default button; true for "Yes".
   virtual bool AskYesNo(std::string_view title, std::string_view question) = 0;
   virtual std::optional<std::string> AskSaveFileName(const FileDialog& dialog) = 0;

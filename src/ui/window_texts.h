@@ -34,6 +34,8 @@ enum class WindowText {
   FileNotSaved,
   StoreQuestionTitle,
   StoreQuestion,
+  Measuring,
+  Aligning,
   Count,
 };
 
@@ -56,6 +58,8 @@ inline constexpr const char* kWindowTexts[] = {
     KORVEL_TRANSLATE_NOOP("Korvel", "The file was not saved: %1. A file already there is unchanged."),
     KORVEL_TRANSLATE_NOOP("Korvel", "Korvel PC Controller"),
     KORVEL_TRANSLATE_NOOP("Korvel", "Do you want to save this group?"),
+    KORVEL_TRANSLATE_NOOP("Korvel", "Please wait, measuring %1."),
+    KORVEL_TRANSLATE_NOOP("Korvel", "Please wait, measuring each output in turn."),
 };
 // clang-format on
 static_assert(std::size(kWindowTexts) == static_cast<std::size_t>(WindowText::Count));

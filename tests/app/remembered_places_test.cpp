@@ -138,6 +138,46 @@ TEST_F(RememberedPlacesTest, EachChannelsFitChoicesComeBackInTheNextRun) {
   EXPECT_EQ(run->editor().fitChoices(2).bands, FitChoices().bands) << "untouched: all eight";
 }
 
+TEST_F(RememberedPlacesTest, TheMeasureChoicesComeBackAndOnesOutOfRangeAreTheDefaults) {
+  MeasureChoices chosen;
+  chosen.playbackId = "hw:CARD=USB,DEV=0";
+  chosen.captureId = "pulse";
+  chosen.level = "-12.5";
+  chosen.seconds = 8;
+  chosen.averages = 4;
+  chosen.smoothing = 2;
+  chosen.calibrationFile = "/m/mic 1.txt";
+  chosen.alone = false;
+  {
+    auto run = Started();
+    run->editor().measureChoices() = chosen;
+  }
+  {
+    auto run = Started();
+    const MeasureChoices& back = run->editor().measureChoices();
+    EXPECT_EQ(back.playbackId, chosen.playbackId);
+    EXPECT_EQ(back.captureId, chosen.captureId);
+    EXPECT_EQ(back.level, "-12.5");
+    EXPECT_EQ(back.seconds, 8);
+    EXPECT_EQ(back.averages, 4);
+    EXPECT_EQ(back.smoothing, 2);
+    EXPECT_EQ(back.calibrationFile, chosen.calibrationFile);
+    EXPECT_FALSE(back.alone);
+  }
+  {
+    QSettings edited(file, QSettings::IniFormat);
+    edited.setValue("measure/seconds", "60");
+    edited.setValue("measure/averages", "many");
+    edited.setValue("measure/smoothing", "-1");
+  }
+  auto run = Started();
+  const MeasureChoices& back = run->editor().measureChoices();
+  EXPECT_EQ(back.seconds, MeasureChoices().seconds);
+  EXPECT_EQ(back.averages, MeasureChoices().averages);
+  EXPECT_EQ(back.smoothing, MeasureChoices().smoothing);
+  EXPECT_EQ(back.level, "-12.5") << "the rest as kept";
+}
+
 // Whatever the file holds, the program starts as on first use where it
 // cannot take it, and the file is written afresh.
 TEST_F(RememberedPlacesTest, ADamagedFileIsIgnored) {
@@ -172,8 +212,8 @@ TEST_F(RememberedPlacesTest, ADamagedFileIsIgnored) {
     EXPECT_EQ(written.value("view/out4").toString(), "false");
     for (const QString& key : written.allKeys()) {
       const QString group = key.section('/', 0, 0);
-      EXPECT_TRUE(
-          QStringList({"windows", "view", "measurements", "fit", "folders"}).contains(group))
+      EXPECT_TRUE(QStringList({"windows", "view", "measurements", "fit", "measure", "folders"})
+                      .contains(group))
           << "kept from the file before: " << key.toStdString();
     }
   }

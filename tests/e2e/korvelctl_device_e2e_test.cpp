@@ -15,12 +15,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "measurements/measurement_file.h"
 #include "model/settings_image.h"
 #include "model/value_lists.h"
 #include "presets/preset_file.h"
 #include "sim/factory_presets.h"
 #include "sim/processor_engine.h"
 #include "sim/state_file.h"
+#include "support/private_pulse.h"
 #include "support/qt_application.h"
 
 namespace korvel {
@@ -528,6 +530,53 @@ TEST_F(KorvelctlOnProcessor, ApplyStopsAtTheFirstFailureUnlessToldToKeepGoing) {
   run = Korvelctl({"apply", "--keep-going", script});
   EXPECT_EQ(run.exitCode, 3) << run.err;
   EXPECT_NE(run.err.find("korvelctl: line 2: File damaged.\n"), std::string::npos) << run.err;
+}
+
+// The outputs' mutes, Out 1 .. Out 4.
+std::vector<int> OutputMutes(const DspSettings& settings) {
+  return {settings.mute.begin() + kInputCount, settings.mute.end()};
+}
+
+// measure on a private sound server: played into one null sink and recorded
+// from its monitor, the sweep comes straight back; recorded from the other,
+// nothing does. Either way the outputs the sweep muted are unmuted after.
+TEST_F(KorvelctlOnProcessor, MeasureSweepsAnOutputAloneAndUnmutesTheOthersAfter) {
+  if (!PrivatePulse::Installed()) GTEST_SKIP() << "pulseaudio is not installed";
+  PrivatePulse pulse;
+  ASSERT_TRUE(pulse.Ready()) << pulse.failure();
+  processor_.settings().mute[4] = 1;  // the user's own mute of Out 3
+  StartSimulator();
+  const auto measure = [&](const char* input) {
+    return Korvelctl({"measure", "--output", "Out 1", "--playback", PrivatePulse::kPlay, "--input",
+                      input, "--length", "1", "-o", QString::fromStdString(Path("m.txt"))},
+                     {}, RLIM_INFINITY, QProcessEnvironment::systemEnvironment());
+  };
+
+  const Outcome heard = measure(PrivatePulse::kPlayIn);
+  ASSERT_EQ(heard.exitCode, 0) << heard.err;
+  EXPECT_TRUE(heard.out.starts_with("Out 1: arrival ")) << heard.out;
+  const auto measurement = ParseMeasurement(ReadFile(Path("m.txt")));
+  ASSERT_TRUE(measurement) << measurement.failure().reason;
+  const auto at1k =
+      std::lower_bound(measurement->frequencies.begin(), measurement->frequencies.end(), 1000.0);
+  EXPECT_NEAR(measurement->levels[at1k - measurement->frequencies.begin()], 0, 0.2);
+  EXPECT_EQ(OutputMutes(Processor().settings()), (std::vector{0, 0, 1, 0}));
+  // Out 2 and Out 4 muted, then unmuted: Out 3 was muted already.
+  const QByteArray log = SimulatorLog();
+  EXPECT_EQ(log.count("rx A5A5A500A1"), 4) << log.toStdString();
+
+  const Outcome silent = measure(PrivatePulse::kMic);
+  EXPECT_EQ(silent.exitCode, 1);
+  EXPECT_NE(silent.err.find("korvelctl: Nothing came back: the input \"korvel_mic\" recorded no "
+                            "sound while Out 1 was swept on the output \"korvel_play\". Out 2 and "
+                            "Out 4 are unmuted again.\n"),
+            std::string::npos)
+      << silent.err;
+  EXPECT_EQ(OutputMutes(Processor().settings()), (std::vector{0, 0, 1, 0}));
+
+  const Outcome absent = measure("bogus");
+  EXPECT_EQ(absent.exitCode, 1);
+  EXPECT_NE(absent.err.find("No sound device \"bogus\""), std::string::npos) << absent.err;
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ class RecordingUi : public WindowSurface {
   std::string usbHidCaption;
   bool progressBoxShown = false;
   std::vector<int> progressPercents;  // every value the bar was set to
+  std::string progressCaption;        // empty: the box's own
   std::vector<std::string> questions;
   bool answerYes = true;
   // A dialog as it was offered: "save" or "open", its default name and label.
@@ -89,6 +90,7 @@ class RecordingUi : public WindowSurface {
   void SetUsbHidCaption(std::string_view text) override { usbHidCaption = text; }
   void ShowProgressBox(bool shown) override { progressBoxShown = shown; }
   void SetProgressBoxPercent(int percent) override { progressPercents.push_back(percent); }
+  void SetProgressBoxCaption(std::string_view text) override { progressCaption = text; }
   bool AskYesNo(std::string_view, std::string_view question) override {
     questions.emplace_back(question);
     return answerYes;

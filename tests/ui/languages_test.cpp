@@ -11,8 +11,10 @@
 #include <QTabBar>
 #include <map>
 
+#include "measure_exchanges/measurer.h"
 #include "model/value_tables.h"
 #include "preset_exchanges/preset_exchanges.h"
+#include "support/fake_sound_card.h"
 #include "support/memory_file_store.h"
 #include "ui/every_channel_page.h"
 #include "ui/kit/step_names.h"
@@ -154,6 +156,15 @@ QStringList ShownTexts(const QWidget& widget) {
 // wider than the English.
 TEST_F(LanguagesTest, EveryCaptionFitsItsControlInEveryLanguage) {
   windows.ShowOut4(true);
+  // The measure and align boxes, children of the editor window, with their
+  // "no sound card" words.
+  FakeSoundCard card;
+  card.noSoundSystem = true;
+  Measurer measurer{link, editor, card, clock};
+  windows.AttachFiles(files);
+  windows.editor().AttachMeasuring(measurer, card, "/data/measurements");
+  windows.editor().OpenMeasureBox(2);
+  windows.editor().OpenAlignBox();
   ShowEveryChannelPage(windows.editor(), session);
   ASSERT_EQ(kLanguages.front().code, "en");
   std::map<std::pair<QWidget*, qsizetype>, int> englishWidths;

@@ -60,5 +60,28 @@ TEST(WindowPresenter, TheWaitBoxStaysForTheExchangeThatRuns) {
   EXPECT_EQ(p.ui.messages.size(), 1u);
 }
 
+// A sweep says in the progress box what it measures; the box's own caption
+// comes back for the next exchange, and a failed sweep leaves its words to
+// the box that started it.
+TEST(WindowPresenter, TheProgressBoxSaysWhatASweepMeasures) {
+  Presented p;
+  p.presenter.ExchangeStarted({ExchangeKind::Measure, 0, "Out 2"});
+  p.presenter.ExchangeProgress(ExchangeKind::Measure, 10);
+  EXPECT_TRUE(p.ui.progressBoxShown);
+  EXPECT_EQ(p.ui.progressCaption, "Please wait, measuring Out 2.");
+  p.presenter.ExchangeEnded(
+      {ExchangeKind::Measure, ExchangeOutcome::Failed, "The sound device was disconnected."});
+  EXPECT_FALSE(p.ui.progressBoxShown);
+  EXPECT_TRUE(p.ui.messages.empty());
+  EXPECT_TRUE(p.ui.AllPanelsEnabled());
+  p.presenter.ExchangeStarted({ExchangeKind::Align});
+  p.presenter.ExchangeProgress(ExchangeKind::Align, 0);
+  EXPECT_EQ(p.ui.progressCaption, "Please wait, measuring each output in turn.");
+  p.presenter.ExchangeEnded({ExchangeKind::Align, ExchangeOutcome::Done});
+  p.presenter.ExchangeStarted({ExchangeKind::GroupSave});
+  p.presenter.ExchangeProgress(ExchangeKind::GroupSave, 0);
+  EXPECT_EQ(p.ui.progressCaption, "");
+}
+
 }  // namespace
 }  // namespace korvel

@@ -134,7 +134,7 @@ struct FileButton {
   const char* toolTip;
   std::string_view accessibleName;  // after the channel's name
 };
-constexpr std::array<FileButton, 4> kFileButtons = {{
+constexpr std::array<FileButton, 5> kFileButtons = {{
     {"ImportButton",
      false,
      {607, 14, 70, 23},
@@ -160,9 +160,25 @@ constexpr std::array<FileButton, 4> kFileButtons = {{
      QT_TRANSLATE_NOOP("Korvel", "Fit\u2026"),
      QT_TRANSLATE_NOOP("Korvel", "Fit this channel's bands to its measurement (Ctrl+F)"),
      QT_TRANSLATE_NOOP("Korvel", "fit bands")},
+    // The outputs' alone: an input is not what a microphone hears.
+    {"MeasureButton",
+     false,
+     {607, 70, 70, 23},
+     QT_TRANSLATE_NOOP("Korvel", "Measure\u2026"),
+     QT_TRANSLATE_NOOP("Korvel",
+                       "Sweep this output through the processor and draw what the microphone "
+                       "hears (Ctrl+Shift+M)"),
+     QT_TRANSLATE_NOOP("Korvel", "measure")},
 }};
 constexpr QRect kMeasurementFileLabel{10, 235, 144, 17};
-enum FileButtonIndex { kImportButton, kMeasurementButton, kClearButton, kFitButton };
+enum FileButtonIndex {
+  kImportButton,
+  kMeasurementButton,
+  kClearButton,
+  kFitButton,
+  kMeasureButton
+};
+constexpr int kFirstOutput = 2;
 // These need a measurement; the look's colours hold in every state, so disabled they grey.
 const QString kGreyedWhenDisabled =
     QStringLiteral("QPushButton:disabled { color: rgb(128, 128, 128); }");
@@ -351,8 +367,9 @@ void ChannelPage::CreateEqGroup() {
 
 void ChannelPage::CreateFileButtons() {
   const std::array<std::function<void()>*, kFileButtons.size()> handlers = {
-      &onImport, &onMeasurement, &onClearMeasurement, &onFit};
+      &onImport, &onMeasurement, &onClearMeasurement, &onFit, &onMeasure};
   for (std::size_t i = 0; i < kFileButtons.size(); ++i) {
+    if (i == kMeasureButton && channel_ < kFirstOutput) continue;
     const FileButton& fileButton = kFileButtons[i];
     const std::string name = CompactChannelName(channel_) + std::string(fileButton.name);
     QWidget& parent = fileButton.inCrossoverGroup ? *crossoverGroup_ : *this;

@@ -67,6 +67,8 @@ class ChannelPage : public QWidget {
   std::function<void()> onClearMeasurement;
   // "Fit…" was clicked (enabled while the channel has a measurement).
   std::function<void()> onFit;
+  // "Measure…" was clicked (an output's page alone has it).
+  std::function<void()> onMeasure;
   std::function<void(const std::string& path)> onFileDropped;
 
  private:

@@ -1,8 +1,12 @@
 #include "ui/editor_window/delay_page.h"
 
+#include <QPushButton>
+
 #include "editing/editing_session.h"
 #include "model/decimal_text.h"
 #include "ui/editor_window/slider_page.h"
+#include "ui/kit/form_layout.h"
+#include "ui/kit/translation.h"
 
 namespace korvel {
 
@@ -28,13 +32,30 @@ const SliderPageLayout kDelayPage = {
     DelayLabel,
 };
 
+// Right of Out 4's column, where the channel pages have "Import…", in the
+// look of their buttons.
+constexpr ControlSpec kAlignButton{"AlignButton",
+                                   ControlKind::Button,
+                                   {607, 14, 70, 23},
+                                   QT_TRANSLATE_NOOP("Korvel", "Align\u2026"),
+                                   ControlStyle::Field};
+
 }  // namespace
 
-SliderPage* CreateDelayPage(EditingSession& session, QWidget* parent) {
-  return new SliderPage(
+SliderPage* CreateDelayPage(EditingSession& session, std::function<void()> onAlign,
+                            QWidget* parent) {
+  auto* page = new SliderPage(
       kDelayPage, [&session](int channel) { return session.settings().delaySteps[channel]; },
       [&session](int channel, int position) { session.SetDelay(channel, position); },
       OneStepWhileHeld(session), parent);
+  auto* align = CreateControl<QPushButton>(*page, kAlignButton);
+  SetTranslated(*align, TextRole::ToolTip,
+                QT_TRANSLATE_NOOP("Korvel",
+                                  "Measure when each output's sound arrives and propose the "
+                                  "delays that make them arrive together"));
+  align->setAutoDefault(false);
+  QObject::connect(align, &QPushButton::clicked, page, std::move(onAlign));
+  return page;
 }
 
 }  // namespace korvel

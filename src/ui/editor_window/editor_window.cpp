@@ -45,6 +45,7 @@ constexpr std::array<std::string_view, kFirstChannelPage> kFunctionTabs = {
     QT_TRANSLATE_NOOP("Korvel", "Mixer"), QT_TRANSLATE_NOOP("Korvel", "Gain"),
     QT_TRANSLATE_NOOP("Korvel", " Delay "), QT_TRANSLATE_NOOP("Korvel", "Limiters")};
 constexpr int kOut4 = kChannelCount - 1;
+constexpr int kFirstOutput = 2;
 // Out 4's columns of the function pages, shown with its tab.
 constexpr std::array<std::string_view, 4> kOut4Columns = {"MixerOut4", "GainPageOut4",
                                                           "DelayPageOut4", "LimiterOut4"};
@@ -112,9 +113,11 @@ EditorWindow::EditorWindow(EditingSession& session, Clock& clock, Dialogs& dialo
   for (const auto& [key, action] :
        {std::pair{QKeySequence(Qt::CTRL | Qt::Key_I), &ChannelPage::onImport},
         std::pair{QKeySequence(Qt::CTRL | Qt::Key_M), &ChannelPage::onMeasurement},
-        std::pair{QKeySequence(Qt::CTRL | Qt::Key_F), &ChannelPage::onFit}}) {
+        std::pair{QKeySequence(Qt::CTRL | Qt::Key_F), &ChannelPage::onFit},
+        std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &ChannelPage::onMeasure}}) {
     connect(new QShortcut(key, this), &QShortcut::activated, this, [this, action] {
-      if (const auto channel = ShownChannel()) (channelPages_[*channel]->*action)();
+      const auto channel = ShownChannel();
+      if (channel && channelPages_[*channel]->*action) (channelPages_[*channel]->*action)();
     });
   }
   CreateProgressBox();
@@ -142,7 +145,8 @@ void EditorWindow::CreatePages() {
 
   mixerPage_ = new MixerPage(session_, stack);
   gainPage_ = CreateGainPage(session_, stack);
-  delayPage_ = CreateDelayPage(session_, stack);
+  delayPage_ = CreateDelayPage(
+      session_, [this] { OpenAlignBox(); }, stack);
   limitersPage_ = new LimitersPage(session_, stack);
   const std::array<QWidget*, kFirstChannelPage> functionPages = {mixerPage_, gainPage_, delayPage_,
                                                                  limitersPage_};
@@ -160,6 +164,7 @@ void EditorWindow::CreatePages() {
       ShowMeasurementFile(channel);
     };
     page->onFit = [this, channel] { OpenFitBox(channel); };
+    if (channel >= kFirstOutput) page->onMeasure = [this, channel] { OpenMeasureBox(channel); };
     page->onBuilt = [this](QWidget& built) {
       if (onPageBuilt) onPageBuilt(built);
     };
@@ -265,10 +270,49 @@ void EditorWindow::OpenFitBox(int channel) {
   fitBoxes_[channel]->Open(*files_);
 }
 
+void EditorWindow::AttachMeasuring(Measurer& measurer, SoundCard& card, std::string folder) {
+  if (files_ == nullptr) return;
+  measuring_.emplace(MeasuringParts{measurer, card, *files_, std::move(folder)});
+}
+
+void EditorWindow::OpenMeasureBox(int channel) {
+  if (!measuring_ || channel < kFirstOutput) return;
+  QPointer<MeasureBox>& box = measureBoxes_[channel];
+  if (!box) {
+    box = new MeasureBox(channel, session_, dialogs_, measureChoices_, *measuring_, *this);
+    box->onRunning = [this](bool running) { SetMeasureRunning(running); };
+    box->onMeasured = [this, channel] { ShowMeasurementFile(channel); };
+  }
+  box->Open();
+}
+
+void EditorWindow::OpenAlignBox() {
+  if (!measuring_) return;
+  if (!alignBox_) {
+    alignBox_ = new AlignBox(session_, dialogs_, measureChoices_, *measuring_, *this);
+    alignBox_->onRunning = [this](bool running) { SetMeasureRunning(running); };
+    // The sliders are the delays' editors: they follow a change made
+    // elsewhere only when refreshed, which makes no step of its own.
+    alignBox_->onApplied = [this] {
+      session_.editor().Refreshing([this] { delayPage_->Refresh(); });
+    };
+  }
+  alignBox_->Open();
+}
+
+void EditorWindow::SetMeasureRunning(bool running) {
+  pages_->setEnabled(!running);
+  if (setMainAreasEnabled) setMainAreasEnabled(!running);
+}
+
 void EditorWindow::hideEvent(QHideEvent* event) {
   for (FitBox* box : fitBoxes_) {
     if (box) box->hide();
   }
+  for (MeasureBox* box : measureBoxes_) {
+    if (box) box->hide();
+  }
+  if (alignBox_) alignBox_->hide();
   QDialog::hideEvent(event);
   if (!event->spontaneous()) session_.EditorHidden();
 }

@@ -14,8 +14,12 @@
 #include "editing/point_drag.h"
 #include "model/dsp_settings.h"
 #include "model/result.h"
+#include "ui/editor_window/align_box.h"
 #include "ui/editor_window/channel_file_actions.h"
 #include "ui/editor_window/fit_box.h"
+#include "ui/editor_window/measure_box.h"
+#include "ui/editor_window/measure_choices.h"
+#include "ui/editor_window/measuring_parts.h"
 
 class QGroupBox;
 class QProgressBar;
@@ -89,6 +93,14 @@ class EditorWindow : public QDialog {
   // The channel's fit box beside this window, while the channel has a measurement.
   void OpenFitBox(int channel);
 
+  // What "Measure…" and "Align…" measure with; until attached they open nothing.
+  void AttachMeasuring(Measurer& measurer, SoundCard& card, std::string folder);
+  // What the measure and align boxes are set to (kept between runs by the program).
+  MeasureChoices& measureChoices() { return measureChoices_; }
+  // An output's measure box beside this window.
+  void OpenMeasureBox(int channel);
+  void OpenAlignBox();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -106,6 +118,8 @@ class EditorWindow : public QDialog {
   // After a file action on the channel: its page names the measurement.
   void ShowMeasurementFile(int channel);
   void SetResetRunning(bool running);
+  // While a measure or an align runs, nothing else is edited.
+  void SetMeasureRunning(bool running);
 
   EditingSession& session_;
   Dialogs& dialogs_;
@@ -128,6 +142,10 @@ class EditorWindow : public QDialog {
   FileStore* files_ = nullptr;
   std::array<FitChoices, kChannelCount> fitChoices_;
   std::array<QPointer<FitBox>, kChannelCount> fitBoxes_;
+  std::optional<MeasuringParts> measuring_;
+  MeasureChoices measureChoices_;
+  std::array<QPointer<MeasureBox>, kChannelCount> measureBoxes_;
+  QPointer<AlignBox> alignBox_;
 };
 
 }  // namespace korvel

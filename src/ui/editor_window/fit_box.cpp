@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cstdio>
@@ -20,6 +19,7 @@
 #include "model/file_store.h"
 #include "model/printable_text.h"
 #include "model/value_lists.h"
+#include "ui/editor_window/editor_box.h"
 #include "ui/editor_window/editor_page_layout.h"
 #include "ui/kit/control_styles.h"
 #include "ui/kit/dialogs.h"
@@ -133,14 +133,7 @@ FitBox::FitBox(int channel, EditingSession& session, Dialogs& dialogs, FitChoice
   setObjectName(QString::fromStdString(CompactChannelName(channel) + "FitBox"));
   SetLiveText(*this, TextRole::WindowTitle,
               [channel] { return Korvel::tr("Fit %1").arg(ChannelName(channel)); });
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(false);
-  setFixedSize(kBoxSize);
-  setFont(ArialPixels(12));
-  setStyleSheet(
-      ControlStyleSheet() +
-      QStringLiteral("#%1 { background-color: %2; }").arg(objectName(), CssColour(kPageColour)));
+  SetUpEditorBox(*this, kBoxSize);
   CreateControls();
   workingSign_->setSingleShot(true);
   connect(workingSign_, &QTimer::timeout, this, [this] { Say(Korvel::tr("Fitting\u2026")); });
@@ -211,7 +204,7 @@ void FitBox::Open(FileStore& files) {
   files_ = &files;
   ShowChoices();
   Say({});
-  if (!isVisible()) PlaceBesideEditor();
+  if (!isVisible()) PlaceBesideEditor(*this, kBoxSize);
   show();
   raise();
   activateWindow();
@@ -225,24 +218,6 @@ void FitBox::MeasurementChanged() {
   session_.ShowFit(channel_, {});
   ShowPositions();
   Say({});
-}
-
-void FitBox::PlaceBesideEditor() {
-  // To the editor window's right where the screen has room, else below it,
-  // else to its left: never over the graph it draws on.
-  const QRect editor = parentWidget()->frameGeometry();
-  const QScreen* screen = parentWidget()->screen();
-  const QRect room =
-      screen ? screen->availableGeometry() : QRect(editor.topLeft(), QSize(4096, 4096));
-  const QSize size = frameGeometry().size().expandedTo(kBoxSize);
-  constexpr int kGap = 8;
-  QPoint place(editor.right() + kGap, editor.top());
-  if (place.x() + size.width() > room.right()) {
-    place = {editor.right() - size.width(), editor.bottom() + kGap};
-    if (place.y() + size.height() > room.bottom())
-      place = {editor.left() - size.width() - kGap, editor.top()};
-  }
-  move(place);
 }
 
 void FitBox::ShowChoices() {

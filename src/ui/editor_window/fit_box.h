@@ -64,7 +64,6 @@ class FitBox : public QDialog {
   };
 
   void CreateControls();
-  void PlaceBesideEditor();
   void ShowChoices();
   void TakeChoices();
   void ChooseTarget(int item);

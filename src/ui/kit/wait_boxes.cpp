@@ -3,6 +3,7 @@
 #include <QProgressBar>
 
 #include "ui/kit/form_layout.h"
+#include "ui/kit/translation.h"
 
 namespace korvel {
 
@@ -68,8 +69,8 @@ WaitBoxes::WaitBoxes(QWidget& window) {
   Box* boxes[] = {&busy_, &progress_};
   for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
     QWidget& box = *CreateControl(window, kBoxes[i].box);
-    CreateControl(box, kBoxes[i].caption);
-    *boxes[i] = {&box, CreateControl<QProgressBar>(box, kBoxes[i].bar)};
+    QWidget* caption = CreateControl(box, kBoxes[i].caption);
+    *boxes[i] = {&box, caption, CreateControl<QProgressBar>(box, kBoxes[i].bar)};
     box.hide();
   }
 }
@@ -81,5 +82,13 @@ void WaitBoxes::SetBusyProgress(int percent) { busy_.bar->setValue(percent); }
 void WaitBoxes::ShowProgressBox(bool shown) { Show(*progress_.box, shown); }
 
 void WaitBoxes::SetProgress(int percent) { progress_.bar->setValue(percent); }
+
+void WaitBoxes::SetProgressCaption(const QString& caption) {
+  if (caption.isEmpty()) {
+    SetTranslated(*progress_.caption, TextRole::Caption, kBoxes[1].caption.caption);
+  } else {
+    SetLiveText(*progress_.caption, TextRole::Caption, [caption] { return caption; });
+  }
+}
 
 }  // namespace korvel

@@ -17,12 +17,15 @@ class WaitBoxes {
   void SetBusyProgress(int percent);
   void ShowProgressBox(bool shown);
   void SetProgress(int percent);
+  // Empty: the box's own caption.
+  void SetProgressCaption(const QString& caption);
 
  private:
   // Held rather than looked up: the editor window, a child of the main
   // window, has an RzGroupBox6 of its own.
   struct Box {
     QWidget* box;
+    QWidget* caption;
     QProgressBar* bar;
   };
   Box busy_;

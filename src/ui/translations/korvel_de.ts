@@ -100,7 +100,7 @@
         <translation>keine Messung</translation>
     </message>
     <message>
-        <source>a channel's file</source>
+        <source>a channel&apos;s file</source>
         <translation>keine Kanaldatei</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
         <translation>Import…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
         <translation>Eine Filterdatei in die Bänder, die Weiche und das Gain dieses Kanals einlesen (Strg+I)</translation>
     </message>
     <message>
@@ -580,7 +580,7 @@
         <translation>Den gewählten Snapshot zu den Einstellungen machen (Zurück nimmt es zurück)</translation>
     </message>
     <message>
-        <source>Draw a snapshot's curves beneath the live ones</source>
+        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
         <translation>Die Kurven eines Snapshots unter den aktuellen zeichnen</translation>
     </message>
     <message>
@@ -836,7 +836,7 @@ Trotzdem beenden?</translation>
         <translation>Anpassen…</translation>
     </message>
     <message>
-        <source>Fit this channel's bands to its measurement (Ctrl+F)</source>
+        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
         <translation>Die Bänder dieses Kanals an seine Messung anpassen (Strg+F)</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@ Trotzdem beenden?</translation>
         <translation>Übernehmen</translation>
     </message>
     <message>
-        <source>Make the fitted bands the channel's, as one step</source>
+        <source>Make the fitted bands the channel&apos;s, as one step</source>
         <translation>Die angepassten Bänder in einem Schritt für den Kanal übernehmen</translation>
     </message>
     <message>
@@ -944,11 +944,11 @@ Trotzdem beenden?</translation>
         <translation>%1 ist für eine Messung zu groß.</translation>
     </message>
     <message>
-        <source>The range's low end is not a number.</source>
+        <source>The range&apos;s low end is not a number.</source>
         <translation>Der Anfang des Bereichs ist keine Zahl.</translation>
     </message>
     <message>
-        <source>The range's high end is not a number.</source>
+        <source>The range&apos;s high end is not a number.</source>
         <translation>Das Ende des Bereichs ist keine Zahl.</translation>
     </message>
     <message>
@@ -968,7 +968,7 @@ Trotzdem beenden?</translation>
         <translation>gemessen + Anpassung</translation>
     </message>
     <message>
-        <source>Fit the channel's own measurement alone again</source>
+        <source>Fit the channel&apos;s own measurement alone again</source>
         <translation>Wieder nur die eigene Messung des Kanals anpassen</translation>
     </message>
     <message>
@@ -1000,6 +1000,258 @@ Trotzdem beenden?</translation>
         <source>Out 3</source>
         <comment>channel copy list</comment>
         <translation>Out 3</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankunft</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgänge</translation>
+    </message>
+    <message>
+        <source>Align the outputs</source>
+        <translation>Ausgänge zeitlich abgleichen</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Sweep each output checked alone, in turn</source>
+        <translation>Jeden angehakten Ausgang nacheinander allein messen</translation>
+    </message>
+    <message>
+        <source>Make the proposed delays the outputs&apos;, as one step</source>
+        <translation>Die vorgeschlagenen Verzögerungen als ein Schritt übernehmen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Check two outputs or more to align.</source>
+        <translation>Zum Abgleichen zwei oder mehr Ausgänge anhaken.</translation>
+    </message>
+    <message>
+        <source>Measuring each output alone, in turn…</source>
+        <translation>Jeder Ausgang wird nacheinander allein gemessen…</translation>
+    </message>
+    <message>
+        <source>Each output arrives with the latest once these delays are applied.</source>
+        <translation>Mit diesen Verzögerungen kommt jeder Ausgang mit dem spätesten an.</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>The delays were applied as one step: Undo takes them back.</source>
+        <translation>Die Verzögerungen wurden als ein Schritt übernommen: Rückgängig nimmt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Measure…</source>
+        <translation>Messen…</translation>
+    </message>
+    <message>
+        <source>Sweep this output through the processor and draw what the microphone hears (Ctrl+Shift+M)</source>
+        <translation>Diesen Ausgang über den Prozessor durchstimmen und zeichnen, was das Mikrofon hört (Strg+Umschalt+M)</translation>
+    </message>
+    <message>
+        <source>measure</source>
+        <translation>messen</translation>
+    </message>
+    <message>
+        <source>Align…</source>
+        <translation>Abgleich…</translation>
+    </message>
+    <message>
+        <source>Measure when each output&apos;s sound arrives and propose the delays that make them arrive together</source>
+        <translation>Messen, wann der Schall jedes Ausgangs ankommt, und Verzögerungen vorschlagen, mit denen alle zugleich ankommen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>1/12 octave</source>
+        <translation>1/12 Oktave</translation>
+    </message>
+    <message>
+        <source>1/6 octave</source>
+        <translation>1/6 Oktave</translation>
+    </message>
+    <message>
+        <source>1/3 octave</source>
+        <translation>1/3 Oktave</translation>
+    </message>
+    <message>
+        <source>Averages</source>
+        <translation>Mittelung</translation>
+    </message>
+    <message>
+        <source>Averages, sweeps</source>
+        <translation>Mittelung, Durchläufe</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Wählen…</translation>
+    </message>
+    <message>
+        <source>Measure %1</source>
+        <translation>%1 messen</translation>
+    </message>
+    <message>
+        <source>Sweeps averaged: each more lowers the noise</source>
+        <translation>Gemittelte Durchläufe: jeder weitere senkt das Rauschen</translation>
+    </message>
+    <message>
+        <source>A microphone&apos;s calibration file: frequency, dB</source>
+        <translation>Kalibrierdatei eines Mikrofons: Frequenz, dB</translation>
+    </message>
+    <message>
+        <source>Measure without a calibration file</source>
+        <translation>Ohne Kalibrierdatei messen</translation>
+    </message>
+    <message>
+        <source>This output alone</source>
+        <translation>Nur dieser Ausgang</translation>
+    </message>
+    <message>
+        <source>Mute the other outputs for the sweep and restore them after</source>
+        <translation>Die anderen Ausgänge für den Durchlauf stummschalten und danach wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>Sweep this output and draw what the microphone hears</source>
+        <translation>Diesen Ausgang durchstimmen und zeichnen, was das Mikrofon hört</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a calibration file.</source>
+        <translation>%1 ist zu groß für eine Kalibrierdatei.</translation>
+    </message>
+    <message>
+        <source>Measuring %1…</source>
+        <translation>%1 wird gemessen…</translation>
+    </message>
+    <message>
+        <source>The measurement was not saved: %1. Nothing was drawn.</source>
+        <translation>Die Messung wurde nicht gespeichert: %1. Es wurde nichts gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Drawn and saved as %1.</source>
+        <translation>Gezeichnet und gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Playback device</source>
+        <translation>Wiedergabegerät</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Capture device</source>
+        <translation>Aufnahmegerät</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Pegel</translation>
+    </message>
+    <message>
+        <source>Level, dBFS</source>
+        <translation>Pegel, dBFS</translation>
+    </message>
+    <message>
+        <source>dBFS</source>
+        <translation>dBFS</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Length, seconds</source>
+        <translation>Länge, Sekunden</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s peak, in dB below full scale</source>
+        <translation>Spitzenpegel des Durchlaufs in dB unter Vollaussteuerung</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s length in seconds: longer is quieter</source>
+        <translation>Länge des Durchlaufs in Sekunden: länger ist rauschärmer</translation>
+    </message>
+    <message>
+        <source>No sound card: %1</source>
+        <translation>Keine Soundkarte: %1</translation>
+    </message>
+    <message>
+        <source>No sound card to play the sweep on was found.</source>
+        <translation>Es wurde keine Soundkarte zum Abspielen gefunden.</translation>
+    </message>
+    <message>
+        <source>No sound card to record from was found.</source>
+        <translation>Es wurde keine Soundkarte zum Aufnehmen gefunden.</translation>
+    </message>
+    <message>
+        <source>The level is not a number.</source>
+        <translation>Der Pegel ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Loud sweep</source>
+        <translation>Lauter Durchlauf</translation>
+    </message>
+    <message>
+        <source>The sweep will play at %1 dBFS, louder than %2 dBFS: loud enough to harm a tweeter or an ear. Play it?</source>
+        <translation>Der Durchlauf spielt mit %1 dBFS, lauter als %2 dBFS: laut genug, um einen Hochtöner oder ein Ohr zu schädigen. Abspielen?</translation>
+    </message>
+    <message>
+        <source>Please wait, measuring %1.</source>
+        <translation>Bitte warten, %1 wird gemessen.</translation>
+    </message>
+    <message>
+        <source>Please wait, measuring each output in turn.</source>
+        <translation>Bitte warten, die Ausgänge werden nacheinander gemessen.</translation>
+    </message>
+    <message>
+        <source>%1 would need more delay than the processor has: it gets its longest.</source>
+        <translation>%1 bräuchte mehr Verzögerung, als der Prozessor hat: er bekommt die längste.</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
         <translation>no es una medición</translation>
     </message>
     <message>
-        <source>a channel's file</source>
+        <source>a channel&apos;s file</source>
         <translation>no es un archivo de canal</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
         <translation>Importar…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
         <translation>Leer un archivo de filtros en las bandas, el crossover y la ganancia de este canal (Ctrl+I)</translation>
     </message>
     <message>
@@ -580,7 +580,7 @@
         <translation>Convertir la captura elegida en los ajustes (Deshacer lo revierte)</translation>
     </message>
     <message>
-        <source>Draw a snapshot's curves beneath the live ones</source>
+        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
         <translation>Dibujar las curvas de una captura bajo las actuales</translation>
     </message>
     <message>
@@ -836,7 +836,7 @@ Quit anyway?</source>
         <translation>Ajustar…</translation>
     </message>
     <message>
-        <source>Fit this channel's bands to its measurement (Ctrl+F)</source>
+        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
         <translation>Ajustar las bandas de este canal a su medición (Ctrl+F)</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@ Quit anyway?</source>
         <translation>Aplicar</translation>
     </message>
     <message>
-        <source>Make the fitted bands the channel's, as one step</source>
+        <source>Make the fitted bands the channel&apos;s, as one step</source>
         <translation>Dar al canal las bandas ajustadas, en un paso</translation>
     </message>
     <message>
@@ -944,11 +944,11 @@ Quit anyway?</source>
         <translation>%1 es demasiado grande para una medición.</translation>
     </message>
     <message>
-        <source>The range's low end is not a number.</source>
+        <source>The range&apos;s low end is not a number.</source>
         <translation>El inicio del rango no es un número.</translation>
     </message>
     <message>
-        <source>The range's high end is not a number.</source>
+        <source>The range&apos;s high end is not a number.</source>
         <translation>El final del rango no es un número.</translation>
     </message>
     <message>
@@ -968,7 +968,7 @@ Quit anyway?</source>
         <translation>medido + ajuste</translation>
     </message>
     <message>
-        <source>Fit the channel's own measurement alone again</source>
+        <source>Fit the channel&apos;s own measurement alone again</source>
         <translation>Volver a ajustar solo con la medición propia del canal</translation>
     </message>
     <message>
@@ -1000,6 +1000,258 @@ Quit anyway?</source>
         <source>Out 3</source>
         <comment>channel copy list</comment>
         <translation>Out 3</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Llegada</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Align the outputs</source>
+        <translation>Alinear las salidas</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Sweep each output checked alone, in turn</source>
+        <translation>Barrer cada salida marcada sola, una tras otra</translation>
+    </message>
+    <message>
+        <source>Make the proposed delays the outputs&apos;, as one step</source>
+        <translation>Aplicar los retardos propuestos a las salidas, en un paso</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Check two outputs or more to align.</source>
+        <translation>Marque dos salidas o más para alinear.</translation>
+    </message>
+    <message>
+        <source>Measuring each output alone, in turn…</source>
+        <translation>Midiendo cada salida sola, una tras otra…</translation>
+    </message>
+    <message>
+        <source>Each output arrives with the latest once these delays are applied.</source>
+        <translation>Con estos retardos, cada salida llega con la más tardía.</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>The delays were applied as one step: Undo takes them back.</source>
+        <translation>Los retardos se aplicaron en un paso: Deshacer los revierte.</translation>
+    </message>
+    <message>
+        <source>Measure…</source>
+        <translation>Medir…</translation>
+    </message>
+    <message>
+        <source>Sweep this output through the processor and draw what the microphone hears (Ctrl+Shift+M)</source>
+        <translation>Barrer esta salida a través del procesador y dibujar lo que oye el micrófono (Ctrl+Mayús+M)</translation>
+    </message>
+    <message>
+        <source>measure</source>
+        <translation>medir</translation>
+    </message>
+    <message>
+        <source>Align…</source>
+        <translation>Alinear…</translation>
+    </message>
+    <message>
+        <source>Measure when each output&apos;s sound arrives and propose the delays that make them arrive together</source>
+        <translation>Medir cuándo llega el sonido de cada salida y proponer los retardos que las hacen llegar juntas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>1/12 octave</source>
+        <translation>1/12 de octava</translation>
+    </message>
+    <message>
+        <source>1/6 octave</source>
+        <translation>1/6 de octava</translation>
+    </message>
+    <message>
+        <source>1/3 octave</source>
+        <translation>1/3 de octava</translation>
+    </message>
+    <message>
+        <source>Averages</source>
+        <translation>Promedios</translation>
+    </message>
+    <message>
+        <source>Averages, sweeps</source>
+        <translation>Promedios, barridos</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Measure %1</source>
+        <translation>Medir %1</translation>
+    </message>
+    <message>
+        <source>Sweeps averaged: each more lowers the noise</source>
+        <translation>Barridos promediados: cada uno más reduce el ruido</translation>
+    </message>
+    <message>
+        <source>A microphone&apos;s calibration file: frequency, dB</source>
+        <translation>Archivo de calibración de un micrófono: frecuencia, dB</translation>
+    </message>
+    <message>
+        <source>Measure without a calibration file</source>
+        <translation>Medir sin archivo de calibración</translation>
+    </message>
+    <message>
+        <source>This output alone</source>
+        <translation>Solo esta salida</translation>
+    </message>
+    <message>
+        <source>Mute the other outputs for the sweep and restore them after</source>
+        <translation>Silenciar las otras salidas durante el barrido y restaurarlas después</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medir</translation>
+    </message>
+    <message>
+        <source>Sweep this output and draw what the microphone hears</source>
+        <translation>Barrer esta salida y dibujar lo que oye el micrófono</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a calibration file.</source>
+        <translation>%1 es demasiado grande para un archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>Measuring %1…</source>
+        <translation>Midiendo %1…</translation>
+    </message>
+    <message>
+        <source>The measurement was not saved: %1. Nothing was drawn.</source>
+        <translation>La medición no se guardó: %1. No se dibujó nada.</translation>
+    </message>
+    <message>
+        <source>Drawn and saved as %1.</source>
+        <translation>Dibujada y guardada como %1.</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Reproducción</translation>
+    </message>
+    <message>
+        <source>Playback device</source>
+        <translation>Dispositivo de reproducción</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>Capture device</source>
+        <translation>Dispositivo de captura</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Level, dBFS</source>
+        <translation>Nivel, dBFS</translation>
+    </message>
+    <message>
+        <source>dBFS</source>
+        <translation>dBFS</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Length, seconds</source>
+        <translation>Duración, segundos</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s peak, in dB below full scale</source>
+        <translation>Pico del barrido, en dB bajo la escala completa</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s length in seconds: longer is quieter</source>
+        <translation>Duración del barrido en segundos: más largo, menos ruido</translation>
+    </message>
+    <message>
+        <source>No sound card: %1</source>
+        <translation>Sin tarjeta de sonido: %1</translation>
+    </message>
+    <message>
+        <source>No sound card to play the sweep on was found.</source>
+        <translation>No se encontró ninguna tarjeta de sonido para reproducir el barrido.</translation>
+    </message>
+    <message>
+        <source>No sound card to record from was found.</source>
+        <translation>No se encontró ninguna tarjeta de sonido para grabar.</translation>
+    </message>
+    <message>
+        <source>The level is not a number.</source>
+        <translation>El nivel no es un número.</translation>
+    </message>
+    <message>
+        <source>Loud sweep</source>
+        <translation>Barrido fuerte</translation>
+    </message>
+    <message>
+        <source>The sweep will play at %1 dBFS, louder than %2 dBFS: loud enough to harm a tweeter or an ear. Play it?</source>
+        <translation>El barrido sonará a %1 dBFS, más fuerte que %2 dBFS: lo bastante para dañar un tweeter o un oído. ¿Reproducirlo?</translation>
+    </message>
+    <message>
+        <source>Please wait, measuring %1.</source>
+        <translation>Espere, midiendo %1.</translation>
+    </message>
+    <message>
+        <source>Please wait, measuring each output in turn.</source>
+        <translation>Espere, midiendo las salidas una tras otra.</translation>
+    </message>
+    <message>
+        <source>%1 would need more delay than the processor has: it gets its longest.</source>
+        <translation>%1 necesitaría más retardo del que tiene el procesador: recibe el máximo.</translation>
     </message>
 </context>
 </TS>

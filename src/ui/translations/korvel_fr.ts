@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>The file was not saved: %1. A file already there is unchanged.</source>
-        <translation>Le fichier n'a pas été enregistré : %1. Un fichier déjà présent reste inchangé.</translation>
+        <translation>Le fichier n&apos;a pas été enregistré : %1. Un fichier déjà présent reste inchangé.</translation>
     </message>
     <message>
         <source>The file could not be read: %1</source>
-        <translation>Le fichier n'a pas pu être lu : %1</translation>
+        <translation>Le fichier n&apos;a pas pu être lu : %1</translation>
     </message>
     <message>
         <source>Filter files</source>
@@ -93,15 +93,15 @@
     </message>
     <message>
         <source>a filter file</source>
-        <translation>ce n'est pas un fichier de filtres</translation>
+        <translation>ce n&apos;est pas un fichier de filtres</translation>
     </message>
     <message>
         <source>a measurement</source>
-        <translation>ce n'est pas une mesure</translation>
+        <translation>ce n&apos;est pas une mesure</translation>
     </message>
     <message>
-        <source>a channel's file</source>
-        <translation>ce n'est pas un fichier de canal</translation>
+        <source>a channel&apos;s file</source>
+        <translation>ce n&apos;est pas un fichier de canal</translation>
     </message>
     <message>
         <source>HPF</source>
@@ -140,7 +140,7 @@
         <translation>Importer…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
         <translation>Lire un fichier de filtres dans les bandes, le filtre actif et le gain de ce canal (Ctrl+I)</translation>
     </message>
     <message>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Please wait,connecting  device..............                        </source>
-        <translation>Patientez, connexion à l'appareil..............</translation>
+        <translation>Patientez, connexion à l&apos;appareil..............</translation>
     </message>
     <message>
         <source>Connecting progress</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Show Out 4 in both windows: its strip row, legend entry, curve, routing line, editor page and columns</source>
-        <translation>Afficher Out 4 dans les deux fenêtres : sa rangée, sa légende, sa courbe, sa ligne de routage, sa page et ses colonnes d'édition</translation>
+        <translation>Afficher Out 4 dans les deux fenêtres : sa rangée, sa légende, sa courbe, sa ligne de routage, sa page et ses colonnes d&apos;édition</translation>
     </message>
     <message>
         <source>Language</source>
@@ -573,15 +573,15 @@
     </message>
     <message>
         <source>Keep the settings as they are now, to compare or restore</source>
-        <translation>Garder les réglages tels qu'ils sont, pour comparer ou restaurer</translation>
+        <translation>Garder les réglages tels qu&apos;ils sont, pour comparer ou restaurer</translation>
     </message>
     <message>
         <source>Make the chosen snapshot the settings (Undo takes it back)</source>
-        <translation>Faire de l'instantané choisi les réglages (Annuler revient en arrière)</translation>
+        <translation>Faire de l&apos;instantané choisi les réglages (Annuler revient en arrière)</translation>
     </message>
     <message>
-        <source>Draw a snapshot's curves beneath the live ones</source>
-        <translation>Tracer les courbes d'un instantané sous les courbes actuelles</translation>
+        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
+        <translation>Tracer les courbes d&apos;un instantané sous les courbes actuelles</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>Copy input from</source>
-        <translation>Copier l'entrée depuis</translation>
+        <translation>Copier l&apos;entrée depuis</translation>
     </message>
     <message>
         <source>To</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>Copy input to</source>
-        <translation>Copier l'entrée vers</translation>
+        <translation>Copier l&apos;entrée vers</translation>
     </message>
     <message>
         <source>OK</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>Copy input</source>
-        <translation>Copier l'entrée</translation>
+        <translation>Copier l&apos;entrée</translation>
     </message>
     <message>
         <source>Copy output from</source>
@@ -699,7 +699,7 @@
         <source>%1: %2
 Nothing was changed.</source>
         <translation>%1 : %2
-Rien n'a été modifié.</translation>
+Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The filters of %1 in %2:
@@ -711,7 +711,7 @@ Rien n'a été modifié.</translation>
         <source>%1: %2
 The measurement was not loaded.</source>
         <translation>%1 : %2
-La mesure n'a pas été chargée.</translation>
+La mesure n&apos;a pas été chargée.</translation>
     </message>
     <message>
         <source>%1 band %2 %3</source>
@@ -836,7 +836,7 @@ Quitter quand même ?</translation>
         <translation>Ajuster…</translation>
     </message>
     <message>
-        <source>Fit this channel's bands to its measurement (Ctrl+F)</source>
+        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
         <translation>Ajuster les bandes de ce canal à sa mesure (Ctrl+F)</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@ Quitter quand même ?</translation>
         <translation>Appliquer</translation>
     </message>
     <message>
-        <source>Make the fitted bands the channel's, as one step</source>
+        <source>Make the fitted bands the channel&apos;s, as one step</source>
         <translation>Donner au canal les bandes ajustées, en une étape</translation>
     </message>
     <message>
@@ -937,27 +937,27 @@ Quitter quand même ?</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation>%1 n'a pas pu être lu : %2</translation>
+        <translation>%1 n&apos;a pas pu être lu : %2</translation>
     </message>
     <message>
         <source>%1 is too large for a measurement.</source>
         <translation>%1 est trop grand pour une mesure.</translation>
     </message>
     <message>
-        <source>The range's low end is not a number.</source>
-        <translation>Le début de la plage n'est pas un nombre.</translation>
+        <source>The range&apos;s low end is not a number.</source>
+        <translation>Le début de la plage n&apos;est pas un nombre.</translation>
     </message>
     <message>
-        <source>The range's high end is not a number.</source>
-        <translation>La fin de la plage n'est pas un nombre.</translation>
+        <source>The range&apos;s high end is not a number.</source>
+        <translation>La fin de la plage n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>The maximum boost is not a number.</source>
-        <translation>Le gain maximal n'est pas un nombre.</translation>
+        <translation>Le gain maximal n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>Error %1 dB before, %2 dB after the fit, from %3 to %4 Hz.</source>
-        <translation>Erreur %1 dB avant, %2 dB après l'ajustement, de %3 à %4 Hz.</translation>
+        <translation>Erreur %1 dB avant, %2 dB après l&apos;ajustement, de %3 à %4 Hz.</translation>
     </message>
     <message>
         <source>Key: dotted, measured; dashed, measured + EQ; green dashed, measured + fit</source>
@@ -968,7 +968,7 @@ Quitter quand même ?</translation>
         <translation>mesuré + ajustement</translation>
     </message>
     <message>
-        <source>Fit the channel's own measurement alone again</source>
+        <source>Fit the channel&apos;s own measurement alone again</source>
         <translation>Ajuster de nouveau sur la seule mesure du canal</translation>
     </message>
     <message>
@@ -1000,6 +1000,258 @@ Quitter quand même ?</translation>
         <source>Out 3</source>
         <comment>channel copy list</comment>
         <translation>Out 3</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Arrivée</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>Align the outputs</source>
+        <translation>Aligner les sorties</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Sweep each output checked alone, in turn</source>
+        <translation>Balayer chaque sortie cochée seule, tour à tour</translation>
+    </message>
+    <message>
+        <source>Make the proposed delays the outputs&apos;, as one step</source>
+        <translation>Appliquer les retards proposés aux sorties, en une étape</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Check two outputs or more to align.</source>
+        <translation>Cochez au moins deux sorties à aligner.</translation>
+    </message>
+    <message>
+        <source>Measuring each output alone, in turn…</source>
+        <translation>Mesure de chaque sortie seule, tour à tour…</translation>
+    </message>
+    <message>
+        <source>Each output arrives with the latest once these delays are applied.</source>
+        <translation>Avec ces retards, chaque sortie arrive avec la plus tardive.</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>The delays were applied as one step: Undo takes them back.</source>
+        <translation>Les retards ont été appliqués en une étape : Annuler les retire.</translation>
+    </message>
+    <message>
+        <source>Measure…</source>
+        <translation>Mesurer…</translation>
+    </message>
+    <message>
+        <source>Sweep this output through the processor and draw what the microphone hears (Ctrl+Shift+M)</source>
+        <translation>Balayer cette sortie via le processeur et tracer ce qu&apos;entend le micro (Ctrl+Maj+M)</translation>
+    </message>
+    <message>
+        <source>measure</source>
+        <translation>mesurer</translation>
+    </message>
+    <message>
+        <source>Align…</source>
+        <translation>Aligner…</translation>
+    </message>
+    <message>
+        <source>Measure when each output&apos;s sound arrives and propose the delays that make them arrive together</source>
+        <translation>Mesurer quand le son de chaque sortie arrive et proposer les retards qui les font arriver ensemble</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>1/12 octave</source>
+        <translation>1/12 d&apos;octave</translation>
+    </message>
+    <message>
+        <source>1/6 octave</source>
+        <translation>1/6 d&apos;octave</translation>
+    </message>
+    <message>
+        <source>1/3 octave</source>
+        <translation>1/3 d&apos;octave</translation>
+    </message>
+    <message>
+        <source>Averages</source>
+        <translation>Moyennes</translation>
+    </message>
+    <message>
+        <source>Averages, sweeps</source>
+        <translation>Moyennes, balayages</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Measure %1</source>
+        <translation>Mesurer %1</translation>
+    </message>
+    <message>
+        <source>Sweeps averaged: each more lowers the noise</source>
+        <translation>Balayages moyennés : chacun de plus réduit le bruit</translation>
+    </message>
+    <message>
+        <source>A microphone&apos;s calibration file: frequency, dB</source>
+        <translation>Fichier d&apos;étalonnage d&apos;un micro : fréquence, dB</translation>
+    </message>
+    <message>
+        <source>Measure without a calibration file</source>
+        <translation>Mesurer sans fichier d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>This output alone</source>
+        <translation>Cette sortie seule</translation>
+    </message>
+    <message>
+        <source>Mute the other outputs for the sweep and restore them after</source>
+        <translation>Couper les autres sorties pendant le balayage et les rétablir ensuite</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Mesurer</translation>
+    </message>
+    <message>
+        <source>Sweep this output and draw what the microphone hears</source>
+        <translation>Balayer cette sortie et tracer ce qu&apos;entend le micro</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a calibration file.</source>
+        <translation>%1 est trop gros pour un fichier d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>Measuring %1…</source>
+        <translation>Mesure de %1…</translation>
+    </message>
+    <message>
+        <source>The measurement was not saved: %1. Nothing was drawn.</source>
+        <translation>La mesure n&apos;a pas été enregistrée : %1. Rien n&apos;a été tracé.</translation>
+    </message>
+    <message>
+        <source>Drawn and saved as %1.</source>
+        <translation>Tracée et enregistrée sous %1.</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Playback device</source>
+        <translation>Périphérique de lecture</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Capture device</source>
+        <translation>Périphérique de capture</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Level, dBFS</source>
+        <translation>Niveau, dBFS</translation>
+    </message>
+    <message>
+        <source>dBFS</source>
+        <translation>dBFS</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Length, seconds</source>
+        <translation>Durée, secondes</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s peak, in dB below full scale</source>
+        <translation>Crête du balayage, en dB sous la pleine échelle</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s length in seconds: longer is quieter</source>
+        <translation>Durée du balayage en secondes : plus long, moins de bruit</translation>
+    </message>
+    <message>
+        <source>No sound card: %1</source>
+        <translation>Aucune carte son : %1</translation>
+    </message>
+    <message>
+        <source>No sound card to play the sweep on was found.</source>
+        <translation>Aucune carte son pour jouer le balayage n&apos;a été trouvée.</translation>
+    </message>
+    <message>
+        <source>No sound card to record from was found.</source>
+        <translation>Aucune carte son pour enregistrer n&apos;a été trouvée.</translation>
+    </message>
+    <message>
+        <source>The level is not a number.</source>
+        <translation>Le niveau n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>Loud sweep</source>
+        <translation>Balayage fort</translation>
+    </message>
+    <message>
+        <source>The sweep will play at %1 dBFS, louder than %2 dBFS: loud enough to harm a tweeter or an ear. Play it?</source>
+        <translation>Le balayage jouera à %1 dBFS, plus fort que %2 dBFS : assez fort pour abîmer un tweeter ou une oreille. Le jouer ?</translation>
+    </message>
+    <message>
+        <source>Please wait, measuring %1.</source>
+        <translation>Patientez, mesure de %1 en cours.</translation>
+    </message>
+    <message>
+        <source>Please wait, measuring each output in turn.</source>
+        <translation>Patientez, mesure des sorties tour à tour.</translation>
+    </message>
+    <message>
+        <source>%1 would need more delay than the processor has: it gets its longest.</source>
+        <translation>%1 demanderait plus de retard que le processeur n&apos;en a : elle reçoit le plus long.</translation>
     </message>
 </context>
 </TS>

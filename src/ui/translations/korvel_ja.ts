@@ -100,7 +100,7 @@
         <translation>測定ファイルではありません</translation>
     </message>
     <message>
-        <source>a channel's file</source>
+        <source>a channel&apos;s file</source>
         <translation>チャンネルのファイルではありません</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
         <translation>読込…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
         <translation>フィルターファイルをこのチャンネルのバンド、クロスオーバー、ゲインに読み込みます (Ctrl+I)</translation>
     </message>
     <message>
@@ -580,7 +580,7 @@
         <translation>選んだスナップショットを設定にします（元に戻すで取り消せます）</translation>
     </message>
     <message>
-        <source>Draw a snapshot's curves beneath the live ones</source>
+        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
         <translation>スナップショットのカーブを現在のカーブの下に描きます</translation>
     </message>
     <message>
@@ -836,7 +836,7 @@ Quit anyway?</source>
         <translation>フィット…</translation>
     </message>
     <message>
-        <source>Fit this channel's bands to its measurement (Ctrl+F)</source>
+        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
         <translation>このチャンネルのバンドを測定に合わせる (Ctrl+F)</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@ Quit anyway?</source>
         <translation>適用</translation>
     </message>
     <message>
-        <source>Make the fitted bands the channel's, as one step</source>
+        <source>Make the fitted bands the channel&apos;s, as one step</source>
         <translation>フィットしたバンドを 1 ステップでチャンネルに適用</translation>
     </message>
     <message>
@@ -944,11 +944,11 @@ Quit anyway?</source>
         <translation>%1 は測定としては大きすぎます。</translation>
     </message>
     <message>
-        <source>The range's low end is not a number.</source>
+        <source>The range&apos;s low end is not a number.</source>
         <translation>範囲の下限が数値ではありません。</translation>
     </message>
     <message>
-        <source>The range's high end is not a number.</source>
+        <source>The range&apos;s high end is not a number.</source>
         <translation>範囲の上限が数値ではありません。</translation>
     </message>
     <message>
@@ -968,7 +968,7 @@ Quit anyway?</source>
         <translation>測定 + フィット</translation>
     </message>
     <message>
-        <source>Fit the channel's own measurement alone again</source>
+        <source>Fit the channel&apos;s own measurement alone again</source>
         <translation>チャンネル自身の測定だけで再びフィットする</translation>
     </message>
     <message>
@@ -1000,6 +1000,258 @@ Quit anyway?</source>
         <source>Out 3</source>
         <comment>channel copy list</comment>
         <translation>Out 3</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>到達</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>変化</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Align the outputs</source>
+        <translation>出力の時間補正</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>Sweep each output checked alone, in turn</source>
+        <translation>チェックした出力を一つずつ単独で掃引</translation>
+    </message>
+    <message>
+        <source>Make the proposed delays the outputs&apos;, as one step</source>
+        <translation>提案された遅延を1ステップで出力に適用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Check two outputs or more to align.</source>
+        <translation>揃えるには出力を2つ以上チェックしてください。</translation>
+    </message>
+    <message>
+        <source>Measuring each output alone, in turn…</source>
+        <translation>各出力を順に単独で測定中…</translation>
+    </message>
+    <message>
+        <source>Each output arrives with the latest once these delays are applied.</source>
+        <translation>これらの遅延を適用すると、各出力は最も遅い出力と同時に届きます。</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>The delays were applied as one step: Undo takes them back.</source>
+        <translation>遅延を1ステップで適用しました。元に戻すで取り消せます。</translation>
+    </message>
+    <message>
+        <source>Measure…</source>
+        <translation>測定…</translation>
+    </message>
+    <message>
+        <source>Sweep this output through the processor and draw what the microphone hears (Ctrl+Shift+M)</source>
+        <translation>この出力をプロセッサ経由で掃引し、マイクが拾った音を描画 (Ctrl+Shift+M)</translation>
+    </message>
+    <message>
+        <source>measure</source>
+        <translation>測定</translation>
+    </message>
+    <message>
+        <source>Align…</source>
+        <translation>時間補正…</translation>
+    </message>
+    <message>
+        <source>Measure when each output&apos;s sound arrives and propose the delays that make them arrive together</source>
+        <translation>各出力の音が届く時刻を測定し、同時に届くための遅延を提案</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>1/12 octave</source>
+        <translation>1/12 オクターブ</translation>
+    </message>
+    <message>
+        <source>1/6 octave</source>
+        <translation>1/6 オクターブ</translation>
+    </message>
+    <message>
+        <source>1/3 octave</source>
+        <translation>1/3 オクターブ</translation>
+    </message>
+    <message>
+        <source>Averages</source>
+        <translation>平均回数</translation>
+    </message>
+    <message>
+        <source>Averages, sweeps</source>
+        <translation>平均回数、掃引</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>平滑化</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>選択…</translation>
+    </message>
+    <message>
+        <source>Measure %1</source>
+        <translation>%1 を測定</translation>
+    </message>
+    <message>
+        <source>Sweeps averaged: each more lowers the noise</source>
+        <translation>平均する掃引回数：増やすほどノイズが減ります</translation>
+    </message>
+    <message>
+        <source>A microphone&apos;s calibration file: frequency, dB</source>
+        <translation>マイクの校正ファイル：周波数、dB</translation>
+    </message>
+    <message>
+        <source>Measure without a calibration file</source>
+        <translation>校正ファイルなしで測定</translation>
+    </message>
+    <message>
+        <source>This output alone</source>
+        <translation>この出力のみ</translation>
+    </message>
+    <message>
+        <source>Mute the other outputs for the sweep and restore them after</source>
+        <translation>掃引中は他の出力を消音し、後で元に戻す</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>測定</translation>
+    </message>
+    <message>
+        <source>Sweep this output and draw what the microphone hears</source>
+        <translation>この出力を掃引し、マイクが拾った音を描画</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a calibration file.</source>
+        <translation>%1 は校正ファイルとしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>Measuring %1…</source>
+        <translation>%1 を測定中…</translation>
+    </message>
+    <message>
+        <source>The measurement was not saved: %1. Nothing was drawn.</source>
+        <translation>測定は保存されませんでした：%1。何も描画されていません。</translation>
+    </message>
+    <message>
+        <source>Drawn and saved as %1.</source>
+        <translation>描画し、%1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Playback device</source>
+        <translation>再生デバイス</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <source>Capture device</source>
+        <translation>録音デバイス</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Level, dBFS</source>
+        <translation>レベル、dBFS</translation>
+    </message>
+    <message>
+        <source>dBFS</source>
+        <translation>dBFS</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Length, seconds</source>
+        <translation>長さ、秒</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s peak, in dB below full scale</source>
+        <translation>掃引のピーク、フルスケールからの dB</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s length in seconds: longer is quieter</source>
+        <translation>掃引の長さ（秒）：長いほどノイズが少ない</translation>
+    </message>
+    <message>
+        <source>No sound card: %1</source>
+        <translation>サウンドカードがありません：%1</translation>
+    </message>
+    <message>
+        <source>No sound card to play the sweep on was found.</source>
+        <translation>掃引を再生するサウンドカードが見つかりません。</translation>
+    </message>
+    <message>
+        <source>No sound card to record from was found.</source>
+        <translation>録音するサウンドカードが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The level is not a number.</source>
+        <translation>レベルが数値ではありません。</translation>
+    </message>
+    <message>
+        <source>Loud sweep</source>
+        <translation>大音量の掃引</translation>
+    </message>
+    <message>
+        <source>The sweep will play at %1 dBFS, louder than %2 dBFS: loud enough to harm a tweeter or an ear. Play it?</source>
+        <translation>掃引は %1 dBFS で再生され、%2 dBFS より大きな音です。ツイーターや耳を傷めるおそれがあります。再生しますか？</translation>
+    </message>
+    <message>
+        <source>Please wait, measuring %1.</source>
+        <translation>お待ちください。%1を測定中です。</translation>
+    </message>
+    <message>
+        <source>Please wait, measuring each output in turn.</source>
+        <translation>お待ちください。出力を順に測定中です。</translation>
+    </message>
+    <message>
+        <source>%1 would need more delay than the processor has: it gets its longest.</source>
+        <translation>%1 にはプロセッサの上限を超える遅延が必要です。最大値にします。</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
         <translation>não é uma medição</translation>
     </message>
     <message>
-        <source>a channel's file</source>
+        <source>a channel&apos;s file</source>
         <translation>não é um arquivo de canal</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
         <translation>Importar…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
         <translation>Ler um arquivo de filtros nas bandas, no crossover e no ganho deste canal (Ctrl+I)</translation>
     </message>
     <message>
@@ -580,7 +580,7 @@
         <translation>Tornar o snapshot escolhido os ajustes (Desfazer volta atrás)</translation>
     </message>
     <message>
-        <source>Draw a snapshot's curves beneath the live ones</source>
+        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
         <translation>Desenhar as curvas de um snapshot sob as atuais</translation>
     </message>
     <message>
@@ -836,7 +836,7 @@ Sair mesmo assim?</translation>
         <translation>Ajustar…</translation>
     </message>
     <message>
-        <source>Fit this channel's bands to its measurement (Ctrl+F)</source>
+        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
         <translation>Ajustar as bandas deste canal à sua medição (Ctrl+F)</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@ Sair mesmo assim?</translation>
         <translation>Aplicar</translation>
     </message>
     <message>
-        <source>Make the fitted bands the channel's, as one step</source>
+        <source>Make the fitted bands the channel&apos;s, as one step</source>
         <translation>Dar ao canal as bandas ajustadas, em um passo</translation>
     </message>
     <message>
@@ -944,11 +944,11 @@ Sair mesmo assim?</translation>
         <translation>%1 é grande demais para uma medição.</translation>
     </message>
     <message>
-        <source>The range's low end is not a number.</source>
+        <source>The range&apos;s low end is not a number.</source>
         <translation>O início da faixa não é um número.</translation>
     </message>
     <message>
-        <source>The range's high end is not a number.</source>
+        <source>The range&apos;s high end is not a number.</source>
         <translation>O fim da faixa não é um número.</translation>
     </message>
     <message>
@@ -968,7 +968,7 @@ Sair mesmo assim?</translation>
         <translation>medido + ajuste</translation>
     </message>
     <message>
-        <source>Fit the channel's own measurement alone again</source>
+        <source>Fit the channel&apos;s own measurement alone again</source>
         <translation>Voltar a ajustar só com a medição do próprio canal</translation>
     </message>
     <message>
@@ -1000,6 +1000,258 @@ Sair mesmo assim?</translation>
         <source>Out 3</source>
         <comment>channel copy list</comment>
         <translation>Out 3</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Chegada</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distância</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Mudança</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Saídas</translation>
+    </message>
+    <message>
+        <source>Align the outputs</source>
+        <translation>Alinhar as saídas</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Sweep each output checked alone, in turn</source>
+        <translation>Varrer cada saída marcada sozinha, uma após a outra</translation>
+    </message>
+    <message>
+        <source>Make the proposed delays the outputs&apos;, as one step</source>
+        <translation>Aplicar os atrasos propostos às saídas, em um passo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Check two outputs or more to align.</source>
+        <translation>Marque duas saídas ou mais para alinhar.</translation>
+    </message>
+    <message>
+        <source>Measuring each output alone, in turn…</source>
+        <translation>Medindo cada saída sozinha, uma após a outra…</translation>
+    </message>
+    <message>
+        <source>Each output arrives with the latest once these delays are applied.</source>
+        <translation>Com esses atrasos, cada saída chega junto com a mais tardia.</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>The delays were applied as one step: Undo takes them back.</source>
+        <translation>Os atrasos foram aplicados em um passo: Desfazer os reverte.</translation>
+    </message>
+    <message>
+        <source>Measure…</source>
+        <translation>Medir…</translation>
+    </message>
+    <message>
+        <source>Sweep this output through the processor and draw what the microphone hears (Ctrl+Shift+M)</source>
+        <translation>Varrer esta saída pelo processador e desenhar o que o microfone ouve (Ctrl+Shift+M)</translation>
+    </message>
+    <message>
+        <source>measure</source>
+        <translation>medir</translation>
+    </message>
+    <message>
+        <source>Align…</source>
+        <translation>Alinhar…</translation>
+    </message>
+    <message>
+        <source>Measure when each output&apos;s sound arrives and propose the delays that make them arrive together</source>
+        <translation>Medir quando o som de cada saída chega e propor os atrasos que as fazem chegar juntas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>1/12 octave</source>
+        <translation>1/12 de oitava</translation>
+    </message>
+    <message>
+        <source>1/6 octave</source>
+        <translation>1/6 de oitava</translation>
+    </message>
+    <message>
+        <source>1/3 octave</source>
+        <translation>1/3 de oitava</translation>
+    </message>
+    <message>
+        <source>Averages</source>
+        <translation>Médias</translation>
+    </message>
+    <message>
+        <source>Averages, sweeps</source>
+        <translation>Médias, varreduras</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Suavização</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Escolher…</translation>
+    </message>
+    <message>
+        <source>Measure %1</source>
+        <translation>Medir %1</translation>
+    </message>
+    <message>
+        <source>Sweeps averaged: each more lowers the noise</source>
+        <translation>Varreduras em média: cada uma a mais reduz o ruído</translation>
+    </message>
+    <message>
+        <source>A microphone&apos;s calibration file: frequency, dB</source>
+        <translation>Arquivo de calibração de um microfone: frequência, dB</translation>
+    </message>
+    <message>
+        <source>Measure without a calibration file</source>
+        <translation>Medir sem arquivo de calibração</translation>
+    </message>
+    <message>
+        <source>This output alone</source>
+        <translation>Só esta saída</translation>
+    </message>
+    <message>
+        <source>Mute the other outputs for the sweep and restore them after</source>
+        <translation>Silenciar as outras saídas durante a varredura e restaurá-las depois</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medir</translation>
+    </message>
+    <message>
+        <source>Sweep this output and draw what the microphone hears</source>
+        <translation>Varrer esta saída e desenhar o que o microfone ouve</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a calibration file.</source>
+        <translation>%1 é grande demais para um arquivo de calibração.</translation>
+    </message>
+    <message>
+        <source>Measuring %1…</source>
+        <translation>Medindo %1…</translation>
+    </message>
+    <message>
+        <source>The measurement was not saved: %1. Nothing was drawn.</source>
+        <translation>A medição não foi salva: %1. Nada foi desenhado.</translation>
+    </message>
+    <message>
+        <source>Drawn and saved as %1.</source>
+        <translation>Desenhada e salva como %1.</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Reprodução</translation>
+    </message>
+    <message>
+        <source>Playback device</source>
+        <translation>Dispositivo de reprodução</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>Capture device</source>
+        <translation>Dispositivo de captura</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Level, dBFS</source>
+        <translation>Nível, dBFS</translation>
+    </message>
+    <message>
+        <source>dBFS</source>
+        <translation>dBFS</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Length, seconds</source>
+        <translation>Duração, segundos</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s peak, in dB below full scale</source>
+        <translation>Pico da varredura, em dB abaixo da escala total</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s length in seconds: longer is quieter</source>
+        <translation>Duração da varredura em segundos: mais longa, menos ruído</translation>
+    </message>
+    <message>
+        <source>No sound card: %1</source>
+        <translation>Sem placa de som: %1</translation>
+    </message>
+    <message>
+        <source>No sound card to play the sweep on was found.</source>
+        <translation>Nenhuma placa de som para tocar a varredura foi encontrada.</translation>
+    </message>
+    <message>
+        <source>No sound card to record from was found.</source>
+        <translation>Nenhuma placa de som para gravar foi encontrada.</translation>
+    </message>
+    <message>
+        <source>The level is not a number.</source>
+        <translation>O nível não é um número.</translation>
+    </message>
+    <message>
+        <source>Loud sweep</source>
+        <translation>Varredura alta</translation>
+    </message>
+    <message>
+        <source>The sweep will play at %1 dBFS, louder than %2 dBFS: loud enough to harm a tweeter or an ear. Play it?</source>
+        <translation>A varredura tocará a %1 dBFS, mais alto que %2 dBFS: alto o bastante para danificar um tweeter ou um ouvido. Tocar?</translation>
+    </message>
+    <message>
+        <source>Please wait, measuring %1.</source>
+        <translation>Aguarde, medindo %1.</translation>
+    </message>
+    <message>
+        <source>Please wait, measuring each output in turn.</source>
+        <translation>Aguarde, medindo as saídas uma após a outra.</translation>
+    </message>
+    <message>
+        <source>%1 would need more delay than the processor has: it gets its longest.</source>
+        <translation>%1 precisaria de mais atraso do que o processador tem: recebe o máximo.</translation>
     </message>
 </context>
 </TS>

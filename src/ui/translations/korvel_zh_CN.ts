@@ -100,7 +100,7 @@
         <translation>不是测量文件</translation>
     </message>
     <message>
-        <source>a channel's file</source>
+        <source>a channel&apos;s file</source>
         <translation>不是通道文件</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
         <translation>导入…</translation>
     </message>
     <message>
-        <source>Read a filter file into this channel's bands, crossover and gain (Ctrl+I)</source>
+        <source>Read a filter file into this channel&apos;s bands, crossover and gain (Ctrl+I)</source>
         <translation>将滤波器文件读入本通道的频段、分频和增益 (Ctrl+I)</translation>
     </message>
     <message>
@@ -580,7 +580,7 @@
         <translation>将所选快照设为当前设置（撤销可还原）</translation>
     </message>
     <message>
-        <source>Draw a snapshot's curves beneath the live ones</source>
+        <source>Draw a snapshot&apos;s curves beneath the live ones</source>
         <translation>在当前曲线下方绘制快照的曲线</translation>
     </message>
     <message>
@@ -836,7 +836,7 @@ Quit anyway?</source>
         <translation>拟合…</translation>
     </message>
     <message>
-        <source>Fit this channel's bands to its measurement (Ctrl+F)</source>
+        <source>Fit this channel&apos;s bands to its measurement (Ctrl+F)</source>
         <translation>按此通道的测量拟合其频段 (Ctrl+F)</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@ Quit anyway?</source>
         <translation>应用</translation>
     </message>
     <message>
-        <source>Make the fitted bands the channel's, as one step</source>
+        <source>Make the fitted bands the channel&apos;s, as one step</source>
         <translation>一步将拟合的频段应用到通道</translation>
     </message>
     <message>
@@ -944,11 +944,11 @@ Quit anyway?</source>
         <translation>%1 作为测量文件过大。</translation>
     </message>
     <message>
-        <source>The range's low end is not a number.</source>
+        <source>The range&apos;s low end is not a number.</source>
         <translation>范围的起点不是数字。</translation>
     </message>
     <message>
-        <source>The range's high end is not a number.</source>
+        <source>The range&apos;s high end is not a number.</source>
         <translation>范围的终点不是数字。</translation>
     </message>
     <message>
@@ -968,7 +968,7 @@ Quit anyway?</source>
         <translation>测量 + 拟合</translation>
     </message>
     <message>
-        <source>Fit the channel's own measurement alone again</source>
+        <source>Fit the channel&apos;s own measurement alone again</source>
         <translation>重新只按通道自身的测量拟合</translation>
     </message>
     <message>
@@ -1000,6 +1000,258 @@ Quit anyway?</source>
         <source>Out 3</source>
         <comment>channel copy list</comment>
         <translation>Out 3</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>到达</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>变化</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Align the outputs</source>
+        <translation>输出时间对齐</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Sweep each output checked alone, in turn</source>
+        <translation>依次单独扫频每个选中的输出</translation>
+    </message>
+    <message>
+        <source>Make the proposed delays the outputs&apos;, as one step</source>
+        <translation>将建议的延时作为一步应用到输出</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Check two outputs or more to align.</source>
+        <translation>请勾选至少两个输出进行对齐。</translation>
+    </message>
+    <message>
+        <source>Measuring each output alone, in turn…</source>
+        <translation>正在依次单独测量每个输出…</translation>
+    </message>
+    <message>
+        <source>Each output arrives with the latest once these delays are applied.</source>
+        <translation>应用这些延时后，各输出与最晚到达的同时到达。</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>The delays were applied as one step: Undo takes them back.</source>
+        <translation>延时已作为一步应用：撤销可将其恢复。</translation>
+    </message>
+    <message>
+        <source>Measure…</source>
+        <translation>测量…</translation>
+    </message>
+    <message>
+        <source>Sweep this output through the processor and draw what the microphone hears (Ctrl+Shift+M)</source>
+        <translation>通过处理器对此输出扫频，并绘制麦克风听到的结果 (Ctrl+Shift+M)</translation>
+    </message>
+    <message>
+        <source>measure</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Align…</source>
+        <translation>对齐…</translation>
+    </message>
+    <message>
+        <source>Measure when each output&apos;s sound arrives and propose the delays that make them arrive together</source>
+        <translation>测量每个输出的声音何时到达，并给出使它们同时到达的延时</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>1/12 octave</source>
+        <translation>1/12 倍频程</translation>
+    </message>
+    <message>
+        <source>1/6 octave</source>
+        <translation>1/6 倍频程</translation>
+    </message>
+    <message>
+        <source>1/3 octave</source>
+        <translation>1/3 倍频程</translation>
+    </message>
+    <message>
+        <source>Averages</source>
+        <translation>平均次数</translation>
+    </message>
+    <message>
+        <source>Averages, sweeps</source>
+        <translation>平均次数，扫频</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>选择…</translation>
+    </message>
+    <message>
+        <source>Measure %1</source>
+        <translation>测量 %1</translation>
+    </message>
+    <message>
+        <source>Sweeps averaged: each more lowers the noise</source>
+        <translation>平均的扫频次数：每多一次噪声更低</translation>
+    </message>
+    <message>
+        <source>A microphone&apos;s calibration file: frequency, dB</source>
+        <translation>麦克风校准文件：频率，dB</translation>
+    </message>
+    <message>
+        <source>Measure without a calibration file</source>
+        <translation>不使用校准文件测量</translation>
+    </message>
+    <message>
+        <source>This output alone</source>
+        <translation>仅此输出</translation>
+    </message>
+    <message>
+        <source>Mute the other outputs for the sweep and restore them after</source>
+        <translation>扫频期间静音其他输出，之后恢复</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Sweep this output and draw what the microphone hears</source>
+        <translation>对此输出扫频并绘制麦克风听到的结果</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a calibration file.</source>
+        <translation>%1 太大，不是校准文件。</translation>
+    </message>
+    <message>
+        <source>Measuring %1…</source>
+        <translation>正在测量 %1…</translation>
+    </message>
+    <message>
+        <source>The measurement was not saved: %1. Nothing was drawn.</source>
+        <translation>测量未保存：%1。未绘制任何内容。</translation>
+    </message>
+    <message>
+        <source>Drawn and saved as %1.</source>
+        <translation>已绘制并保存为 %1。</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Playback device</source>
+        <translation>播放设备</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>录音</translation>
+    </message>
+    <message>
+        <source>Capture device</source>
+        <translation>录音设备</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>电平</translation>
+    </message>
+    <message>
+        <source>Level, dBFS</source>
+        <translation>电平，dBFS</translation>
+    </message>
+    <message>
+        <source>dBFS</source>
+        <translation>dBFS</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Length, seconds</source>
+        <translation>时长，秒</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s peak, in dB below full scale</source>
+        <translation>扫频的峰值，以低于满刻度的 dB 计</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s length in seconds: longer is quieter</source>
+        <translation>扫频时长（秒）：越长噪声越低</translation>
+    </message>
+    <message>
+        <source>No sound card: %1</source>
+        <translation>没有声卡：%1</translation>
+    </message>
+    <message>
+        <source>No sound card to play the sweep on was found.</source>
+        <translation>未找到可播放扫频的声卡。</translation>
+    </message>
+    <message>
+        <source>No sound card to record from was found.</source>
+        <translation>未找到可录音的声卡。</translation>
+    </message>
+    <message>
+        <source>The level is not a number.</source>
+        <translation>电平不是数字。</translation>
+    </message>
+    <message>
+        <source>Loud sweep</source>
+        <translation>大音量扫频</translation>
+    </message>
+    <message>
+        <source>The sweep will play at %1 dBFS, louder than %2 dBFS: loud enough to harm a tweeter or an ear. Play it?</source>
+        <translation>扫频将以 %1 dBFS 播放，高于 %2 dBFS：足以损坏高音单元或听力。要播放吗？</translation>
+    </message>
+    <message>
+        <source>Please wait, measuring %1.</source>
+        <translation>请稍候，正在测量%1。</translation>
+    </message>
+    <message>
+        <source>Please wait, measuring each output in turn.</source>
+        <translation>请稍候，正在依次测量各输出。</translation>
+    </message>
+    <message>
+        <source>%1 would need more delay than the processor has: it gets its longest.</source>
+        <translation>%1 需要的延时超过处理器上限：已设为最大值。</translation>
     </message>
 </context>
 </TS>

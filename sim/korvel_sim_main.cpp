@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/rtaudio_sound_card.h"
 #include "model/printable_text.h"
 #include "model/program_version.h"
 #include "model/result.h"
@@ -21,6 +22,8 @@
 #include "sim/factory_presets.h"
 #include "sim/processor_engine.h"
 #include "sim/pseudo_terminal.h"
+#include "sim/room.h"
+#include "sim/sound_stream.h"
 #include "sim/state_store.h"
 
 namespace {
@@ -34,14 +37,23 @@ constexpr std::string_view kHelp =
     "line of standard output, frames are logged on standard error, and commands\n"
     "typed on standard input make it misbehave (type help).\n"
     "\n"
-    "      --fast        answer at once instead of at 9600 baud\n"
-    "      --state FILE  keep settings, presets and names in FILE across runs\n"
-    "      --help        display this help and exit\n"
-    "      --version     output version information and exit\n"
+    "      --fast          answer at once instead of at 9600 baud\n"
+    "      --state FILE    keep settings, presets and names in FILE across runs\n"
+    "      --audio         make sound: what the capture device hears is the processor's\n"
+    "                      input (a mono source feeds In 1 and In 2, a stereo one each),\n"
+    "                      run through the settings it holds; the outputs play into the\n"
+    "                      room and its sum goes to the playback device, at 48 kHz\n"
+    "      --room FILE     the room (JSON): per output a delay and the driver's filters;\n"
+    "                      without it every output is heard as it is\n"
+    "      --capture DEV   the capture device, by id or name (default: the system's)\n"
+    "      --playback DEV  the playback device, by id or name (default: the system's)\n"
+    "      --help          display this help and exit\n"
+    "      --version       output version information and exit\n"
     "\n"
     "Exit status:\n"
     "  0  stopped by quit or a signal\n"
-    "  1  failure (no pseudo-terminal, an unusable state file, changes not saved)\n"
+    "  1  failure (no pseudo-terminal, an unusable state file or room, no sound,\n"
+    "     changes not saved)\n"
     "  2  wrong usage\n";
 
 constexpr int kIdlePollMilliseconds = 20;  // while no host has the port open
@@ -52,23 +64,44 @@ volatile std::sig_atomic_t stopRequested = 0;
 struct Arguments {
   bool fast = false;
   std::optional<std::string> statePath;
+  bool audio = false;
+  std::optional<std::string> roomPath;
+  korvel::sim::SoundDevices devices;
 };
+
+// An option's value: the next word, not empty (an empty value is as missing as none).
+korvel::Result<std::string> Value(int argc, char** argv, int& i) {
+  if (i + 1 < argc && *argv[i + 1] != '\0') return std::string(argv[++i]);
+  return korvel::Failure{0, "'" + std::string(argv[i]) + "' needs a value"};
+}
 
 // The options, or the reason they are wrong.
 korvel::Result<Arguments> Parse(int argc, char** argv) {
   Arguments arguments;
+  bool soundOptions = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view word = argv[i];
-    if (word == "--fast") {
+    std::string* value = word == "--state"      ? &arguments.statePath.emplace()
+                         : word == "--room"     ? &arguments.roomPath.emplace()
+                         : word == "--capture"  ? &arguments.devices.capture
+                         : word == "--playback" ? &arguments.devices.playback
+                                                : nullptr;
+    if (value) {
+      auto given = Value(argc, argv, i);
+      if (!given) return given.failure();
+      *value = *given;
+      soundOptions = soundOptions || word != "--state";
+    } else if (word == "--fast") {
       arguments.fast = true;
-    } else if (word == "--state" && i + 1 < argc && *argv[i + 1] != '\0') {
-      arguments.statePath = argv[++i];
-    } else if (word == "--state") {  // an empty value is as missing as none
-      return korvel::Failure{0, "'--state' needs a value"};
+    } else if (word == "--audio") {
+      arguments.audio = true;
     } else {
       return korvel::Failure{0, (word.starts_with('-') ? "unknown option '" : "unexpected '") +
                                     korvel::PrintableText(word) + "'"};
     }
+  }
+  if (soundOptions && !arguments.audio) {
+    return korvel::Failure{0, "'--room', '--capture' and '--playback' go with '--audio'"};
   }
   return arguments;
 }
@@ -151,8 +184,8 @@ class CommandInput {
 class Server {
  public:
   Server(ProcessorEngine& engine, korvel::sim::PseudoTerminal& terminal,
-         std::optional<std::string> statePath)
-      : engine_(engine), terminal_(terminal), statePath_(std::move(statePath)) {
+         std::optional<std::string> statePath, korvel::sim::SoundStream* sound)
+      : engine_(engine), terminal_(terminal), statePath_(std::move(statePath)), sound_(sound) {
     savedChanges_ = engine_.changeCount();
   }
 
@@ -183,6 +216,7 @@ class Server {
       if (hostPresent_ && (closed || (fds[1].revents & (POLLHUP | POLLERR)))) HostGone();
       WriteDue();
       SaveIfChanged();
+      if (sound_) sound_->Follow(engine_.settings());
     }
     return SaveAtEnd();
   }
@@ -259,6 +293,7 @@ class Server {
   ProcessorEngine& engine_;
   korvel::sim::PseudoTerminal& terminal_;
   std::optional<std::string> statePath_;
+  korvel::sim::SoundStream* sound_;
   CommandInput input_;
   bool hostPresent_ = false;
   bool quit_ = false;
@@ -297,6 +332,32 @@ int main(int argc, char** argv) {
     korvel::sim::InstallFactoryPresets(engine);
   }
 
+  // The sound starts before the port is named, so a caller that waits for
+  // the port finds the sound running, or the reason it is not.
+  std::unique_ptr<korvel::SoundCard> card;
+  std::unique_ptr<korvel::sim::SoundStream> sound;
+  if (arguments->audio) {
+    auto room = arguments->roomPath
+                    ? korvel::sim::LoadRoom(*arguments->roomPath)
+                    : korvel::Result<korvel::sim::Room>(korvel::sim::StraightRoom());
+    if (!room) {
+      Say("cannot use the room " + room.failure().reason);
+      return 1;
+    }
+    for (const std::string& note : room->notes) Say("room: " + note);
+    card = std::make_unique<korvel::RtAudioSoundCard>();
+    sound = std::make_unique<korvel::sim::SoundStream>(*card, std::move(*room));
+    const auto started =
+        sound->Start(arguments->devices, engine.settings(), [](std::string reason) {
+          Say("the sound stopped: " + reason + "; the port goes on without it");
+        });
+    if (!started) {
+      Say("no sound: " + started.failure().reason);
+      return 1;
+    }
+    Say("sound " + *started);
+  }
+
   auto opened = korvel::sim::PseudoTerminal::Open();
   if (!opened) {
     Say("no pseudo-terminal: " + opened.failure().reason);
@@ -316,5 +377,5 @@ int main(int argc, char** argv) {
   sigaction(SIGTERM, &action, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
 
-  return Server(engine, *terminal, arguments->statePath).Run() ? 0 : 1;
+  return Server(engine, *terminal, arguments->statePath, sound.get()).Run() ? 0 : 1;
 }

@@ -32,8 +32,9 @@ Result<const SoundDevice*> Find(const std::vector<SoundDevice>& devices, const s
   const char* way = capture ? "capture" : "playback";
   std::string there;
   for (const SoundDevice& d : devices) {
-    if (channels(d) > 0)
-      there += "\n  " + PrintableText(d.id) + "  (" + PrintableText(d.name) + ")";
+    if (channels(d) <= 0) continue;
+    there += "\n  " + PrintableText(d.id);
+    if (d.name != d.id) there += "  (" + PrintableText(d.name) + ")";
   }
   if (there.empty()) return Failure{0, std::string("no ") + way + " device at all"};
   return Failure{0, std::string("no ") + way + " device \"" + PrintableText(wanted) + "\"; the " +

@@ -143,6 +143,28 @@ const std::vector<CommandEntry>& Commands() {
        "                         (a band takes gain for its own: the channel's gain\n"
        "                         goes before the band)",
        Set},
+      {"measure",
+       "measure --output NAME [--input DEV] [--playback DEV] [--level DB] [--length S]\n"
+       "              [--averages N] [--calibration FILE] [--smoothing none|12|6|3]\n"
+       "              [--reference] [--keep-others] [--loud] -o FILE\n"
+       "                         NAME (Out 1 .. Out 4) swept through the sound card,\n"
+       "                         the other outputs muted meanwhile (not with\n"
+       "                         --keep-others), into a measurement file; its arrival\n"
+       "                         on standard output. A sweep of 1..10 s (5), at -20\n"
+       "                         dBFS unless --level (above -6 only with --loud),\n"
+       "                         averaged over N sweeps (1..8); --reference: the\n"
+       "                         input's second channel is a loopback of the output,\n"
+       "                         for arrivals from the output itself\n"
+       "measure --devices [--json]\n"
+       "                         the sound devices, their ids for --input and --playback",
+       Measure},
+      {"align",
+       "align [--outputs LIST] [--apply] [sweep options as measure's]\n"
+       "                         each output of LIST (\"Out 1,Out 3\"; else every\n"
+       "                         unmuted one) swept alone: its arrival, the distance,\n"
+       "                         the delay that makes it arrive with the latest and\n"
+       "                         the change; --apply sets those delays",
+       Align},
       {"apply",
        "apply [--keep-going] FILE\n"
        "                         the device commands of FILE, one a line (# comments),\n"
@@ -169,9 +191,10 @@ std::string Help() {
       "characters and CR LF. Every word after \"--\" is an operand, such as a\n"
       "NAME that starts with '-'.\n"
       "\n"
-      "status, pull, push, recall, store, set and apply work on the processor,\n"
-      "as the program does: over USB while its device is plugged in, else over\n"
-      "the serial port; with progress on standard error for the long exchanges.\n"
+      "status, pull, push, recall, store, set, measure, align and apply work on\n"
+      "the processor, as the program does: over USB while its device is plugged\n"
+      "in, else over the serial port; with progress on standard error for the\n"
+      "long exchanges.\n"
       "      --port PATH  the serial port to use (else the last in sorted order\n"
       "                   that KORVEL_SERIAL_PORTS, or else the system, lists);\n"
       "                   tcp://HOST:PORT for one served on the network (ser2net)\n"

@@ -96,7 +96,8 @@ void MeasureRun::PollTake() {
   }
   const double done = takesBefore + (state == Take::State::Done ? 1.0 : take_->Progress());
   const double total = static_cast<double>(channels_.size()) * request_.averages;
-  link_.busy().Progress(static_cast<int>(std::floor(100 * done / total)));
+  // In steps of 5 %, as the other exchanges' bars move.
+  link_.busy().Progress(5 * static_cast<int>(std::floor(20 * done / total)));
   if (state != Take::State::Done) return;
   std::vector<std::vector<float>> recording = take_->Recording();
   take_.reset();

@@ -15,12 +15,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "measurements/measurement_file.h"
 #include "model/settings_image.h"
 #include "model/value_lists.h"
 #include "presets/preset_file.h"
 #include "sim/factory_presets.h"
 #include "sim/processor_engine.h"
 #include "sim/state_file.h"
+#include "support/private_pulse.h"
 #include "support/qt_application.h"
 
 namespace korvel {
@@ -71,10 +73,11 @@ class KorvelctlOnProcessor : public ::testing::Test {
     return dir_.filePath(QString::fromStdString(name)).toStdString();
   }
 
-  // korvel-sim --fast, holding what processor_ holds.
-  void StartSimulator() {
+  // korvel-sim --fast, holding what processor_ holds; `more`: further options.
+  void StartSimulator(const QStringList& more = {}) {
     WriteFile(Path("state"), sim::FormatState(processor_));
-    sim_.start(KORVEL_SIM_PATH, {"--fast", "--state", QString::fromStdString(Path("state"))});
+    sim_.start(KORVEL_SIM_PATH,
+               QStringList{"--fast", "--state", QString::fromStdString(Path("state"))} + more);
     ASSERT_TRUE(sim_.waitForStarted(5000));
     ASSERT_TRUE(sim_.waitForReadyRead(5000));
     pty_ = QString::fromLatin1(sim_.readLine().trimmed());
@@ -528,6 +531,93 @@ TEST_F(KorvelctlOnProcessor, ApplyStopsAtTheFirstFailureUnlessToldToKeepGoing) {
   run = Korvelctl({"apply", "--keep-going", script});
   EXPECT_EQ(run.exitCode, 3) << run.err;
   EXPECT_NE(run.err.find("korvelctl: line 2: File damaged.\n"), std::string::npos) << run.err;
+}
+
+// The outputs' mutes, Out 1 .. Out 4.
+std::vector<int> OutputMutes(const DspSettings& settings) {
+  return {settings.mute.begin() + kInputCount, settings.mute.end()};
+}
+
+// measure on a private sound server: played into one null sink and recorded
+// from its monitor, the sweep comes straight back; recorded from the other,
+// nothing does. Either way the outputs the sweep muted are unmuted after.
+TEST_F(KorvelctlOnProcessor, MeasureSweepsAnOutputAloneAndUnmutesTheOthersAfter) {
+  if (!PrivatePulse::Installed()) GTEST_SKIP() << "pulseaudio is not installed";
+  PrivatePulse pulse;
+  ASSERT_TRUE(pulse.Ready()) << pulse.failure();
+  processor_.settings().mute[4] = 1;  // the user's own mute of Out 3
+  StartSimulator();
+  const auto measure = [&](const char* input) {
+    return Korvelctl({"measure", "--output", "Out 1", "--playback", PrivatePulse::kPlay, "--input",
+                      input, "--length", "1", "-o", QString::fromStdString(Path("m.txt"))},
+                     {}, RLIM_INFINITY, QProcessEnvironment::systemEnvironment());
+  };
+
+  const Outcome heard = measure(PrivatePulse::kPlayIn);
+  ASSERT_EQ(heard.exitCode, 0) << heard.err;
+  EXPECT_TRUE(heard.out.starts_with("Out 1: arrival ")) << heard.out;
+  const auto measurement = ParseMeasurement(ReadFile(Path("m.txt")));
+  ASSERT_TRUE(measurement) << measurement.failure().reason;
+  const auto at1k =
+      std::lower_bound(measurement->frequencies.begin(), measurement->frequencies.end(), 1000.0);
+  EXPECT_NEAR(measurement->levels[at1k - measurement->frequencies.begin()], 0, 0.2);
+  EXPECT_EQ(OutputMutes(Processor().settings()), (std::vector{0, 0, 1, 0}));
+  // Out 2 and Out 4 muted, then unmuted: Out 3 was muted already.
+  const QByteArray log = SimulatorLog();
+  EXPECT_EQ(log.count("rx A5A5A500A1"), 4) << log.toStdString();
+
+  const Outcome silent = measure(PrivatePulse::kMic);
+  EXPECT_EQ(silent.exitCode, 1);
+  EXPECT_NE(silent.err.find("korvelctl: Nothing came back: the input \"korvel_mic\" recorded no "
+                            "sound while Out 1 was swept on the output \"korvel_play\". Out 2 and "
+                            "Out 4 are unmuted again.\n"),
+            std::string::npos)
+      << silent.err;
+  EXPECT_EQ(OutputMutes(Processor().settings()), (std::vector{0, 0, 1, 0}));
+
+  const Outcome absent = measure("bogus");
+  EXPECT_EQ(absent.exitCode, 1);
+  EXPECT_NE(absent.err.find("No sound device \"bogus\""), std::string::npos) << absent.err;
+}
+
+// The whole loop on the simulator making sound in a room: Out 1 measured,
+// fitted, the fitted preset pushed, Out 1 measured again; the second
+// measurement's error is the one the fit foretold.
+TEST_F(KorvelctlOnProcessor, AFittedPresetPushedMeasuresAsTheFitForetold) {
+  if (!PrivatePulse::Installed()) GTEST_SKIP() << "pulseaudio is not installed";
+  PrivatePulse pulse;
+  ASSERT_TRUE(pulse.Ready()) << pulse.failure();
+  WriteFile(Path("room.json"), R"({"Out 1": {"delayMs": 1.2, "filters": [
+      "ON PK Fc 120 Hz Gain 5 dB Q 3", "ON PK Fc 1500 Hz Gain -4 dB Q 2",
+      "ON PK Fc 6000 Hz Gain 3 dB Q 4"]}})");
+  StartSimulator({"--audio", "--room", QString::fromStdString(Path("room.json")), "--capture",
+                  PrivatePulse::kPlayIn, "--playback", PrivatePulse::kRoom});
+  const auto measure = [&](const std::string& file) {
+    const Outcome r = Korvelctl({"measure", "--output", "Out 1", "--playback", PrivatePulse::kPlay,
+                                 "--input", PrivatePulse::kMic, "--length", "1", "-o",
+                                 QString::fromStdString(Path(file))});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+  };
+  // The fit's error before and after, over the band where the room lies.
+  const auto fit = [&](const std::string& measurement, const std::string& out) {
+    QProcess korvelctl;
+    korvelctl.start(KORVELCTL_PATH, {"fit", QString::fromStdString(Path(measurement)), "--channel",
+                                     "out1", "--range", "40-12000", "--json", "-o",
+                                     QString::fromStdString(Path(out))});
+    EXPECT_TRUE(korvelctl.waitForFinished(60000));
+    EXPECT_EQ(korvelctl.exitCode(), 0) << korvelctl.readAllStandardError().toStdString();
+    return nlohmann::json::parse(korvelctl.readAllStandardOutput().toStdString());
+  };
+
+  measure("before.txt");
+  const auto fitted = fit("before.txt", "fitted.txt");
+  const double foretold = fitted["rmsAfterDb"];
+  EXPECT_LT(foretold, fitted["rmsBeforeDb"].get<double>() - 1) << fitted.dump();
+  const Outcome pushed = Korvelctl({"push", QString::fromStdString(Path("fitted.txt"))});
+  ASSERT_EQ(pushed.exitCode, 0) << pushed.err;
+  measure("after.txt");
+  const double measured = fit("after.txt", "refit.txt")["rmsBeforeDb"];
+  EXPECT_NEAR(measured, foretold, 0.3);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ expect "korvelctl -v pu" "pull push"
 expect "korvelctl --ver" "--verbose --version"
 expect "korvelctl plot preset.txt --channel out" "out1 out2 out3 out4"
 expect "korvelctl set i" "in1 in2"
+expect "korvelctl measure --output out2 --smoothing " "12 3 6 none"
 expect "korvelctl set out2 mute " "off on"
 expect "korvelctl set out2 band 3 ty" "type"
 # The channel after options too; a crossover's types; routing's sources.

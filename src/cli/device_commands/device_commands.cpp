@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "cli/device_commands/device_session.h"
+#include "cli/device_commands/measure_commands.h"
 #include "cli/device_commands/parameter_setting.h"
 #include "cli/kit/preset_input.h"
 #include "cli/kit/standard_output.h"
@@ -172,20 +174,7 @@ DeviceCommand ParsePull(const Arguments& args) {
   const auto [line, options] = ParseDeviceWords("pull", args, {"FILE"}, {"--group"});
   const std::string path = PresetFileArgument("pull", line);
   const bool group = line.Flag("--group");
-  const auto check = [path](DeviceSession&) {
-    // Not found out only after the processor has been read.
-    const QFileInfo file(QString::fromStdString(path));
-    if (!file.absoluteDir().exists()) {
-      throw DeviceFailure(
-          "The file was not saved: the folder of " + PrintableText(path) + " does not exist.",
-          kExitFailed);
-    }
-    if (const auto kind = NotARegularFile(path)) {
-      throw DeviceFailure(
-          "The file was not saved: " + PrintableText(path) + " is " + *kind + ", not a file.",
-          kExitFailed);
-    }
-  };
+  const auto check = [path](DeviceSession&) { CheckFileToWrite(path); };
   return {options, check, [path, group](DeviceSession& session) {
             session.console().AnswerFileDialogs(path);
             session.console().LabelProgress(group ? "pull --group" : "pull");
@@ -279,10 +268,25 @@ int RunAlone(const DeviceCommand& command) {
 
 }  // namespace
 
+void CheckFileToWrite(const std::string& path) {
+  const QFileInfo file(QString::fromStdString(path));
+  if (!file.absoluteDir().exists()) {
+    throw DeviceFailure(
+        "The file was not saved: the folder of " + PrintableText(path) + " does not exist.",
+        kExitFailed);
+  }
+  if (const auto kind = NotARegularFile(path)) {
+    throw DeviceFailure(
+        "The file was not saved: " + PrintableText(path) + " is " + *kind + ", not a file.",
+        kExitFailed);
+  }
+}
+
 std::optional<DeviceCommand> ParseDeviceCommand(const std::string& name, const Arguments& words) {
   const std::pair<std::string_view, DeviceCommand (*)(const Arguments&)> kParsers[] = {
-      {"status", ParseStatus}, {"pull", ParsePull},   {"push", ParsePush},
-      {"recall", ParseRecall}, {"store", ParseStore}, {"set", ParseSet},
+      {"status", ParseStatus},   {"pull", ParsePull},   {"push", ParsePush},
+      {"recall", ParseRecall},   {"store", ParseStore}, {"set", ParseSet},
+      {"measure", ParseMeasure}, {"align", ParseAlign},
   };
   for (const auto& [command, parse] : kParsers) {
     if (command == name) return parse(words);
@@ -296,5 +300,10 @@ int Push(const Arguments& args) { return RunAlone(ParsePush(args)); }
 int Recall(const Arguments& args) { return RunAlone(ParseRecall(args)); }
 int Store(const Arguments& args) { return RunAlone(ParseStore(args)); }
 int Set(const Arguments& args) { return RunAlone(ParseSet(args)); }
+int Measure(const Arguments& args) {
+  const bool listing = std::find(args.begin(), args.end(), "--devices") != args.end();
+  return listing ? ListSoundDevices(args) : RunAlone(ParseMeasure(args));
+}
+int Align(const Arguments& args) { return RunAlone(ParseAlign(args)); }
 
 }  // namespace korvel

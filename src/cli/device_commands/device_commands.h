@@ -30,6 +30,11 @@ struct DeviceCommand {
   bool edits = false;
 };
 
+// A file a command will write once the processor has been read, checked
+// before it is reached: DeviceFailure when its folder is not there or it is
+// no regular file.
+void CheckFileToWrite(const std::string& path);
+
 // The device command NAME with the words after it; nothing when NAME is
 // none. Throws UsageError "NAME: ..." when the words do not fit it.
 std::optional<DeviceCommand> ParseDeviceCommand(const std::string& name, const Arguments& words);
@@ -48,5 +53,10 @@ int Recall(const Arguments& args);
 int Store(const Arguments& args);
 // korvelctl set CHANNEL FIELD VALUE... [FIELD VALUE...]: parameters of a channel.
 int Set(const Arguments& args);
+// korvelctl measure --output NAME ... -o FILE, or measure --devices: an
+// output swept alone, or the sound devices.
+int Measure(const Arguments& args);
+// korvelctl align [--outputs LIST] [--apply]: the delays that align outputs.
+int Align(const Arguments& args);
 
 }  // namespace korvel

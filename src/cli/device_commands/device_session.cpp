@@ -139,6 +139,16 @@ void DeviceSession::Run(const std::function<void()>& press, const std::function<
   if (!PumpUntil(done, limit)) throw DeviceFailure(failure, kExitNoProcessor);
 }
 
+void DeviceSession::RunToItsEnd(const std::function<void()>& press,
+                                const std::function<bool()>& done, Milliseconds limit) {
+  statusFresh_ = false;
+  press();
+  clock_.RunUntil(done, limit);
+  // The exchange's own end says it better.
+  console_.TakeFailure();
+  if (!done()) throw DeviceFailure(Words(WindowText::Overtime), kExitNoProcessor);
+}
+
 void DeviceSession::Finish() {
   const long long before = link().dispatchCount();
   if (!PumpUntil([&] { return link().dispatchCount() > before; }, kAnswerLimit)) {

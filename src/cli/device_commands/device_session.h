@@ -65,6 +65,13 @@ class DeviceSession {
   void Run(const std::function<void()>& press, const std::function<bool()>& done,
            Milliseconds limit, const std::string& failure);
 
+  // As Run, for an exchange that ends itself on a lost link and says why in
+  // its own words (a measure: which outputs may stay muted): the link's
+  // message does not cut it short. DeviceFailure when `done` is not reached
+  // within `limit`.
+  void RunToItsEnd(const std::function<void()>& press, const std::function<bool()>& done,
+                   Milliseconds limit);
+
   // Raises a parameter message, as an edit does, and notes its slot.
   void Raise(int slot);
   // The slots raised since the last call.

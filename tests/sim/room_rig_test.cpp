@@ -1,0 +1,157 @@
+// korvel-sim --audio in a room, measured through a private sound server
+// with the program's own sound card, take and measuring maths.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "audio/rtaudio_sound_card.h"
+#include "audio/take.h"
+#include "measuring/impulse_response.h"
+#include "measuring/sweep.h"
+#include "protocol/message_catalogue.h"
+#include "sim/room_known_answers.h"
+#include "support/private_pulse.h"
+
+extern char** environ;
+
+namespace korvel::sim {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// korvel-sim --audio --fast in the room, listening on korvel_play_in and
+// playing on korvel_room; its log in the folder.
+class SoundingSimulator {
+ public:
+  SoundingSimulator(const fs::path& room, const fs::path& folder) : log_(folder / "sim.log") {
+    int out[2];
+    EXPECT_EQ(::pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log_.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> arguments = {KORVEL_SIM_PATH,
+                                          "--fast",
+                                          "--audio",
+                                          "--room",
+                                          room.string(),
+                                          "--capture",
+                                          PrivatePulse::kPlayIn,
+                                          "--playback",
+                                          PrivatePulse::kRoom};
+    std::vector<char*> argv;
+    for (auto& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid_, KORVEL_SIM_PATH, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    // The port is named once the sound runs.
+    char c;
+    while (::read(out[0], &c, 1) == 1 && c != '\n') port_ += c;
+    ::close(out[0]);
+  }
+
+  ~SoundingSimulator() {
+    if (fd_ >= 0) ::close(fd_);
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  bool Serving() const { return !port_.empty(); }
+  std::string Log() const {
+    std::ifstream file(log_);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+  // Writes the channel settings of every output, as the program would.
+  void Send(const DspSettings& settings) {
+    if (fd_ < 0) {
+      fd_ = ::open(port_.c_str(), O_RDWR | O_NOCTTY);
+      ASSERT_GE(fd_, 0) << port_;
+      termios t{};
+      ASSERT_EQ(::tcgetattr(fd_, &t), 0);
+      ::cfmakeraw(&t);
+      ASSERT_EQ(::tcsetattr(fd_, TCSANOW, &t), 0);
+    }
+    for (int o = 0; o < kOutputCount; ++o) {
+      const Bytes frame = ParameterWriteFrame(settings, ChannelSettingsSlot(OutputToChannel(o)));
+      ASSERT_EQ(::write(fd_, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+    }
+    // Taken from the port within its poll, and by the sound at its next block.
+    std::this_thread::sleep_for(200ms);
+  }
+
+ private:
+  fs::path log_;
+  pid_t pid_ = -1;
+  std::string port_;
+  int fd_ = -1;
+};
+
+class RoomOnASoundServer : public PrivatePulseTest {
+ protected:
+  // Each output swept alone, the others muted on the simulator.
+  std::vector<ImpulseResponse> MeasureEach(const std::string& roomText,
+                                           const std::vector<int>& outputs) {
+    const fs::path folder =
+        fs::path(::testing::TempDir()) / ("korvel-room-rig-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "room.json") << roomText;
+    SoundingSimulator simulator(folder / "room.json", folder);
+    EXPECT_TRUE(simulator.Serving()) << simulator.Log();
+    std::vector<ImpulseResponse> impulses;
+    if (!simulator.Serving()) return impulses;
+    RtAudioSoundCard card;
+    StreamSettings devices;
+    devices.playbackId = PrivatePulse::kPlay;
+    devices.captureId = PrivatePulse::kMic;
+    const SweepPlan plan = KnownAnswerSweep();
+    for (int o : outputs) {
+      simulator.Send(Alone(o));
+      Take take(card, devices, MakeSweep(plan), SweepTailFrames(plan));
+      const auto started = take.Start();
+      EXPECT_TRUE(started) << started.failure().reason;
+      if (!started) break;
+      const auto end = std::chrono::steady_clock::now() + 20s;
+      while (take.Poll() == Take::State::Running && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(20ms);
+      }
+      EXPECT_EQ(take.Poll(), Take::State::Done) << take.failure().reason << simulator.Log();
+      if (take.Poll() != Take::State::Done) break;
+      const auto impulse = Deconvolve(plan, {take.Recording()[0]});
+      EXPECT_TRUE(impulse) << impulse.failure().reason;
+      if (impulse) impulses.push_back(*impulse);
+    }
+    fs::remove_all(folder);
+    return impulses;
+  }
+};
+
+TEST_F(RoomOnASoundServer, EachOutputAloneShowsTheRoomsAnswers) {
+  const auto room = ParseRoom(kDelaysRoom);
+  ASSERT_TRUE(room) << room.failure().reason;
+  const std::vector<int> outputs = {0, 1, 2};
+  const auto impulses = MeasureEach(kDelaysRoom, outputs);
+  ASSERT_EQ(impulses.size(), outputs.size());
+  ExpectTheRoomsResponses(*room, outputs, impulses);
+  ExpectTheRoomsArrivals(*room, outputs, impulses);
+}
+
+}  // namespace
+}  // namespace korvel::sim

@@ -27,6 +27,11 @@ constexpr double kLeastMagnitude = 1e-5;
 // power is averaged over this many bins on either side.
 constexpr double kLeastSignalToNoise = 10;
 constexpr std::size_t kNoiseBins = 32;
+// The rise at the band's start is read over its first sixth of an octave;
+// steeper than 48 dB an octave (in nepers per unit of log frequency) it is
+// not a filter's.
+constexpr double kRiseOctaves = 1.0 / 6;
+constexpr double kSteepestRise = 48 / 8.685889638065035 / 0.6931471805599453;
 
 std::vector<double> Segment(const std::vector<double>& samples, std::size_t start,
                             std::size_t length) {
@@ -75,13 +80,41 @@ std::vector<double> NoisePower(const ImpulseResponse& ir, std::size_t after, std
 // The log magnitudes of the bins, held beyond the band read at its edges'
 // values: what the band-limiting or the noise took away is no part of the
 // sound's minimum phase.
+// The slope of the log magnitudes of bins `from` to `to` against the log of
+// their frequency (least squares).
+double SlopeOf(const std::vector<double>& logMagnitude, std::size_t from, std::size_t to) {
+  double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+  for (std::size_t i = from; i <= to; ++i) {
+    const double x = std::log(static_cast<double>(i));
+    sumX += x, sumY += logMagnitude[i], sumXX += x * x, sumXY += x * logMagnitude[i];
+  }
+  const double count = static_cast<double>(to - from + 1);
+  const double spread = count * sumXX - sumX * sumX;
+  return spread > 0 ? (count * sumXY - sumX * sumY) / spread : 0.0;
+}
+
+// The log magnitudes of the bins, continued beyond the band read: what
+// the band-limiting or the noise took away is no part of the sound's
+// minimum phase, but a high-pass's roll-off below the band is (a woofer's
+// rise from 20 Hz on), so a response that rises out of the band's start
+// continues below it as it rose; everything else is held at the edges'
+// values.
 std::vector<double> LogMagnitudes(const Bins& bins, std::size_t first, std::size_t last) {
   double largest = 0;
   for (std::size_t i = first; i <= last; ++i) largest = std::max(largest, std::abs(bins[i]));
+  const double least = std::log(kLeastMagnitude * largest);
   std::vector<double> logMagnitude(bins.size());
   for (std::size_t i = 0; i < bins.size(); ++i) {
-    logMagnitude[i] =
-        std::log(std::max(std::abs(bins[std::clamp(i, first, last)]), kLeastMagnitude * largest));
+    logMagnitude[i] = std::max(std::log(std::abs(bins[std::clamp(i, first, last)])), least);
+  }
+  const auto edge =
+      static_cast<std::size_t>(std::lround(static_cast<double>(first) * std::exp2(kRiseOctaves)));
+  const double rise = std::clamp(SlopeOf(logMagnitude, first, std::clamp(edge, first + 2, last)),
+                                 0.0, kSteepestRise);
+  for (std::size_t i = 0; i < first; ++i) {
+    const double below =
+        std::log(static_cast<double>(std::max<std::size_t>(i, 1)) / static_cast<double>(first));
+    logMagnitude[i] = std::max(logMagnitude[first] + rise * below, least);
   }
   return logMagnitude;
 }

@@ -593,17 +593,17 @@ TEST_F(KorvelctlOnProcessor, AFittedPresetPushedMeasuresAsTheFitForetold) {
   StartSimulator({"--audio", "--room", QString::fromStdString(Path("room.json")), "--capture",
                   PrivatePulse::kPlayIn, "--playback", PrivatePulse::kRoom});
   const auto measure = [&](const std::string& file) {
-    const Outcome r = Korvelctl({"measure", "--output", "Out 1", "--playback", PrivatePulse::kPlay,
-                                 "--input", PrivatePulse::kMic, "--length", "1", "-o",
-                                 QString::fromStdString(Path(file))});
+    const Outcome r =
+        Korvelctl({"measure", "--output", "Out 1", "--playback", PrivatePulse::kPlay, "--input",
+                   PrivatePulse::kMic, "--length", "1", "-o", QString::fromStdString(Path(file))});
     EXPECT_EQ(r.exitCode, 0) << r.err;
   };
   // The fit's error before and after, over the band where the room lies.
   const auto fit = [&](const std::string& measurement, const std::string& out) {
     QProcess korvelctl;
-    korvelctl.start(KORVELCTL_PATH, {"fit", QString::fromStdString(Path(measurement)), "--channel",
-                                     "out1", "--range", "40-12000", "--json", "-o",
-                                     QString::fromStdString(Path(out))});
+    korvelctl.start(KORVELCTL_PATH,
+                    {"fit", QString::fromStdString(Path(measurement)), "--channel", "out1",
+                     "--range", "40-12000", "--json", "-o", QString::fromStdString(Path(out))});
     EXPECT_TRUE(korvelctl.waitForFinished(60000));
     EXPECT_EQ(korvelctl.exitCode(), 0) << korvelctl.readAllStandardError().toStdString();
     return nlohmann::json::parse(korvelctl.readAllStandardOutput().toStdString());

@@ -183,11 +183,11 @@ TEST_F(RoomOnASoundServer, TheSimulatorSaysWhenTheSoundGoesAndServesOn) {
     ASSERT_TRUE(simulator.Serving()) << simulator.Log();
     pulse_->Kill();
     const auto end = std::chrono::steady_clock::now() + 10s;
-    while (simulator.Log().find("the sound stopped: ") == std::string::npos &&
+    while (simulator.Log().find("the sound stopped; ") == std::string::npos &&
            std::chrono::steady_clock::now() < end) {
       std::this_thread::sleep_for(20ms);
     }
-    EXPECT_NE(simulator.Log().find("the sound stopped: "), std::string::npos) << simulator.Log();
+    EXPECT_NE(simulator.Log().find("the sound stopped; "), std::string::npos) << simulator.Log();
     EXPECT_TRUE(simulator.Answers()) << simulator.Log();
   }
   fs::remove_all(folder);

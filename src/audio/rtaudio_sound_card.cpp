@@ -7,7 +7,7 @@
 #include <future>
 #include <utility>
 
-#include "audio/sound_server.h"
+#include "audio/linux_sound.h"
 
 namespace korvel {
 namespace {
@@ -65,6 +65,9 @@ Result<Listing> List(const std::vector<int>& apis) {
     if (!Compiled(api)) continue;
 #ifdef __LINUX_PULSE__
     if (api == RtAudio::LINUX_PULSE && !SoundServerAnswers(kServerLimit)) continue;
+#endif
+#ifdef __LINUX_ALSA__
+    if (api == RtAudio::LINUX_ALSA) SilenceAlsaMessages();
 #endif
     try {
       auto audio = std::make_unique<RtAudio>(static_cast<RtAudio::Api>(api));

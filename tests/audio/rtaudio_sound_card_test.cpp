@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -146,21 +147,41 @@ TEST_F(RtAudioSoundCardTest, ASoundServerThatHangsMidTakeFailsTheTakeInWords) {
   pulse_->Signal(SIGCONT);
 }
 
-TEST(RtAudioSoundCard, NoSoundSystemIsSaidInWords) {
-  // A sound server that is not there, and no other sound system asked.
-  const char* old = getenv("PULSE_SERVER");
-  const std::string saved = old ? old : "";
-  setenv("PULSE_SERVER", "unix:/nonexistent/korvel/native", 1);
+// A sound server that is not there while the test runs.
+class NoSoundServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* old = getenv("PULSE_SERVER")) saved_ = old;
+    setenv("PULSE_SERVER", "unix:/nonexistent/korvel/native", 1);
+  }
+  void TearDown() override {
+    saved_ ? setenv("PULSE_SERVER", saved_->c_str(), 1) : unsetenv("PULSE_SERVER");
+  }
+  std::optional<std::string> saved_;
+};
+
+TEST_F(NoSoundServer, NoSoundSystemIsSaidInWords) {
+  // No other sound system asked: a machine with a sound card would list it.
   RtAudioSoundCard card(RtAudioSoundCard::SoundServerOnly());
   auto devices = card.Devices();
-  auto started = card.Start(
-      {}, [](const float*, float*, std::size_t) {}, [](std::string) {});
-  old ? setenv("PULSE_SERVER", saved.c_str(), 1) : unsetenv("PULSE_SERVER");
   ASSERT_FALSE(devices);
   EXPECT_EQ(devices.failure().reason,
             "No sound system was found: no sound server answers and no sound card is listed.");
+  auto started = card.Start(
+      {}, [](const float*, float*, std::size_t) {}, [](std::string) {});
   ASSERT_FALSE(started);
   EXPECT_EQ(started.failure().reason, devices.failure().reason);
+}
+
+TEST_F(NoSoundServer, LookingForDevicesWritesNothingToStderr) {
+  // Every sound system asked, ALSA's library among them.
+  RtAudioSoundCard card;
+  testing::internal::CaptureStderr();
+  auto devices = card.Devices();
+  auto started = card.Start(
+      {}, [](const float*, float*, std::size_t) {}, [](std::string) {});
+  card.Stop();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

@@ -9,4 +9,9 @@ namespace korvel {
 // that has gone.
 bool SoundServerAnswers(std::chrono::milliseconds limit);
 
+// ALSA's library writes its complaints (no card, a device it cannot parse)
+// to stderr; from now on it writes none. What failed reaches the user as
+// the failure's words instead.
+void SilenceAlsaMessages();
+
 }  // namespace korvel

@@ -1,5 +1,6 @@
-#include "audio/sound_server.h"
+#include "audio/linux_sound.h"
 
+#include <alsa/asoundlib.h>
 #include <pulse/pulseaudio.h>
 
 namespace korvel {
@@ -29,5 +30,11 @@ bool SoundServerAnswers(std::chrono::milliseconds limit) {
   pa_mainloop_free(loop);
   return ready;
 }
+
+namespace {
+void Quiet(const char*, int, const char*, int, const char*, ...) {}
+}  // namespace
+
+void SilenceAlsaMessages() { snd_lib_error_set_handler(&Quiet); }
 
 }  // namespace korvel

@@ -190,6 +190,7 @@ TEST_F(MeasureThroughTheWindows, AMeasurementIsDrawnUnderTheCurveAndSavedWithIts
   EXPECT_FALSE(In<QPushButton>(box, "MeasureRun").isEnabled());
   EXPECT_TRUE(RunUntil([&] { return Find<QWidget>("RzGroupBox6").isVisible(); }));
   EXPECT_EQ(Find<QLabel>("RzGroupBox6Caption").text(), "Please wait, measuring Out 2.");
+  EXPECT_TRUE(In<QWidget>(box, "MeasureProgress").isVisible()) << "the box shows it too";
   ASSERT_TRUE(RunUntil([&] { return In<QPushButton>(box, "MeasureRun").isEnabled(); }));
   ASSERT_TRUE(Said(box).startsWith("Drawn and saved as Out2_")) << Said(box).toStdString();
 
@@ -203,6 +204,7 @@ TEST_F(MeasureThroughTheWindows, AMeasurementIsDrawnUnderTheCurveAndSavedWithIts
   EXPECT_TRUE(Find<QLabel>("Out2MeasurementFile").text().startsWith("Out2_"));
   EXPECT_FALSE(session.editor().history().canUndo()) << "a measurement is no edit";
   EXPECT_FALSE(Find<QWidget>("RzGroupBox6").isVisible());
+  EXPECT_FALSE(In<QWidget>(box, "MeasureProgress").isVisible());
   clock.AdvanceBy(10s);
   EXPECT_EQ(engine.settings(), settings) << "the mutes restored";
 

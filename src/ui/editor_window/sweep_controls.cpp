@@ -19,7 +19,7 @@ namespace {
 constexpr int kLongestSweep = 10;
 
 // Rows below `top` of the box.
-constexpr std::array<ControlSpec, 9> kControls = {{
+constexpr std::array<ControlSpec, 10> kControls = {{
     {"PlaybackCaption",
      ControlKind::Label,
      {10, 2, 80, 17},
@@ -60,15 +60,20 @@ constexpr std::array<ControlSpec, 9> kControls = {{
      ControlStyle::PageCaption},
     {"LengthCaption",
      ControlKind::Label,
-     {186, 62, 80, 17},
+     {186, 62, 70, 17},
      QT_TRANSLATE_NOOP("Korvel", "Length"),
      ControlStyle::PageCaption},
     {"Length",
      ControlKind::List,
-     {270, 60, 60, 22},
+     {258, 60, 50, 22},
      {},
      ControlStyle::Field,
      QT_TRANSLATE_NOOP("Korvel", "Length, seconds")},
+    {"LengthUnit",
+     ControlKind::Label,
+     {312, 62, 18, 17},
+     QT_TRANSLATE_NOOP("Korvel", "s"),
+     ControlStyle::PageCaption},
 }};
 
 // The list's devices, the chosen one by id, else the system's default.

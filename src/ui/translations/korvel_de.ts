@@ -1253,5 +1253,13 @@ Trotzdem beenden?</translation>
         <source>%1 would need more delay than the processor has: it gets its longest.</source>
         <translation>%1 bräuchte mehr Verzögerung, als der Prozessor hat: er bekommt die längste.</translation>
     </message>
+    <message>
+        <source>Measuring progress</source>
+        <translation>Fortschritt der Messung</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 </TS>

@@ -1253,5 +1253,13 @@ Quit anyway?</source>
         <source>%1 would need more delay than the processor has: it gets its longest.</source>
         <translation>%1 necesitaría más retardo del que tiene el procesador: recibe el máximo.</translation>
     </message>
+    <message>
+        <source>Measuring progress</source>
+        <translation>Progreso de la medición</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 </TS>

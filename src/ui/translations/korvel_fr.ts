@@ -1253,5 +1253,13 @@ Quitter quand même ?</translation>
         <source>%1 would need more delay than the processor has: it gets its longest.</source>
         <translation>%1 demanderait plus de retard que le processeur n&apos;en a : elle reçoit le plus long.</translation>
     </message>
+    <message>
+        <source>Measuring progress</source>
+        <translation>Progression de la mesure</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 </TS>

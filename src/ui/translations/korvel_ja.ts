@@ -1253,5 +1253,13 @@ Quit anyway?</source>
         <source>%1 would need more delay than the processor has: it gets its longest.</source>
         <translation>%1 にはプロセッサの上限を超える遅延が必要です。最大値にします。</translation>
     </message>
+    <message>
+        <source>Measuring progress</source>
+        <translation>測定の進行状況</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
 </context>
 </TS>

@@ -1253,5 +1253,13 @@ Sair mesmo assim?</translation>
         <source>%1 would need more delay than the processor has: it gets its longest.</source>
         <translation>%1 precisaria de mais atraso do que o processador tem: recebe o máximo.</translation>
     </message>
+    <message>
+        <source>Measuring progress</source>
+        <translation>Progresso da medição</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 </TS>

@@ -1253,5 +1253,13 @@ Quit anyway?</source>
         <source>%1 would need more delay than the processor has: it gets its longest.</source>
         <translation>%1 需要的延时超过处理器上限：已设为最大值。</translation>
     </message>
+    <message>
+        <source>Measuring progress</source>
+        <translation>测量进度</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
 </context>
 </TS>

@@ -46,6 +46,7 @@ TEST(RoomMeasured, TheThreeWayRoomShowsItsDriversResponses) {
   const auto impulses = MeasureEach(*room, outputs);
   ASSERT_EQ(impulses.size(), outputs.size());
   ExpectTheRoomsResponses(*room, outputs, impulses);
+  for (std::size_t i = 0; i < 3; ++i) printf("out %zu error %.3f samples\n", i, (ArrivalMs(impulses[i]) - room->outputs[outputs[i]].delayMs) * 48 - 47);
 }
 
 TEST(RoomMeasured, TheRoomsDelaysAreFoundAndUndone) {

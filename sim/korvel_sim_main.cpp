@@ -349,7 +349,7 @@ int main(int argc, char** argv) {
     sound = std::make_unique<korvel::sim::SoundStream>(*card, std::move(*room));
     const auto started =
         sound->Start(arguments->devices, engine.settings(), [](std::string reason) {
-          Say("the sound stopped: " + reason + "; the port goes on without it");
+          Say("the sound stopped; the port goes on without it: " + reason);
         });
     if (!started) {
       Say("no sound: " + started.failure().reason);

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -74,6 +75,16 @@ class SoundingSimulator {
   }
 
   bool Serving() const { return !port_.empty(); }
+
+  // Whether the port still answers a poll.
+  bool Answers() {
+    Open();
+    const Bytes poll = PollRequest();
+    if (::write(fd_, poll.data(), poll.size()) != static_cast<ssize_t>(poll.size())) return false;
+    pollfd ready{fd_, POLLIN, 0};
+    std::uint8_t reply[64];
+    return ::poll(&ready, 1, 3000) == 1 && ::read(fd_, reply, sizeof reply) > 0;
+  }
   std::string Log() const {
     std::ifstream file(log_);
     return {std::istreambuf_iterator<char>(file), {}};
@@ -81,14 +92,7 @@ class SoundingSimulator {
 
   // Writes the channel settings of every output, as the program would.
   void Send(const DspSettings& settings) {
-    if (fd_ < 0) {
-      fd_ = ::open(port_.c_str(), O_RDWR | O_NOCTTY);
-      ASSERT_GE(fd_, 0) << port_;
-      termios t{};
-      ASSERT_EQ(::tcgetattr(fd_, &t), 0);
-      ::cfmakeraw(&t);
-      ASSERT_EQ(::tcsetattr(fd_, TCSANOW, &t), 0);
-    }
+    Open();
     for (int o = 0; o < kOutputCount; ++o) {
       const Bytes frame = ParameterWriteFrame(settings, ChannelSettingsSlot(OutputToChannel(o)));
       ASSERT_EQ(::write(fd_, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
@@ -98,6 +102,16 @@ class SoundingSimulator {
   }
 
  private:
+  void Open() {
+    if (fd_ >= 0) return;
+    fd_ = ::open(port_.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd_, 0) << port_;
+    termios t{};
+    ASSERT_EQ(::tcgetattr(fd_, &t), 0);
+    ::cfmakeraw(&t);
+    ASSERT_EQ(::tcsetattr(fd_, TCSANOW, &t), 0);
+  }
+
   fs::path log_;
   pid_t pid_ = -1;
   std::string port_;
@@ -106,6 +120,13 @@ class SoundingSimulator {
 
 class RoomOnASoundServer : public PrivatePulseTest {
  protected:
+  fs::path Folder() {
+    const fs::path folder =
+        fs::path(::testing::TempDir()) / ("korvel-room-rig-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    return folder;
+  }
+
   // Each output swept alone, the others muted on the simulator.
   std::vector<ImpulseResponse> MeasureEach(const std::string& roomText,
                                            const std::vector<int>& outputs) {
@@ -151,6 +172,25 @@ TEST_F(RoomOnASoundServer, EachOutputAloneShowsTheRoomsAnswers) {
   ASSERT_EQ(impulses.size(), outputs.size());
   ExpectTheRoomsResponses(*room, outputs, impulses);
   ExpectTheRoomsArrivals(*room, outputs, impulses);
+}
+
+// A sound server that dies takes the sound, not the processor.
+TEST_F(RoomOnASoundServer, TheSimulatorSaysWhenTheSoundGoesAndServesOn) {
+  const fs::path folder = Folder();
+  std::ofstream(folder / "room.json") << "{}";
+  {
+    SoundingSimulator simulator(folder / "room.json", folder);
+    ASSERT_TRUE(simulator.Serving()) << simulator.Log();
+    pulse_->Kill();
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (simulator.Log().find("the sound stopped; ") == std::string::npos &&
+           std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_NE(simulator.Log().find("the sound stopped; "), std::string::npos) << simulator.Log();
+    EXPECT_TRUE(simulator.Answers()) << simulator.Log();
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -23,9 +23,11 @@ constexpr std::size_t kPadding = 8;
 // Magnitudes below this part of the largest count as it (the logarithm of
 // a notch's zero would be minus infinity).
 constexpr double kLeastMagnitude = 1e-5;
-// Bins whose power is not ten times the noise's are not read; the noise's
-// power is averaged over this many bins on either side.
+// Bins whose power is not ten times the noise's are not read for the
+// minimum phase, nor those not a hundred times it for the delay; the
+// noise's power is averaged over this many bins on either side.
 constexpr double kLeastSignalToNoise = 10;
+constexpr double kSureSignalToNoise = 100;
 constexpr std::size_t kNoiseBins = 32;
 // The rise at the band's start is read over its first sixth of an octave;
 // steeper than 48 dB an octave (in nepers per unit of log frequency) it is
@@ -139,9 +141,11 @@ std::vector<double> MinimumPhase(const std::vector<double>& logMagnitude, std::s
 // part is taken out: a pure delay reads as itself, to a fraction of a
 // sample, and the filters of a woofer, a mid or a tweeter (minimum-phase,
 // as analog-style filters are) add none of their own group delay. The
-// delay is the power-weighted mean of the excess phase's slope over the
-// part of the measured band that stands clear of the noise, from the phase
-// steps between neighbouring bins, which need no unwrapping.
+// delay is the mean of the excess phase's slope over the part of the
+// measured band that stands clear of the noise, from the phase steps
+// between neighbouring bins, which need no unwrapping; weighted by power
+// and by frequency, because what the minimum phase cannot see (the roll-off
+// below 20 Hz) errs in group delay as 1/f^2.
 double ArrivalMs(const ImpulseResponse& ir) {
   const auto& h = ir.samples;
   if (h.empty()) return 0;
@@ -173,13 +177,17 @@ double ArrivalMs(const ImpulseResponse& ir) {
 
   const std::vector<double> minimumPhase = MinimumPhase(LogMagnitudes(bins, first, last), size);
   std::complex<double> steps = 0;
+  const auto sure = [&](std::size_t bin) {
+    return clear[bin] && std::norm(bins[bin]) > kSureSignalToNoise * noisePower[bin];
+  };
   for (std::size_t i = first + 1; i <= last; ++i) {
-    if (!clear[i] || !clear[i - 1]) continue;
-    // |H|^2 times the excess phase, of this bin and the one before.
+    if (!sure(i) || !sure(i - 1)) continue;
+    // |H|^2 times the excess phase, of this bin and the one before, and
+    // times the frequency.
     const auto excess = [&](std::size_t bin) {
       return bins[bin] * std::polar(std::abs(bins[bin]), -minimumPhase[bin]);
     };
-    steps += excess(i) * std::conj(excess(i - 1));
+    steps += static_cast<double>(i) * excess(i) * std::conj(excess(i - 1));
   }
   const double delay = -std::arg(steps) * static_cast<double>(size) / (2 * std::numbers::pi);
   return 1000 * (static_cast<double>(start) + delay) / rate;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows programs under Wine, as a user meets them: korvel-controller.exe
 # in its window against korvel-sim behind ser2net (tcp://), korvelctl.exe on
-# the same and on files (byte for byte what the Linux korvelctl gives), and
-# the installer's silent install, start and uninstall. Runs on an X display
+# the same and on files (byte for byte what the Linux korvelctl gives), the
+# sound devices through WASAPI (a private sound server), and the installer's
+# silent install, start and uninstall. Runs on an X display
 # (xvfb-run) in a Wine prefix of its own:
 #   windows_programs_test.sh FOLDER SETUP LINUX_BUILD SAMPLES WORK
 # FOLDER: the programs with their DLLs; SETUP: the installer; LINUX_BUILD:
@@ -11,6 +12,7 @@
 set -uo pipefail
 [ $# -eq 5 ] || { echo "usage: windows_programs_test.sh FOLDER SETUP LINUX_BUILD SAMPLES WORK" >&2; exit 2; }
 folder=$1 setup=$2 linux=$3 samples=$4 work=$5
+private_pulse=$(cd "$(dirname "$0")/../support" && pwd)/private-pulse.sh
 sim=$linux/sim/korvel-sim
 korvelctl=$linux/src/cli/korvelctl
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -96,8 +98,10 @@ YAML
 done
 [ -n "$ser2net_pid" ] || { echo "ser2net did not take connections; see $work/ser2net.log"; exit 1; }
 tcp=tcp://127.0.0.1:$port
+pulse_pid=
 finish() {
   [ -n "$ser2net_pid" ] && kill "$ser2net_pid" 2>/dev/null
+  [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null
   kill "$sim_pid" 2>/dev/null
   wineserver -k 2>/dev/null
 }
@@ -140,6 +144,14 @@ click_at "$main" 128 402 # In 1's Mute
 sleep 1.5
 click_at "$main" 214 402 # In 1's Gain: the editor window
 check "the editor window opens" wait_for 10 has_window "Korvel PC Controller"
+# Its Out 1 tab, and there the measuring box, which asks the sound card for
+# its devices as it opens.
+click_at "$(window_named "Korvel PC Controller")" 315 17
+sleep 1
+xdotool key ctrl+shift+m
+check "Ctrl+Shift+M on Out 1's page opens its measuring box" wait_for 15 has_window "Measure Out 1"
+xdotool key Escape
+sleep 0.5
 close_main "$main"
 check "closing the main window ends the program" wait_for 15 stopped "$program"
 check "USB cannot start under Wine, which the log says once" \
@@ -183,6 +195,42 @@ check "response" same_output response response win-pulled.txt
 check "response with a measurement" same_output response-measured response win-pulled.txt \
   --measurement woofer-nearfield.frd --channel "Out 1"
 check "a missing file fails as on Linux" same_output missing show no-such-file.txt
+
+# The sound card: RtAudio on WASAPI (and DirectSound), linked into both
+# programs. With no sound driver in Wine the listing says so in words; with
+# Wine's PulseAudio driver on a private sound server it lists that server's
+# sinks and sources, as Windows lists its endpoints.
+imports_sound() {
+  local imports
+  imports=$(x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p') &&
+    grep -qix mfplat.dll <<<"$imports" && grep -qix dsound.dll <<<"$imports"
+}
+for program in korvel-controller korvelctl; do
+  check "$program.exe carries the sound card (WASAPI and DirectSound)" \
+    imports_sound "$folder/$program.exe"
+done
+wine_audio() {
+  wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /t REG_SZ /d "$1" /f >/dev/null 2>&1
+}
+no_sound_in_words() {
+  korvelctl_exe measure --devices >no-sound.out 2>no-sound.err
+  [ $? -eq 1 ] && [ ! -s no-sound.out ] && grep -qi 'no sound' no-sound.err
+}
+wine_audio ""
+check "korvelctl.exe measure --devices without a sound driver says so in words" no_sound_in_words
+pulse=$work/pulse
+"$private_pulse" "$pulse" >pulse.log 2>&1 &
+pulse_pid=$!
+lists_pulse_devices() {
+  wait_for 15 test -S "$pulse/run/native" &&
+    (set -a && source "$pulse/environment" && korvelctl_exe measure --devices >sound.out) &&
+    grep -q '^korvel_play .*(0 in, 2 out' sound.out && grep -q '^korvel_mic .*(2 in, 0 out' sound.out
+}
+wine_audio pulse
+check "korvelctl.exe measure --devices lists the sound server's devices through WASAPI" \
+  lists_pulse_devices
+kill "$pulse_pid" 2>/dev/null
+pulse_pid=
 
 # The installer: silent, for this user, and the uninstaller leaves nothing.
 user=$(id -un)

@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // korvel-sim --audio --fast in the room, listening on korvel_play_in and
-// playing on korvel_room; its log in the folder.
+// playing on korvel_room with a loopback on the second channel; its log in
+// the folder.
 class SoundingSimulator {
  public:
   SoundingSimulator(const fs::path& room, const fs::path& folder) : log_(folder / "sim.log") {
@@ -53,7 +54,8 @@ class SoundingSimulator {
                                           "--capture",
                                           PrivatePulse::kPlayIn,
                                           "--playback",
-                                          PrivatePulse::kRoom};
+                                          PrivatePulse::kRoom,
+                                          "--loopback"};
     std::vector<char*> argv;
     for (auto& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -118,6 +120,13 @@ class SoundingSimulator {
   int fd_ = -1;
 };
 
+// One output's sweep: its impulse response, and its arrival after the
+// loopback's, which no stream's offset moves.
+struct Swept {
+  ImpulseResponse impulse;
+  double arrivalMs;
+};
+
 class RoomOnASoundServer : public PrivatePulseTest {
  protected:
   fs::path Folder() {
@@ -128,20 +137,20 @@ class RoomOnASoundServer : public PrivatePulseTest {
   }
 
   // Each output swept alone, the others muted on the simulator.
-  std::vector<ImpulseResponse> MeasureEach(const std::string& roomText,
-                                           const std::vector<int>& outputs) {
+  std::vector<Swept> MeasureEach(const std::string& roomText, const std::vector<int>& outputs) {
     const fs::path folder =
         fs::path(::testing::TempDir()) / ("korvel-room-rig-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     std::ofstream(folder / "room.json") << roomText;
     SoundingSimulator simulator(folder / "room.json", folder);
     EXPECT_TRUE(simulator.Serving()) << simulator.Log();
-    std::vector<ImpulseResponse> impulses;
-    if (!simulator.Serving()) return impulses;
+    std::vector<Swept> swept;
+    if (!simulator.Serving()) return swept;
     RtAudioSoundCard card;
     StreamSettings devices;
     devices.playbackId = PrivatePulse::kPlay;
     devices.captureId = PrivatePulse::kMic;
+    devices.captureChannels = 2;
     const SweepPlan plan = KnownAnswerSweep();
     for (int o : outputs) {
       simulator.Send(Alone(o));
@@ -155,12 +164,15 @@ class RoomOnASoundServer : public PrivatePulseTest {
       }
       EXPECT_EQ(take.Poll(), Take::State::Done) << take.failure().reason << simulator.Log();
       if (take.Poll() != Take::State::Done) break;
-      const auto impulse = Deconvolve(plan, {take.Recording()[0]});
-      EXPECT_TRUE(impulse) << impulse.failure().reason;
-      if (impulse) impulses.push_back(*impulse);
+      const auto recording = take.Recording();
+      const auto impulse = Deconvolve(plan, {recording[0]});
+      const auto loopback = Deconvolve(plan, {recording[1]});
+      EXPECT_TRUE(impulse && loopback);
+      if (!impulse || !loopback) break;
+      swept.push_back({*impulse, ArrivalMs(*impulse) - ArrivalMs(*loopback)});
     }
     fs::remove_all(folder);
-    return impulses;
+    return swept;
   }
 };
 
@@ -168,10 +180,16 @@ TEST_F(RoomOnASoundServer, EachOutputAloneShowsTheRoomsAnswers) {
   const auto room = ParseRoom(kDelaysRoom);
   ASSERT_TRUE(room) << room.failure().reason;
   const std::vector<int> outputs = {0, 1, 2};
-  const auto impulses = MeasureEach(kDelaysRoom, outputs);
-  ASSERT_EQ(impulses.size(), outputs.size());
+  const auto swept = MeasureEach(kDelaysRoom, outputs);
+  ASSERT_EQ(swept.size(), outputs.size());
+  std::vector<ImpulseResponse> impulses;
+  std::vector<double> arrivals;
+  for (const Swept& s : swept) {
+    impulses.push_back(s.impulse);
+    arrivals.push_back(s.arrivalMs);
+  }
   ExpectTheRoomsResponses(*room, outputs, impulses);
-  ExpectTheRoomsArrivals(*room, outputs, impulses);
+  ExpectTheRoomsArrivals(*room, outputs, arrivals);
 }
 
 // A sound server that dies takes the sound, not the processor.

@@ -66,6 +66,21 @@ TEST(Calibration, ReadsCommentsOfEitherKindAndQuotedHeaders) {
   EXPECT_EQ(calibration->levels, (std::vector<double>{1, 3}));
 }
 
+TEST(Calibration, ReadsUtf16) {
+  const std::string utf16(
+      "\xFF\xFE"
+      "1\0"
+      "0\0"
+      "0\0"
+      " \0"
+      "1\0"
+      "\n\0",
+      14);
+  const auto calibration = ParseCalibration(utf16);
+  ASSERT_TRUE(calibration.ok()) << calibration.failure().reason;
+  EXPECT_EQ(calibration->levels, (std::vector<double>{1}));
+}
+
 TEST(Calibration, IsSubtractedOnLogFrequencyAndHeldFlatBeyondItsEnds) {
   const Measurement calibration{{100, 1000}, {1, 3}};
   Measurement response{{20, 100, std::sqrt(100.0 * 1000), 1000, 20000}, {0, 0, 0, 0, 10}};

@@ -300,6 +300,13 @@ void EditorWindow::OpenAlignBox() {
   alignBox_->Open();
 }
 
+void EditorWindow::ShowExchangeProgress(int percent) {
+  for (MeasureBox* box : measureBoxes_) {
+    if (box) box->ShowProgress(percent);
+  }
+  if (alignBox_) alignBox_->ShowProgress(percent);
+}
+
 void EditorWindow::SetMeasureRunning(bool running) {
   pages_->setEnabled(!running);
   if (setMainAreasEnabled) setMainAreasEnabled(!running);

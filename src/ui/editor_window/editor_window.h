@@ -100,6 +100,8 @@ class EditorWindow : public QDialog {
   // An output's measure box beside this window.
   void OpenMeasureBox(int channel);
   void OpenAlignBox();
+  // An exchange's progress, which the box of a running measure or align shows too.
+  void ShowExchangeProgress(int percent);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1253,5 +1253,21 @@ Trotzdem beenden?</translation>
         <source>%1 would need more delay than the processor has: it gets its longest.</source>
         <translation>%1 bräuchte mehr Verzögerung, als der Prozessor hat: er bekommt die längste.</translation>
     </message>
+    <message>
+        <source>Measuring progress</source>
+        <translation>Fortschritt der Messung</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Input 2 is a loopback reference</source>
+        <translation>Eingang 2 ist Loopback-Referenz</translation>
+    </message>
+    <message>
+        <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
+        <translation>Der zweite Eingang des Aufnahmegeräts ist mit dem Ausgang verbunden: Ankunftszeiten ohne die Eigenverzögerung der Soundkarte</translation>
+    </message>
 </context>
 </TS>

@@ -114,6 +114,8 @@ TEST_F(MeasureThroughTheWindows, AnOutputsBoxStartsAtTheDefaultsAndKeepsToTheLim
   EXPECT_TRUE(In<QCheckBox>(box, "MeasureAlone").isChecked());
   EXPECT_EQ(In<QLabel>(box, "CalibrationFile").text(), "none");
   EXPECT_TRUE(In<QPushButton>(box, "MeasureRun").isEnabled());
+  EXPECT_FALSE(In<QCheckBox>(box, "Loopback").isChecked());
+  EXPECT_TRUE(In<QCheckBox>(box, "Loopback").isEnabled()) << "the fake has two inputs";
 
   const struct {
     const char* level;
@@ -179,6 +181,13 @@ TEST_F(MeasureThroughTheWindows, NoSoundCardIsSaidInWordsAndNothingCanStart) {
     EXPECT_FALSE(In<QPushButton>(box, "MeasureRun").isEnabled()) << c.said;
     box.hide();
   }
+  // A microphone of one input has no second for a loopback reference.
+  card.noSoundSystem = false;
+  card.devices = {{"mic", "USB microphone", 1, 0, true, false},
+                  {"dac", "USB DAC", 0, 2, false, true}};
+  QDialog& box = OpenMeasureBox(kOut1);
+  EXPECT_TRUE(In<QPushButton>(box, "MeasureRun").isEnabled());
+  EXPECT_FALSE(In<QCheckBox>(box, "Loopback").isEnabled());
 }
 
 TEST_F(MeasureThroughTheWindows, AMeasurementIsDrawnUnderTheCurveAndSavedWithItsHeader) {
@@ -208,7 +217,9 @@ TEST_F(MeasureThroughTheWindows, AMeasurementIsDrawnUnderTheCurveAndSavedWithIts
   clock.AdvanceBy(10s);
   EXPECT_EQ(engine.settings(), settings) << "the mutes restored";
 
-  // A full disk: said, nothing drawn, nothing half there.
+  // A full disk: said, nothing drawn, nothing half there. The loopback
+  // reference records the second input too.
+  In<QCheckBox>(box, "Loopback").setChecked(true);
   files.unwritable.insert(kFolder);
   const auto filesBefore = files.files;
   QTest::mouseClick(&In<QPushButton>(box, "MeasureRun"), Qt::LeftButton);
@@ -217,6 +228,7 @@ TEST_F(MeasureThroughTheWindows, AMeasurementIsDrawnUnderTheCurveAndSavedWithIts
   EXPECT_TRUE(Said(box).endsWith("Nothing was drawn."));
   EXPECT_EQ(files.files, filesBefore);
   EXPECT_EQ(session.MeasurementFile(kOut2), file) << "the last one stays";
+  EXPECT_EQ(card.started->captureChannels, 2);
 }
 
 TEST_F(MeasureThroughTheWindows, CancelStopsTheSweepAndTheMutesComeBack) {

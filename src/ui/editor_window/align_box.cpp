@@ -22,7 +22,7 @@ namespace korvel {
 
 namespace {
 
-constexpr QSize kBoxSize{380, 312};
+constexpr QSize kBoxSize{380, 338};
 constexpr int kFirstOutput = 2;  // Out 1
 constexpr int kOut4 = kFirstOutput + AlignBox::kOutputs - 1;
 constexpr int kOutputBoxX = 94, kOutputBoxStep = 62;
@@ -40,7 +40,7 @@ constexpr std::array<TableColumn, 5> kColumns = {{
     {"AlignDelay", 218, 80, QT_TRANSLATE_NOOP("Korvel", "Delay")},
     {"AlignChange", 302, 68, QT_TRANSLATE_NOOP("Korvel", "Change")},
 }};
-constexpr int kHeaderY = 134, kFirstRowY = 156, kRowPitch = 20, kRowHeight = 17;
+constexpr int kHeaderY = 160, kFirstRowY = 182, kRowPitch = 20, kRowHeight = 17;
 
 constexpr std::array<ControlSpec, 6> kControls = {{
     {"AlignOutputsCaption",
@@ -48,17 +48,17 @@ constexpr std::array<ControlSpec, 6> kControls = {{
      {10, 12, 80, 17},
      QT_TRANSLATE_NOOP("Korvel", "Outputs"),
      ControlStyle::PageCaption},
-    {"AlignResult", ControlKind::Label, {10, 238, 360, 34}, {}, ControlStyle::PageCaption},
-    {"AlignRun", ControlKind::Button, {10, 280, 80, 23}, {}, ControlStyle::Field},
-    {"AlignApply", ControlKind::Button, {150, 280, 80, 23}, {}, ControlStyle::Field},
+    {"AlignResult", ControlKind::Label, {10, 264, 360, 34}, {}, ControlStyle::PageCaption},
+    {"AlignRun", ControlKind::Button, {10, 306, 80, 23}, {}, ControlStyle::Field},
+    {"AlignApply", ControlKind::Button, {150, 306, 80, 23}, {}, ControlStyle::Field},
     // In the place of "Apply", which waits for the table meanwhile.
     {"AlignProgress",
      ControlKind::ProgressBar,
-     {150, 283, 80, 17},
+     {150, 309, 80, 17},
      {},
      ControlStyle::Plain,
      QT_TRANSLATE_NOOP("Korvel", "Measuring progress")},
-    {"AlignClose", ControlKind::Button, {290, 280, 80, 23}, {}, ControlStyle::Field},
+    {"AlignClose", ControlKind::Button, {290, 306, 80, 23}, {}, ControlStyle::Field},
 }};
 
 std::string CellName(const TableColumn& column, std::size_t row) {

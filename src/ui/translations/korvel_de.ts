@@ -1261,5 +1261,13 @@ Trotzdem beenden?</translation>
         <source>s</source>
         <translation>s</translation>
     </message>
+    <message>
+        <source>Input 2 is a loopback reference</source>
+        <translation>Eingang 2 ist Loopback-Referenz</translation>
+    </message>
+    <message>
+        <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
+        <translation>Der zweite Eingang des Aufnahmegeräts ist mit dem Ausgang verbunden: Ankunftszeiten ohne die Eigenverzögerung der Soundkarte</translation>
+    </message>
 </context>
 </TS>

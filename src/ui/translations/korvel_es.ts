@@ -1261,5 +1261,13 @@ Quit anyway?</source>
         <source>s</source>
         <translation>s</translation>
     </message>
+    <message>
+        <source>Input 2 is a loopback reference</source>
+        <translation>La entrada 2 es referencia de bucle</translation>
+    </message>
+    <message>
+        <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
+        <translation>La segunda entrada del dispositivo de captura conectada a la salida: tiempos de llegada sin el retardo propio de la tarjeta de sonido</translation>
+    </message>
 </context>
 </TS>

@@ -1261,5 +1261,13 @@ Quitter quand même ?</translation>
         <source>s</source>
         <translation>s</translation>
     </message>
+    <message>
+        <source>Input 2 is a loopback reference</source>
+        <translation>Entrée 2 : référence de bouclage</translation>
+    </message>
+    <message>
+        <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
+        <translation>La deuxième entrée du périphérique de capture reliée à la sortie : des temps d&apos;arrivée sans le retard propre de la carte son</translation>
+    </message>
 </context>
 </TS>

@@ -1261,5 +1261,13 @@ Quit anyway?</source>
         <source>s</source>
         <translation>秒</translation>
     </message>
+    <message>
+        <source>Input 2 is a loopback reference</source>
+        <translation>入力 2 はループバック基準</translation>
+    </message>
+    <message>
+        <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
+        <translation>録音デバイスの2番目の入力を出力から接続：サウンドカード自体の遅延を含まない到達時間</translation>
+    </message>
 </context>
 </TS>

@@ -1261,5 +1261,13 @@ Sair mesmo assim?</translation>
         <source>s</source>
         <translation>s</translation>
     </message>
+    <message>
+        <source>Input 2 is a loopback reference</source>
+        <translation>A entrada 2 é referência de loopback</translation>
+    </message>
+    <message>
+        <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
+        <translation>A segunda entrada do dispositivo de captura ligada à saída: tempos de chegada sem o atraso próprio da placa de som</translation>
+    </message>
 </context>
 </TS>

@@ -1261,5 +1261,13 @@ Quit anyway?</source>
         <source>s</source>
         <translation>秒</translation>
     </message>
+    <message>
+        <source>Input 2 is a loopback reference</source>
+        <translation>输入 2 为回环参考</translation>
+    </message>
+    <message>
+        <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
+        <translation>录音设备的第二输入接自输出：到达时间不含声卡自身的延迟</translation>
+    </message>
 </context>
 </TS>

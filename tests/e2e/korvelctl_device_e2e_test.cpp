@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "measurements/measurement_file.h"
+#include "model/decimal_text.h"
 #include "model/settings_image.h"
 #include "model/value_lists.h"
 #include "presets/preset_file.h"
@@ -667,6 +668,28 @@ TEST_F(KorvelctlOnProcessor, ALostProcessorOrSoundServerMidSweepIsSaid) {
                 "them muted.\n"),
             std::string::npos);
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("m.txt"))));
+}
+
+// align in the three-way room: the delays that undo the room's distances,
+// to one delay step, set on the processor with --apply.
+TEST_F(KorvelctlOnProcessor, AlignUndoesTheRoomsDelays) {
+  if (!PrivatePulse::Installed()) GTEST_SKIP() << "pulseaudio is not installed";
+  PrivatePulse pulse;
+  ASSERT_TRUE(pulse.Ready()) << pulse.failure();
+  StartSimulator({"--audio", "--room", KORVEL_SIM_ROOMS "/three-way.json", "--capture",
+                  PrivatePulse::kPlayIn, "--playback", PrivatePulse::kRoom});
+  const Outcome r =
+      Korvelctl({"align", "--outputs", "Out 1,Out 2,Out 3", "--apply", "--playback",
+                 PrivatePulse::kPlay, "--input", PrivatePulse::kMic, "--length", "1"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(r.out.starts_with("Output  Arrival ms  Distance m  Delay ms  Change ms\nOut 1 "))
+      << r.out;
+  EXPECT_TRUE(r.out.ends_with("The delays were applied.\n")) << r.out;
+  // The room puts Out 1 at 3.2 ms, Out 2 at 2.4 ms, Out 3 at 1.7 ms.
+  const DspSettings held = Processor().settings();
+  EXPECT_EQ(held.delaySteps[2], 0);
+  EXPECT_NEAR(held.delaySteps[3], 0.8 / kDelayStepMs, 1) << r.out;
+  EXPECT_NEAR(held.delaySteps[4], 1.5 / kDelayStepMs, 1) << r.out;
 }
 
 }  // namespace

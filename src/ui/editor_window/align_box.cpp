@@ -167,6 +167,7 @@ void AlignBox::CheckShownOutputs() {
 
 void AlignBox::StartAlign() {
   if (running_ || !devices_) return;
+  if (parts_.measurer.running()) return Say(AnotherRuns());
   sweep_->Take(choices_);
   std::vector<int> channels;
   for (int i = 0; i < kOutputs; ++i) {

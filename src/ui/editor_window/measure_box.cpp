@@ -210,6 +210,7 @@ void MeasureBox::ChooseCalibration() {
 
 void MeasureBox::StartMeasure() {
   if (running_ || !devices_) return;
+  if (parts_.measurer.running()) return Say(AnotherRuns());
   TakeChoices();
   QString failure;
   auto request = sweep_->Request(choices_, dialogs_, failure);

@@ -136,6 +136,19 @@ TEST_F(RtAudioSoundCardTest, ASoundServerKilledMidTakeFailsTheTakeInWords) {
   EXPECT_FALSE(devices);
 }
 
+TEST_F(RtAudioSoundCardTest, ADeviceUnpluggedMidTakeFailsTheTakeThoughTheServerMovesItsSound) {
+  RtAudioSoundCard card;
+  StreamSettings settings;
+  settings.playbackId = PrivatePulse::kRoom;
+  settings.captureId = PrivatePulse::kMic;
+  Take take(card, settings, Noise(3 * 48000), 4800);
+  ASSERT_TRUE(take.Start()) << take.failure().reason;
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(pulse_->Unplug(PrivatePulse::kRoom));
+  ASSERT_EQ(PollToEnd(take, std::chrono::seconds(5)), Take::State::Failed);
+  EXPECT_EQ(take.failure().reason, "The sound device \"korvel_room\" was disconnected.");
+}
+
 TEST_F(RtAudioSoundCardTest, ASoundServerThatHangsMidTakeFailsTheTakeInWords) {
   RtAudioSoundCard card;
   Take take(card, PlayIntoTheSimulator(), Noise(5 * 48000), 4800);

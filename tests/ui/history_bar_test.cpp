@@ -65,6 +65,7 @@ TEST_F(HistoryBarTest, TheButtonsNameTheStepAndUndoReachesTheProcessor) {
 }
 
 TEST_F(HistoryBarTest, ASliderHeldWithTheMouseIsOneStepHoweverSlowly) {
+  windows.editor().OpenGainPage();
   auto& slider = Find<QSlider>("RzTrackBar1");  // In 1's gain
   slider.setSliderDown(true);
   for (int position = 130; position <= 160; position += 10) {
@@ -82,6 +83,7 @@ TEST_F(HistoryBarTest, ASliderHeldWithTheMouseIsOneStepHoweverSlowly) {
 // Its release lost, a held slider would keep its step open: Undo ends the
 // slide there and takes it back, and so does Restore.
 TEST_F(HistoryBarTest, UndoAndRestoreEndAGestureWhoseReleaseWasLost) {
+  windows.editor().OpenGainPage();
   auto& slider = Find<QSlider>("RzTrackBar1");
   slider.setSliderDown(true);
   slider.setValue(150);

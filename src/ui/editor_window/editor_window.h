@@ -33,6 +33,7 @@ class Dialogs;
 class EditingSession;
 class GraphMouseHandler;
 class GraphWidget;
+class LazyPage;
 class LimitersPage;
 class MixerPage;
 class NumericFieldEvents;
@@ -55,6 +56,9 @@ class EditorWindow : public QDialog {
   void OpenMixerPage();               // select "Mixer"; show
   void OpenLimitersPage();            // select "Limiters"; show
   void OpenChannelPage(int channel);  // show; choose the channel; select its page
+
+  // The page shown first makes its controls before the window shows.
+  void setVisible(bool visible) override;
 
   // The steps of a full refresh that write this window. Fields and lists
   // run nothing; a slider whose position moves runs its change handling.
@@ -108,6 +112,8 @@ class EditorWindow : public QDialog {
 
  private:
   void CreatePages();
+  // "Mixer", "Gain", " Delay " and "Limiters", in tab order.
+  std::array<LazyPage*, 4> functionPages() const;
   void CreateProgressBox();
   void Show();
   void SelectPage(int index);

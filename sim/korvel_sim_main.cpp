@@ -350,7 +350,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     for (const std::string& note : room->notes) Say("room: " + note);
-    card = std::make_unique<korvel::RtAudioSoundCard>();
+    // The room's filters run on the stream's thread: an ordinary one.
+    card = std::make_unique<korvel::RtAudioSoundCard>(std::vector<int>{},
+                                                      korvel::RtAudioSoundCard::Threads::Ordinary);
     sound = std::make_unique<korvel::sim::SoundStream>(*card, std::move(*room));
     const auto started =
         sound->Start(arguments->devices, engine.settings(), [](std::string reason) {

@@ -111,8 +111,8 @@ std::vector<double> LogMagnitudes(const Bins& bins, std::size_t first, std::size
   }
   const auto edge =
       static_cast<std::size_t>(std::lround(static_cast<double>(first) * std::exp2(kRiseOctaves)));
-  const double rise = std::clamp(SlopeOf(logMagnitude, first, std::clamp(edge, first + 2, last)),
-                                 0.0, kSteepestRise);
+  const double rise = std::clamp(
+      SlopeOf(logMagnitude, first, std::min(std::max(edge, first + 2), last)), 0.0, kSteepestRise);
   for (std::size_t i = 0; i < first; ++i) {
     const double below =
         std::log(static_cast<double>(std::max<std::size_t>(i, 1)) / static_cast<double>(first));

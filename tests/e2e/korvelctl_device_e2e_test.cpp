@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "measurements/measurement_file.h"
+#include "model/decimal_text.h"
 #include "model/settings_image.h"
 #include "model/value_lists.h"
 #include "presets/preset_file.h"
@@ -667,6 +668,32 @@ TEST_F(KorvelctlOnProcessor, ALostProcessorOrSoundServerMidSweepIsSaid) {
                 "them muted.\n"),
             std::string::npos);
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("m.txt"))));
+}
+
+// align in the three-way room with a loopback reference: the arrivals are
+// the room's own (and the processor's latency), and the delays that undo the
+// room's distances are set on the processor, to one delay step.
+TEST_F(KorvelctlOnProcessor, AlignUndoesTheRoomsDelays) {
+  if (!PrivatePulse::Installed()) GTEST_SKIP() << "pulseaudio is not installed";
+  PrivatePulse pulse;
+  ASSERT_TRUE(pulse.Ready()) << pulse.failure();
+  StartSimulator({"--audio", "--room", KORVEL_SIM_ROOMS "/three-way.json", "--loopback",
+                  "--capture", PrivatePulse::kPlayIn, "--playback", PrivatePulse::kRoom});
+  const Outcome r =
+      Korvelctl({"align", "--outputs", "Out 1,Out 2,Out 3", "--reference", "--apply", "--input",
+                 PrivatePulse::kMic, "--playback", PrivatePulse::kPlay, "--length", "1"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(r.out.starts_with("Output  Arrival ms  Distance m  Delay ms  Change ms\nOut 1 "))
+      << r.out;
+  EXPECT_TRUE(r.out.ends_with("The delays were applied.\n")) << r.out;
+  // The room puts Out 1 at 3.2 ms, Out 2 at 2.4 ms, Out 3 at 1.7 ms.
+  const double out1 = std::stod(r.out.substr(r.out.find("\nOut 1") + 7));
+  EXPECT_GT(out1, 3.2) << r.out;
+  EXPECT_LT(out1, 5.2) << r.out;
+  const DspSettings held = Processor().settings();
+  EXPECT_EQ(held.delaySteps[2], 0);
+  EXPECT_NEAR(held.delaySteps[3], 0.8 / kDelayStepMs, 1) << r.out;
+  EXPECT_NEAR(held.delaySteps[4], 1.5 / kDelayStepMs, 1) << r.out;
 }
 
 }  // namespace

@@ -58,5 +58,15 @@ TEST(Arrival, NoiseDoesNotPullTheOnsetAway) {
               delay, 1);
 }
 
+// Responses no deconvolution gives, as a caller might still hand over.
+TEST(Arrival, ShortOrEmptyResponsesGiveAnAnswerWithoutFailing) {
+  EXPECT_EQ(ArrivalMs({}), 0);
+  EXPECT_EQ(ArrivalMs({.samples = std::vector<double>(1000, 0.0)}), 0);
+  EXPECT_NEAR(ArrivalMs({.samples = {1.0}}) / kMsPerSample, 0, 0.1);
+  std::vector<double> click(100, 0.0);
+  click[10] = 1;
+  EXPECT_NEAR(ArrivalMs({.samples = click}) / kMsPerSample, 10, 0.1);
+}
+
 }  // namespace
 }  // namespace korvel

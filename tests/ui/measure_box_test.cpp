@@ -235,9 +235,13 @@ TEST_F(MeasureThroughTheWindows, CancelStopsTheSweepAndTheMutesComeBack) {
   ASSERT_TRUE(ConnectToProcessor());
   card.speed = 1;  // a sweep of real time, to be cancelled
   windows.editor().measureChoices().seconds = 10;
+  QDialog& other = OpenMeasureBox(kOut3);
   QDialog& box = OpenMeasureBox(kOut1);
   QTest::mouseClick(&In<QPushButton>(box, "MeasureRun"), Qt::LeftButton);
   ASSERT_TRUE(RunUntil([&] { return card.Running(); }));
+  // One sound card: another output's box waits for this one.
+  QTest::mouseClick(&In<QPushButton>(other, "MeasureRun"), Qt::LeftButton);
+  EXPECT_EQ(Said(other), "Another measurement is running: wait for it, or cancel it in its box.");
   QTest::mouseClick(&In<QPushButton>(box, "MeasureCancel"), Qt::LeftButton);
   ASSERT_TRUE(RunUntil([&] { return In<QPushButton>(box, "MeasureRun").isEnabled(); }));
   EXPECT_TRUE(box.isVisible());

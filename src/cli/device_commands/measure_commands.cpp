@@ -272,7 +272,13 @@ DeviceCommand ParseAlign(const Arguments& args) {
             [apply](Measurer& measurer, const Proposals& found) {
               if (apply) measurer.ApplyDelays(found);
             });
-        return AlignTable(proposals) + (apply ? "The delays were applied.\n" : "");
+        std::string out = AlignTable(proposals);
+        if (request.devices.captureChannels < 2) {
+          out +=
+              "The arrivals hold the sound card's own delay (no --reference): only their "
+              "differences count.\n";
+        }
+        return out + (apply ? "The delays were applied.\n" : "");
       }};
   command.edits = true;
   return command;

@@ -16,6 +16,7 @@
 #include "ui/editor_window/editor_page_layout.h"
 #include "ui/kit/form_layout.h"
 #include "ui/kit/local_numbers.h"
+#include "ui/kit/tooltips.h"
 #include "ui/kit/translation.h"
 
 namespace korvel {
@@ -80,6 +81,8 @@ AlignBox::AlignBox(EditingSession& session, Dialogs& dialogs, MeasureChoices& ch
   SetTranslated(*this, TextRole::WindowTitle, QT_TRANSLATE_NOOP("Korvel", "Align the outputs"));
   SetUpEditorBox(*this, kBoxSize);
   CreateControls();
+  // Made after the window's own controls were given theirs.
+  GiveTooltips(*this);
 }
 
 void AlignBox::CreateControls() {
@@ -164,6 +167,7 @@ void AlignBox::CheckShownOutputs() {
 
 void AlignBox::StartAlign() {
   if (running_ || !devices_) return;
+  if (parts_.measurer.running()) return Say(AnotherRuns());
   sweep_->Take(choices_);
   std::vector<int> channels;
   for (int i = 0; i < kOutputs; ++i) {

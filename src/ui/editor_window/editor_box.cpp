@@ -42,6 +42,10 @@ void GreyWhenDisabled(QPushButton& button) {
   button.setStyleSheet(QStringLiteral("QPushButton:disabled { color: rgb(128, 128, 128); }"));
 }
 
+QString AnotherRuns() {
+  return Korvel::tr("Another measurement is running: wait for it, or cancel it in its box.");
+}
+
 std::string ShownFileName(const std::string& path) {
   return PrintableText(QFileInfo(QString::fromStdString(path)).fileName().toStdString());
 }

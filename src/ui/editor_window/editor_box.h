@@ -33,6 +33,9 @@ void GreyWhenDisabled(QPushButton& button);
 // A reason the core gives, as a sentence of the box.
 QString Sentence(std::string reason);
 
+// Why a box does not start: one sound card, one measurement at a time.
+QString AnotherRuns();
+
 // A file's name alone, as a box shows it.
 std::string ShownFileName(const std::string& path);
 

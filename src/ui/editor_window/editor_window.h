@@ -70,6 +70,9 @@ class EditorWindow : public QDialog {
   // A channel page's controls made, on its first showing: what the program
   // gives every control of this window (tooltips, keys) goes to them too.
   std::function<void(QWidget& page)> onPageBuilt;
+  // A box of its own made (the fit, measure and align boxes, windows of
+  // their own): the program's undo keys go to it too.
+  std::function<void(QWidget& box)> onBoxMade;
 
   // The main window's graph panel, connection bar and routing panel, which a
   // filter reset disables (set by the main window).

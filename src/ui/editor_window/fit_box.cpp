@@ -23,6 +23,7 @@
 #include "ui/kit/dialogs.h"
 #include "ui/kit/form_layout.h"
 #include "ui/kit/local_numbers.h"
+#include "ui/kit/tooltips.h"
 #include "ui/kit/translation.h"
 
 namespace korvel {
@@ -129,6 +130,8 @@ FitBox::FitBox(int channel, EditingSession& session, Dialogs& dialogs, FitChoice
               [channel] { return Korvel::tr("Fit %1").arg(ChannelName(channel)); });
   SetUpEditorBox(*this, kBoxSize);
   CreateControls();
+  // Made after the window's own controls were given theirs.
+  GiveTooltips(*this);
   workingSign_->setSingleShot(true);
   connect(workingSign_, &QTimer::timeout, this, [this] { Say(Korvel::tr("Fitting\u2026")); });
   connect(&running_, &QFutureWatcher<Outcome>::finished, this, [this] { FitDone(); });

@@ -18,6 +18,7 @@
 #include "ui/editor_window/editor_page_layout.h"
 #include "ui/kit/dialogs.h"
 #include "ui/kit/form_layout.h"
+#include "ui/kit/tooltips.h"
 #include "ui/kit/translation.h"
 
 namespace korvel {
@@ -97,6 +98,8 @@ MeasureBox::MeasureBox(int channel, EditingSession& session, Dialogs& dialogs,
               [channel] { return Korvel::tr("Measure %1").arg(ChannelName(channel)); });
   SetUpEditorBox(*this, kBoxSize);
   CreateControls();
+  // Made after the window's own controls were given theirs.
+  GiveTooltips(*this);
 }
 
 void MeasureBox::CreateControls() {
@@ -207,6 +210,7 @@ void MeasureBox::ChooseCalibration() {
 
 void MeasureBox::StartMeasure() {
   if (running_ || !devices_) return;
+  if (parts_.measurer.running()) return Say(AnotherRuns());
   TakeChoices();
   QString failure;
   auto request = sweep_->Request(choices_, dialogs_, failure);

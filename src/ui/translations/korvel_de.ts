@@ -1269,5 +1269,9 @@ Trotzdem beenden?</translation>
         <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
         <translation>Der zweite Eingang des Aufnahmegeräts ist mit dem Ausgang verbunden: Ankunftszeiten ohne die Eigenverzögerung der Soundkarte</translation>
     </message>
+    <message>
+        <source>Another measurement is running: wait for it, or cancel it in its box.</source>
+        <translation>Eine andere Messung läuft: warten Sie auf sie oder brechen Sie sie in ihrem Fenster ab.</translation>
+    </message>
 </context>
 </TS>

@@ -1269,5 +1269,9 @@ Quit anyway?</source>
         <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
         <translation>La segunda entrada del dispositivo de captura conectada a la salida: tiempos de llegada sin el retardo propio de la tarjeta de sonido</translation>
     </message>
+    <message>
+        <source>Another measurement is running: wait for it, or cancel it in its box.</source>
+        <translation>Hay otra medición en curso: espérela o cancélela en su ventana.</translation>
+    </message>
 </context>
 </TS>

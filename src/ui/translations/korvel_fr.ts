@@ -1269,5 +1269,9 @@ Quitter quand même ?</translation>
         <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
         <translation>La deuxième entrée du périphérique de capture reliée à la sortie : des temps d&apos;arrivée sans le retard propre de la carte son</translation>
     </message>
+    <message>
+        <source>Another measurement is running: wait for it, or cancel it in its box.</source>
+        <translation>Une autre mesure est en cours : attendez-la ou annulez-la dans sa fenêtre.</translation>
+    </message>
 </context>
 </TS>

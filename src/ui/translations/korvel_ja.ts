@@ -1269,5 +1269,9 @@ Quit anyway?</source>
         <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
         <translation>録音デバイスの2番目の入力を出力から接続：サウンドカード自体の遅延を含まない到達時間</translation>
     </message>
+    <message>
+        <source>Another measurement is running: wait for it, or cancel it in its box.</source>
+        <translation>別の測定が実行中です。終わるのを待つか、そのウィンドウで取り消してください。</translation>
+    </message>
 </context>
 </TS>

@@ -1269,5 +1269,9 @@ Sair mesmo assim?</translation>
         <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
         <translation>A segunda entrada do dispositivo de captura ligada à saída: tempos de chegada sem o atraso próprio da placa de som</translation>
     </message>
+    <message>
+        <source>Another measurement is running: wait for it, or cancel it in its box.</source>
+        <translation>Outra medição está em andamento: aguarde-a ou cancele-a na sua janela.</translation>
+    </message>
 </context>
 </TS>

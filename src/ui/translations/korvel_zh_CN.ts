@@ -1269,5 +1269,9 @@ Quit anyway?</source>
         <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
         <translation>录音设备的第二输入接自输出：到达时间不含声卡自身的延迟</translation>
     </message>
+    <message>
+        <source>Another measurement is running: wait for it, or cancel it in its box.</source>
+        <translation>另一项测量正在进行：请等待，或在其窗口中取消。</translation>
+    </message>
 </context>
 </TS>

@@ -263,27 +263,35 @@ korvel_windows_fftw() {
 
 # RtAudio, a static library: one C++ file, with the WASAPI and DirectSound
 # APIs (ASIO needs a vendor's SDK, which Debian's source leaves out), and the
-# system libraries those two link with.
+# system libraries those two link with; patched so that a WASAPI stream
+# without the low-latency engine period opens in the ordinary shared mode.
 korvel_rtaudio_apis=(-D__WINDOWS_WASAPI__ -D__WINDOWS_DS__)
 korvel_rtaudio_libs="-lrtaudio -lksuser -lmfplat -lmfuuid -lwmcodecdspuuid -ldsound -lwinmm -lole32 -luuid"
 
 korvel_windows_rtaudio() {
-  local version stamp source object
+  local version stamp source work
+  local patch=$KORVEL_ROOT/packaging/windows/rtaudio-wasapi-shared-mode.patch
   version=$(korvel_debian_version librtaudio-dev)
-  stamp=$(korvel_part_stamp rtaudio "$version" "${korvel_rtaudio_apis[@]}" "$korvel_rtaudio_libs")
+  stamp=$(korvel_part_stamp rtaudio "$version" "${korvel_rtaudio_apis[@]}" "$korvel_rtaudio_libs" \
+    "$(cat "$patch")")
   [ -f "$stamp" ] && return 0
   echo "== RtAudio $version for Windows"
   source=$KORVEL_CACHE/rtaudio-$version
   korvel_fetch_source rtaudio "$version" "$source"
-  object=$(mktemp --suffix=.o)
-  x86_64-w64-mingw32-g++-posix -O2 "${korvel_rtaudio_apis[@]}" -c "$source/RtAudio.cpp" \
-    -o "$object"
+  # The patch goes to a copy: the unpacked source stays as Debian has it.
+  work=$KORVEL_CACHE/work-rtaudio
+  rm -rf "$work"
+  mkdir -p "$work"
+  cp "$source/RtAudio.cpp" "$source/RtAudio.h" "$work/"
+  patch -s -d "$work" -p1 <"$patch"
+  x86_64-w64-mingw32-g++-posix -O2 "${korvel_rtaudio_apis[@]}" -c "$work/RtAudio.cpp" \
+    -o "$work/RtAudio.o"
   rm -f "$KORVEL_WINDOWS_PREFIX"/.rtaudio-* "$KORVEL_WINDOWS_PREFIX/lib/librtaudio.a"
   mkdir -p "$KORVEL_WINDOWS_PREFIX/include/rtaudio" "$KORVEL_WINDOWS_PREFIX/lib"
-  x86_64-w64-mingw32-ar rcs "$KORVEL_WINDOWS_PREFIX/lib/librtaudio.a" "$object"
-  rm -f "$object"
+  x86_64-w64-mingw32-ar rcs "$KORVEL_WINDOWS_PREFIX/lib/librtaudio.a" "$work/RtAudio.o"
   cp "$source/RtAudio.h" "$KORVEL_WINDOWS_PREFIX/include/rtaudio/"
   korvel_part_pc rtaudio "RtAudio on WASAPI and DirectSound (static)" "${version%%~*}" \
     "$korvel_rtaudio_libs" "-I\${prefix}/include/rtaudio ${korvel_rtaudio_apis[*]}"
+  rm -rf "$work"
   touch "$stamp"
 }

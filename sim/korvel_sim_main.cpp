@@ -47,6 +47,8 @@ constexpr std::string_view kHelp =
     "                      without it every output is heard as it is\n"
     "      --capture DEV   the capture device, by id or name (default: the system's)\n"
     "      --playback DEV  the playback device, by id or name (default: the system's)\n"
+    "      --loopback      the room on the first playback channel alone; the second\n"
+    "                      carries what the capture heard, as a loopback cable would\n"
     "      --help          display this help and exit\n"
     "      --version       output version information and exit\n"
     "\n"
@@ -95,13 +97,16 @@ korvel::Result<Arguments> Parse(int argc, char** argv) {
       arguments.fast = true;
     } else if (word == "--audio") {
       arguments.audio = true;
+    } else if (word == "--loopback") {
+      arguments.devices.loopback = soundOptions = true;
     } else {
       return korvel::Failure{0, (word.starts_with('-') ? "unknown option '" : "unexpected '") +
                                     korvel::PrintableText(word) + "'"};
     }
   }
   if (soundOptions && !arguments.audio) {
-    return korvel::Failure{0, "'--room', '--capture' and '--playback' go with '--audio'"};
+    return korvel::Failure{
+        0, "'--room', '--capture', '--playback' and '--loopback' go with '--audio'"};
   }
   return arguments;
 }
@@ -345,11 +350,13 @@ int main(int argc, char** argv) {
       return 1;
     }
     for (const std::string& note : room->notes) Say("room: " + note);
-    card = std::make_unique<korvel::RtAudioSoundCard>();
+    // The room's filters run on the stream's thread: an ordinary one.
+    card = std::make_unique<korvel::RtAudioSoundCard>(std::vector<int>{},
+                                                      korvel::RtAudioSoundCard::Threads::Ordinary);
     sound = std::make_unique<korvel::sim::SoundStream>(*card, std::move(*room));
     const auto started =
         sound->Start(arguments->devices, engine.settings(), [](std::string reason) {
-          Say("the sound stopped: " + reason + "; the port goes on without it");
+          Say("the sound stopped; the port goes on without it: " + reason);
         });
     if (!started) {
       Say("no sound: " + started.failure().reason);

@@ -131,8 +131,9 @@ Result<Room> ParseRoom(std::string_view text) {
   json document;
   try {
     document = json::parse(text);
-  } catch (const json::parse_error& error) {
-    // "[json.exception.parse_error.101] parse error at line 2, column 5: ..."
+  } catch (const json::exception& error) {
+    // "[json.exception.parse_error.101] parse error at line 2, column 5: ...", or a
+    // number beyond a double's range ("[json.exception.out_of_range.406] ...").
     const std::string what = error.what();
     const std::size_t start = what.find("] ");
     return Failure{0, PrintableText(start == std::string::npos ? what : what.substr(start + 2))};

@@ -4,9 +4,11 @@
 
 namespace korvel::sim {
 
-SimulatedSound::SimulatedSound(const Room& room, int captureChannels, int playbackChannels)
+SimulatedSound::SimulatedSound(const Room& room, int captureChannels, int playbackChannels,
+                               bool loopback)
     : captureChannels_(std::max(captureChannels, 1)),
       playbackChannels_(std::max(playbackChannels, 1)),
+      loopback_(loopback && playbackChannels_ > 1),
       room_(room) {}
 
 void SimulatedSound::Process(const float* in, float* out, std::size_t frames) {
@@ -32,7 +34,9 @@ void SimulatedSound::ProcessChunk(const float* in, float* out, std::size_t frame
   room_.Process(outputs, std::span(sum96_).first(fast));
   down_.Process(std::span(sum96_).first(fast), std::span(sum48_).first(frames));
   for (std::size_t k = 0; k < frames; ++k) {
-    std::fill_n(out + k * playbackChannels_, playbackChannels_, static_cast<float>(sum48_[k]));
+    float* frame = out + k * playbackChannels_;
+    std::fill_n(frame, playbackChannels_, static_cast<float>(sum48_[k]));
+    if (loopback_) frame[1] = in[k * captureChannels_];
   }
 }
 

@@ -12,11 +12,14 @@ namespace korvel::sim {
 // What a sound card's full-duplex stream hears from the simulated processor
 // in its room, at 48 kHz: the capture is the processor's input (one channel
 // feeds both inputs, two feed one each), the playback the room's sum (on
-// every playback channel). Run on the sound card's thread; settings arrive
-// through the mailbox.
+// every playback channel, or with a loopback on the first alone, the second
+// then carrying the capture's first channel as it came, as a cable from the
+// sound card's output to its second input would). Run on the sound card's
+// thread; settings arrive through the mailbox.
 class SimulatedSound {
  public:
-  SimulatedSound(const Room& room, int captureChannels, int playbackChannels);
+  SimulatedSound(const Room& room, int captureChannels, int playbackChannels,
+                 bool loopback = false);
 
   SettingsMailbox& mailbox() { return mailbox_; }
 
@@ -30,6 +33,7 @@ class SimulatedSound {
 
   int captureChannels_;
   int playbackChannels_;
+  bool loopback_;
   SettingsMailbox mailbox_;
   DspSettings settings_;
   SoundPath path_;

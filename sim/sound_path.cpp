@@ -68,11 +68,10 @@ ChannelSections SectionsOf(const DspSettings& s, int c) {
   auto next = sections.begin();
   for (int n = 0; n < kBandsPerChannel; ++n) {
     const int band = BandIndexOf(c, n);
-    *next++ =
-        (BandSection(LimitIndex(s.bandType[band], kLastBandType),
-                     FrequencyTable[LimitIndex(s.bandFreqIndex[band], kLastEditableFrequency)],
-                     EqGainTable[LimitIndex(s.ActiveBandGain(band), kLastEqGain)],
-                     QTable[LimitIndex(s.bandQIndex[band], kLastQ)]));
+    *next++ = BandSection(LimitIndex(s.bandType[band], kLastBandType),
+                          FrequencyTable[LimitIndex(s.bandFreqIndex[band], kLastEditableFrequency)],
+                          EqGainTable[LimitIndex(s.ActiveBandGain(band), kLastEqGain)],
+                          QTable[LimitIndex(s.bandQIndex[band], kLastQ)]);
   }
   for (const CrossoverPass pass : {CrossoverPass::HighPass, CrossoverPass::LowPass}) {
     const bool high = pass == CrossoverPass::HighPass;

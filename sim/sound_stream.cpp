@@ -61,7 +61,12 @@ Result<std::string> SoundStream::Start(const SoundDevices& devices, const DspSet
   stream.sampleRate = kSoundRate;
   stream.captureChannels = std::min((*capture)->inputChannels, kMostChannels);
   stream.playbackChannels = std::min((*playback)->outputChannels, kMostChannels);
-  sound_ = std::make_unique<SimulatedSound>(room_, stream.captureChannels, stream.playbackChannels);
+  if (devices.loopback && stream.playbackChannels < 2) {
+    return Failure{0, "a loopback needs two playback channels; " +
+                          PrintableText((*playback)->name) + " has one"};
+  }
+  sound_ = std::make_unique<SimulatedSound>(room_, stream.captureChannels, stream.playbackChannels,
+                                            devices.loopback);
   followed_ = settings;
   sound_->mailbox().Post(settings);
   SimulatedSound& sound = *sound_;
@@ -76,7 +81,8 @@ Result<std::string> SoundStream::Start(const SoundDevices& devices, const DspSet
   return "listening on " + PrintableText((*capture)->name) + " (" +
          std::to_string(stream.captureChannels) +
          (stream.captureChannels == 1 ? " channel" : " channels") + "), playing on " +
-         PrintableText((*playback)->name);
+         PrintableText((*playback)->name) +
+         (devices.loopback ? " (the room on the first channel, a loopback on the second)" : "");
 }
 
 void SoundStream::Follow(const DspSettings& settings) {

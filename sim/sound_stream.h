@@ -13,10 +13,12 @@
 namespace korvel::sim {
 
 // The devices korvel-sim hears and plays on: a device's id or its name as
-// the sound card lists them; empty for the system's default.
+// the sound card lists them; empty for the system's default. With a
+// loopback the second playback channel carries what the capture heard.
 struct SoundDevices {
   std::string capture;
   std::string playback;
+  bool loopback = false;
 };
 
 // The simulated processor on a sound card: one full-duplex stream whose

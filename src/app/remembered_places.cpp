@@ -126,8 +126,10 @@ void RememberedPlaces::RestoreMeasureChoices(MeasureChoices& choices) const {
   number("averages", choices.averages, 1, 8);
   number("smoothing", choices.smoothing, 0, 3);
   text("calibration", choices.calibrationFile);
-  if (const QVariant alone = Value(MeasureKey("alone"), QMetaType::Bool); alone.isValid()) {
-    choices.alone = alone.toBool();
+  for (auto [key, into] : {std::pair{"alone", &choices.alone}, {"loopback", &choices.loopback}}) {
+    if (const QVariant kept = Value(MeasureKey(key), QMetaType::Bool); kept.isValid()) {
+      *into = kept.toBool();
+    }
   }
 }
 
@@ -140,6 +142,7 @@ void RememberedPlaces::KeepMeasureChoices(const MeasureChoices& choices) {
   settings_->setValue(MeasureKey("smoothing"), QString::number(choices.smoothing));
   settings_->setValue(MeasureKey("calibration"), QString::fromStdString(choices.calibrationFile));
   settings_->setValue(MeasureKey("alone"), choices.alone);
+  settings_->setValue(MeasureKey("loopback"), choices.loopback);
 }
 
 void RememberedPlaces::RestoreFitChoices(FitChoices& choices, int channel) const {

@@ -1,7 +1,9 @@
 #include "audio/linux_sound.h"
 
 #include <alsa/asoundlib.h>
+#include <pthread.h>
 #include <pulse/pulseaudio.h>
+#include <sched.h>
 
 namespace korvel {
 
@@ -36,5 +38,16 @@ void Quiet(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
 
 void SilenceAlsaMessages() { snd_lib_error_set_handler(&Quiet); }
+
+void RaiseThisThread() {
+  sched_param lowest{};
+  lowest.sched_priority = sched_get_priority_min(SCHED_RR);
+  pthread_setschedparam(pthread_self(), SCHED_RR, &lowest);
+}
+
+void LowerThisThread() {
+  sched_param ordinary{};
+  pthread_setschedparam(pthread_self(), SCHED_OTHER, &ordinary);
+}
 
 }  // namespace korvel

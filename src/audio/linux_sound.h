@@ -14,4 +14,12 @@ bool SoundServerAnswers(std::chrono::milliseconds limit);
 // the failure's words instead.
 void SilenceAlsaMessages();
 
+// The calling thread, and the threads it makes from now on, run before
+// ordinary threads where the system allows it: a duplex stream that starts
+// late on a busy machine sets its capture-to-playback offset a block later.
+// Where it is not allowed, nothing changes.
+void RaiseThisThread();
+// Back to an ordinary thread.
+void LowerThisThread();
+
 }  // namespace korvel

@@ -98,6 +98,9 @@ int Callback(void* out, void* in, unsigned int frames, double, RtAudioStreamStat
 }
 
 void ErrorCallback(RtAudioError::Type, const std::string& text) {
+#ifdef __linux__
+  LowerThisThread();
+#endif
   std::lock_guard lock(current_mutex);
   if (current) current->Fault("The sound device stopped: " + Words(text));
 }
@@ -129,8 +132,8 @@ Result<unsigned> IndexOf(RtAudio& audio, const std::vector<SoundDevice>& devices
 
 }  // namespace
 
-RtAudioSoundCard::RtAudioSoundCard(std::vector<int> apis)
-    : apis_(apis.empty() ? UsualApis() : std::move(apis)) {}
+RtAudioSoundCard::RtAudioSoundCard(std::vector<int> apis, Threads threads)
+    : apis_(apis.empty() ? UsualApis() : std::move(apis)), threads_(threads) {}
 
 RtAudioSoundCard::~RtAudioSoundCard() { Stop(); }
 
@@ -179,10 +182,21 @@ Result<> RtAudioSoundCard::Start(const StreamSettings& settings, DuplexProcess p
     current = this;
   }
   try {
+#ifdef __linux__
+    // The stream's threads (RtAudio's and the sound server client's) are
+    // made now and take this thread's scheduling.
+    if (threads_ == Threads::Raised) RaiseThisThread();
+#endif
     audio.openStream(&output, &input, RTAUDIO_FLOAT32, static_cast<unsigned>(settings.sampleRate),
                      &frames, &Callback, this, &options, &ErrorCallback);
+#ifdef __linux__
+    LowerThisThread();
+#endif
     audio.startStream();
   } catch (const RtAudioError& error) {
+#ifdef __linux__
+    LowerThisThread();
+#endif
     {
       std::lock_guard lock(current_mutex);
       current = nullptr;

@@ -20,9 +20,14 @@ namespace korvel {
 // stderr: they become the failure's words.
 class RtAudioSoundCard : public SoundCard {
  public:
+  // How the stream's threads are scheduled. Raised: before ordinary threads
+  // where the system allows it, so a busy machine does not start a take a
+  // block late; a stream that does heavy work on its thread (a simulator)
+  // stays Ordinary, or it starves the sound server.
+  enum class Threads { Raised, Ordinary };
   // The RtAudio APIs to try, in order (RtAudio::Api values); empty: this
   // platform's usual order.
-  explicit RtAudioSoundCard(std::vector<int> apis = {});
+  explicit RtAudioSoundCard(std::vector<int> apis = {}, Threads threads = Threads::Raised);
   // The sound server's API alone.
   static std::vector<int> SoundServerOnly();
   ~RtAudioSoundCard() override;
@@ -42,6 +47,7 @@ class RtAudioSoundCard : public SoundCard {
   void Watch();
 
   std::vector<int> apis_;
+  Threads threads_;
   std::shared_ptr<RtAudio> stream_;  // the open stream's RtAudio, while one runs
   std::thread watchdog_;
   // Guards process_, onFault_ and active_: once Stop has set active_ false

@@ -81,7 +81,7 @@ void Measurer::Run(ExchangeKind kind, std::vector<int> channels, const MeasureRe
   const auto report = [this, done](Result<std::vector<MeasureResult>> result, bool began) {
     // Reported from a step of its own, once the run is over: `done` may
     // start the next one.
-    report_.Start([this, done, result = std::move(result), began]() mutable {
+    pendingReport_ = [this, done, result = std::move(result), began]() mutable {
       run_.reset();
       if (began) {
         link_.busy().End(result ? ExchangeOutcome::Done
@@ -91,7 +91,8 @@ void Measurer::Run(ExchangeKind kind, std::vector<int> channels, const MeasureRe
                          result ? std::string_view() : result.failure().reason);
       }
       done(std::move(result));
-    });
+    };
+    report_.Start([this] { std::exchange(pendingReport_, {})(); });
   };
   if (!link_.linkReady()) {
     return report(
@@ -116,6 +117,12 @@ void Measurer::Run(ExchangeKind kind, std::vector<int> channels, const MeasureRe
 
 void Measurer::Cancel() {
   if (run_) run_->Cancel();
+  // Told at once, not at the clock's next turn: a program that closes sends
+  // the restored mutes next, which a running exchange would hold back.
+  if (pendingReport_) {
+    report_.Cancel();
+    std::exchange(pendingReport_, {})();
+  }
 }
 
 void Measurer::ApplyDelays(const std::vector<DelayProposal>& proposals) {

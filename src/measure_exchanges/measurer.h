@@ -60,6 +60,11 @@ class MeasureRun;
 // output (the others muted for it), or each shown output alone in turn for
 // the delays that align them. Runs on the clock's thread; the sound card's
 // takes are polled on its timers, so nothing blocks.
+//
+// Made after and destroyed before the link, the editor and the card: a run
+// still going when it is destroyed is ended, its mutes restored through the
+// editor. A program that closes while one runs calls Cancel first, so that
+// the restored mutes go out with the edits sent before the link closes.
 class Measurer {
  public:
   Measurer(LinkController& link, SettingsEditor& editor, SoundCard& card, Clock& clock);
@@ -76,9 +81,11 @@ class Measurer {
   void Align(const std::vector<int>& channels, const MeasureRequest& base,
              std::function<void(Result<std::vector<DelayProposal>>)> done);
   // Ends the running measure or align: its mutes restored, `done` told
-  // "Cancelled.". Nothing when none runs.
+  // "The measurement was cancelled." and the exchange ended before it
+  // returns (so not from within the exchange's own events). Nothing when
+  // none runs.
   void Cancel();
-  bool running() const { return run_ != nullptr || report_.pending(); }
+  bool running() const { return run_ != nullptr || pendingReport_ != nullptr; }
 
   // "Apply" of the align table: the proposed delays as one undoable step.
   void ApplyDelays(const std::vector<DelayProposal>& proposals);
@@ -92,6 +99,7 @@ class Measurer {
   SoundCard& card_;
   Clock& clock_;
   std::unique_ptr<MeasureRun> run_;
+  std::function<void()> pendingReport_;
   OneShot report_;
 };
 

@@ -23,10 +23,17 @@ constexpr std::size_t kPadding = 8;
 // Magnitudes below this part of the largest count as it (the logarithm of
 // a notch's zero would be minus infinity).
 constexpr double kLeastMagnitude = 1e-5;
-// Bins whose power is not ten times the noise's are not read; the noise's
-// power is averaged over this many bins on either side.
+// Bins whose power is not ten times the noise's are not read for the
+// minimum phase, nor those not a hundred times it for the delay; the
+// noise's power is averaged over this many bins on either side.
 constexpr double kLeastSignalToNoise = 10;
+constexpr double kSureSignalToNoise = 100;
 constexpr std::size_t kNoiseBins = 32;
+// The rise at the band's start is read over its first sixth of an octave;
+// steeper than 48 dB an octave (in nepers per unit of log frequency) it is
+// not a filter's.
+constexpr double kRiseOctaves = 1.0 / 6;
+constexpr double kSteepestRise = 48 / 8.685889638065035 / 0.6931471805599453;
 
 std::vector<double> Segment(const std::vector<double>& samples, std::size_t start,
                             std::size_t length) {
@@ -75,13 +82,41 @@ std::vector<double> NoisePower(const ImpulseResponse& ir, std::size_t after, std
 // The log magnitudes of the bins, held beyond the band read at its edges'
 // values: what the band-limiting or the noise took away is no part of the
 // sound's minimum phase.
+// The slope of the log magnitudes of bins `from` to `to` against the log of
+// their frequency (least squares).
+double SlopeOf(const std::vector<double>& logMagnitude, std::size_t from, std::size_t to) {
+  double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+  for (std::size_t i = from; i <= to; ++i) {
+    const double x = std::log(static_cast<double>(i));
+    sumX += x, sumY += logMagnitude[i], sumXX += x * x, sumXY += x * logMagnitude[i];
+  }
+  const double count = static_cast<double>(to - from + 1);
+  const double spread = count * sumXX - sumX * sumX;
+  return spread > 0 ? (count * sumXY - sumX * sumY) / spread : 0.0;
+}
+
+// The log magnitudes of the bins, continued beyond the band read: what
+// the band-limiting or the noise took away is no part of the sound's
+// minimum phase, but a high-pass's roll-off below the band is (a woofer's
+// rise from 20 Hz on), so a response that rises out of the band's start
+// continues below it as it rose; everything else is held at the edges'
+// values.
 std::vector<double> LogMagnitudes(const Bins& bins, std::size_t first, std::size_t last) {
   double largest = 0;
   for (std::size_t i = first; i <= last; ++i) largest = std::max(largest, std::abs(bins[i]));
+  const double least = std::log(kLeastMagnitude * largest);
   std::vector<double> logMagnitude(bins.size());
   for (std::size_t i = 0; i < bins.size(); ++i) {
-    logMagnitude[i] =
-        std::log(std::max(std::abs(bins[std::clamp(i, first, last)]), kLeastMagnitude * largest));
+    logMagnitude[i] = std::max(std::log(std::abs(bins[std::clamp(i, first, last)])), least);
+  }
+  const auto edge =
+      static_cast<std::size_t>(std::lround(static_cast<double>(first) * std::exp2(kRiseOctaves)));
+  const double rise = std::clamp(
+      SlopeOf(logMagnitude, first, std::min(std::max(edge, first + 2), last)), 0.0, kSteepestRise);
+  for (std::size_t i = 0; i < first; ++i) {
+    const double below =
+        std::log(static_cast<double>(std::max<std::size_t>(i, 1)) / static_cast<double>(first));
+    logMagnitude[i] = std::max(logMagnitude[first] + rise * below, least);
   }
   return logMagnitude;
 }
@@ -106,9 +141,11 @@ std::vector<double> MinimumPhase(const std::vector<double>& logMagnitude, std::s
 // part is taken out: a pure delay reads as itself, to a fraction of a
 // sample, and the filters of a woofer, a mid or a tweeter (minimum-phase,
 // as analog-style filters are) add none of their own group delay. The
-// delay is the power-weighted mean of the excess phase's slope over the
-// part of the measured band that stands clear of the noise, from the phase
-// steps between neighbouring bins, which need no unwrapping.
+// delay is the mean of the excess phase's slope over the part of the
+// measured band that stands clear of the noise, from the phase steps
+// between neighbouring bins, which need no unwrapping; weighted by power
+// and by frequency, because what the minimum phase cannot see (the roll-off
+// below 20 Hz) errs in group delay as 1/f^2.
 double ArrivalMs(const ImpulseResponse& ir) {
   const auto& h = ir.samples;
   if (h.empty()) return 0;
@@ -140,13 +177,17 @@ double ArrivalMs(const ImpulseResponse& ir) {
 
   const std::vector<double> minimumPhase = MinimumPhase(LogMagnitudes(bins, first, last), size);
   std::complex<double> steps = 0;
+  const auto sure = [&](std::size_t bin) {
+    return clear[bin] && std::norm(bins[bin]) > kSureSignalToNoise * noisePower[bin];
+  };
   for (std::size_t i = first + 1; i <= last; ++i) {
-    if (!clear[i] || !clear[i - 1]) continue;
-    // |H|^2 times the excess phase, of this bin and the one before.
+    if (!sure(i) || !sure(i - 1)) continue;
+    // |H|^2 times the excess phase, of this bin and the one before, and
+    // times the frequency.
     const auto excess = [&](std::size_t bin) {
       return bins[bin] * std::polar(std::abs(bins[bin]), -minimumPhase[bin]);
     };
-    steps += excess(i) * std::conj(excess(i - 1));
+    steps += static_cast<double>(i) * excess(i) * std::conj(excess(i - 1));
   }
   const double delay = -std::arg(steps) * static_cast<double>(size) / (2 * std::numbers::pi);
   return 1000 * (static_cast<double>(start) + delay) / rate;

@@ -13,6 +13,8 @@ Result<Measurement> ParseCalibration(std::string_view text) {
     return Failure{0, "larger than " + std::to_string(kCalibrationFileMaxBytes / (1024 * 1024)) +
                           " MB; not a calibration file"};
   }
+  // UTF-16 (after its byte-order mark) only the measurement reader reads.
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return ParseMeasurement(text);
   // "#" comments, and the quoted first line microphones' files often hold
   // ("Sens Factor =..."), become blank lines, which keep the numbers of the
   // lines the measurement reader reports.

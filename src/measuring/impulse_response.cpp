@@ -64,7 +64,13 @@ Result<std::vector<double>> AveragedTakes(const std::vector<std::vector<float>>&
   if (peak < kSilentLevel) {
     return Fault(RecordingFault::Silent, "No sound came back: the recording is silent.");
   }
-  for (double& sample : sum) sample /= static_cast<double>(takes.size());
+  // The mean goes too: a converter's constant offset would otherwise be a
+  // step at the recording's start and end, heard at low frequencies.
+  double mean = 0;
+  for (const double sample : sum) mean += sample;
+  mean /= static_cast<double>(sum.size());
+  const double count = static_cast<double>(takes.size());
+  for (double& sample : sum) sample = (sample - mean) / count;
   return sum;
 }
 

@@ -68,7 +68,10 @@ void QtUi::SetUsbHidCaption(std::string_view caption) {
 
 void QtUi::ShowProgressBox(bool shown) { windows_.main().waitBoxes().ShowProgressBox(shown); }
 
-void QtUi::SetProgressBoxPercent(int percent) { windows_.main().waitBoxes().SetProgress(percent); }
+void QtUi::SetProgressBoxPercent(int percent) {
+  windows_.main().waitBoxes().SetProgress(percent);
+  windows_.editor().ShowExchangeProgress(percent);
+}
 
 void QtUi::SetProgressBoxCaption(std::string_view caption) {
   windows_.main().waitBoxes().SetProgressCaption(QString::fromUtf8(caption.data(), caption.size()));

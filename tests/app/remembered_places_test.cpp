@@ -148,6 +148,7 @@ TEST_F(RememberedPlacesTest, TheMeasureChoicesComeBackAndOnesOutOfRangeAreTheDef
   chosen.smoothing = 2;
   chosen.calibrationFile = "/m/mic 1.txt";
   chosen.alone = false;
+  chosen.loopback = true;
   {
     auto run = Started();
     run->editor().measureChoices() = chosen;
@@ -163,6 +164,7 @@ TEST_F(RememberedPlacesTest, TheMeasureChoicesComeBackAndOnesOutOfRangeAreTheDef
     EXPECT_EQ(back.smoothing, 2);
     EXPECT_EQ(back.calibrationFile, chosen.calibrationFile);
     EXPECT_FALSE(back.alone);
+    EXPECT_TRUE(back.loopback);
   }
   {
     QSettings edited(file, QSettings::IniFormat);

@@ -7,8 +7,10 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -16,6 +18,7 @@
 #include <sstream>
 
 #include "measurements/measurement_file.h"
+#include "model/decimal_text.h"
 #include "model/settings_image.h"
 #include "model/value_lists.h"
 #include "presets/preset_file.h"
@@ -73,10 +76,11 @@ class KorvelctlOnProcessor : public ::testing::Test {
     return dir_.filePath(QString::fromStdString(name)).toStdString();
   }
 
-  // korvel-sim --fast, holding what processor_ holds.
-  void StartSimulator() {
+  // korvel-sim --fast, holding what processor_ holds; `more`: further options.
+  void StartSimulator(const QStringList& more = {}) {
     WriteFile(Path("state"), sim::FormatState(processor_));
-    sim_.start(KORVEL_SIM_PATH, {"--fast", "--state", QString::fromStdString(Path("state"))});
+    sim_.start(KORVEL_SIM_PATH,
+               QStringList{"--fast", "--state", QString::fromStdString(Path("state"))} + more);
     ASSERT_TRUE(sim_.waitForStarted(5000));
     ASSERT_TRUE(sim_.waitForReadyRead(5000));
     pty_ = QString::fromLatin1(sim_.readLine().trimmed());
@@ -119,6 +123,21 @@ class KorvelctlOnProcessor : public ::testing::Test {
     EXPECT_EQ(korvelctl.exitStatus(), QProcess::NormalExit) << "killed by a signal";
     return {korvelctl.exitCode(), korvelctl.readAllStandardOutput().toStdString(),
             korvelctl.readAllStandardError().toStdString()};
+  }
+
+  // Starts measuring Out 2 with a 4 s sweep and returns once the other three
+  // outputs are muted and the sweep has begun.
+  void StartMeasureOfOut2(QProcess& korvelctl) {
+    const qsizetype writesBefore = SimulatorLog().count("rx A5A5A500A1");
+    korvelctl.start(KORVELCTL_PATH,
+                    {"measure", "--output", "Out 2", "--playback", PrivatePulse::kPlay, "--input",
+                     PrivatePulse::kPlayIn, "--length", "4", "-o",
+                     QString::fromStdString(Path("m.txt")), "--port", pty_});
+    while (SimulatorLog().count("rx A5A5A500A1") < writesBefore + 3) {
+      ASSERT_NE(korvelctl.state(), QProcess::NotRunning) << korvelctl.readAll().toStdString();
+    }
+    // The last mute's pace, then the sweep.
+    QThread::msleep(1000);
   }
 
   // What the processor holds now.
@@ -577,6 +596,104 @@ TEST_F(KorvelctlOnProcessor, MeasureSweepsAnOutputAloneAndUnmutesTheOthersAfter)
   const Outcome absent = measure("bogus");
   EXPECT_EQ(absent.exitCode, 1);
   EXPECT_NE(absent.err.find("No sound device \"bogus\""), std::string::npos) << absent.err;
+}
+
+// The whole loop on the simulator making sound in a room: Out 1 measured,
+// fitted, the fitted preset pushed, Out 1 measured again; the second
+// measurement's error is the one the fit foretold.
+TEST_F(KorvelctlOnProcessor, AFittedPresetPushedMeasuresAsTheFitForetold) {
+  if (!PrivatePulse::Installed()) GTEST_SKIP() << "pulseaudio is not installed";
+  PrivatePulse pulse;
+  ASSERT_TRUE(pulse.Ready()) << pulse.failure();
+  WriteFile(Path("room.json"), R"({"Out 1": {"delayMs": 1.2, "filters": [
+      "ON PK Fc 120 Hz Gain 5 dB Q 3", "ON PK Fc 1500 Hz Gain -4 dB Q 2",
+      "ON PK Fc 6000 Hz Gain 3 dB Q 4"]}})");
+  StartSimulator({"--audio", "--room", QString::fromStdString(Path("room.json")), "--capture",
+                  PrivatePulse::kPlayIn, "--playback", PrivatePulse::kRoom});
+  const auto measure = [&](const std::string& file) {
+    const Outcome r =
+        Korvelctl({"measure", "--output", "Out 1", "--playback", PrivatePulse::kPlay, "--input",
+                   PrivatePulse::kMic, "--length", "1", "-o", QString::fromStdString(Path(file))});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+  };
+  // The fit's error before and after, over the band where the room lies.
+  const auto fit = [&](const std::string& measurement, const std::string& out) {
+    QProcess korvelctl;
+    korvelctl.start(KORVELCTL_PATH,
+                    {"fit", QString::fromStdString(Path(measurement)), "--channel", "out1",
+                     "--range", "40-12000", "--json", "-o", QString::fromStdString(Path(out))});
+    EXPECT_TRUE(korvelctl.waitForFinished(60000));
+    EXPECT_EQ(korvelctl.exitCode(), 0) << korvelctl.readAllStandardError().toStdString();
+    return nlohmann::json::parse(korvelctl.readAllStandardOutput().toStdString());
+  };
+
+  measure("before.txt");
+  const auto fitted = fit("before.txt", "fitted.txt");
+  const double foretold = fitted["rmsAfterDb"];
+  EXPECT_LT(foretold, fitted["rmsBeforeDb"].get<double>() - 1) << fitted.dump();
+  const Outcome pushed = Korvelctl({"push", QString::fromStdString(Path("fitted.txt"))});
+  ASSERT_EQ(pushed.exitCode, 0) << pushed.err;
+  measure("after.txt");
+  const double measured = fit("after.txt", "refit.txt")["rmsBeforeDb"];
+  EXPECT_NEAR(measured, foretold, 0.3);
+}
+
+// The processor stops answering mid-sweep, or the sound server goes away:
+// the command says so, and which outputs the processor may still hold muted.
+TEST_F(KorvelctlOnProcessor, ALostProcessorOrSoundServerMidSweepIsSaid) {
+  if (!PrivatePulse::Installed()) GTEST_SKIP() << "pulseaudio is not installed";
+  std::optional<PrivatePulse> pulse(std::in_place);
+  ASSERT_TRUE(pulse->Ready()) << pulse->failure();
+  StartSimulator();
+  QProcess korvelctl;
+  StartMeasureOfOut2(korvelctl);
+  pulse.reset();
+  ASSERT_TRUE(korvelctl.waitForFinished(30000));
+  EXPECT_EQ(korvelctl.exitCode(), 1);
+  const std::string stopped = korvelctl.readAllStandardError().toStdString();
+  EXPECT_NE(stopped.find("korvelctl: The sweep of Out 2 stopped: "), std::string::npos) << stopped;
+  EXPECT_NE(stopped.find("Out 1, Out 3 and Out 4 are unmuted again.\n"), std::string::npos)
+      << stopped;
+  EXPECT_EQ(OutputMutes(Processor().settings()), (std::vector{0, 0, 0, 0}));
+
+  pulse.emplace();
+  ASSERT_TRUE(pulse->Ready()) << pulse->failure();
+  StartMeasureOfOut2(korvelctl);
+  TellSimulator("silent", "silent");
+  ASSERT_TRUE(korvelctl.waitForFinished(30000));
+  EXPECT_EQ(korvelctl.exitCode(), 3);
+  EXPECT_NE(korvelctl.readAllStandardError().toStdString().find(
+                "korvelctl: The link to the processor was lost during the measurement of Out 2. "
+                "Out 1, Out 3 and Out 4 are still muted on the processor: the next connect shows "
+                "them muted.\n"),
+            std::string::npos);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("m.txt"))));
+}
+
+// align in the three-way room with a loopback reference: the arrivals are
+// the room's own (and the processor's latency), and the delays that undo the
+// room's distances are set on the processor, to one delay step.
+TEST_F(KorvelctlOnProcessor, AlignUndoesTheRoomsDelays) {
+  if (!PrivatePulse::Installed()) GTEST_SKIP() << "pulseaudio is not installed";
+  PrivatePulse pulse;
+  ASSERT_TRUE(pulse.Ready()) << pulse.failure();
+  StartSimulator({"--audio", "--room", KORVEL_SIM_ROOMS "/three-way.json", "--loopback",
+                  "--capture", PrivatePulse::kPlayIn, "--playback", PrivatePulse::kRoom});
+  const Outcome r =
+      Korvelctl({"align", "--outputs", "Out 1,Out 2,Out 3", "--reference", "--apply", "--input",
+                 PrivatePulse::kMic, "--playback", PrivatePulse::kPlay, "--length", "1"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(r.out.starts_with("Output  Arrival ms  Distance m  Delay ms  Change ms\nOut 1 "))
+      << r.out;
+  EXPECT_TRUE(r.out.ends_with("The delays were applied.\n")) << r.out;
+  // The room puts Out 1 at 3.2 ms, Out 2 at 2.4 ms, Out 3 at 1.7 ms.
+  const double out1 = std::stod(r.out.substr(r.out.find("\nOut 1") + 7));
+  EXPECT_GT(out1, 3.2) << r.out;
+  EXPECT_LT(out1, 5.2) << r.out;
+  const DspSettings held = Processor().settings();
+  EXPECT_EQ(held.delaySteps[2], 0);
+  EXPECT_NEAR(held.delaySteps[3], 0.8 / kDelayStepMs, 1) << r.out;
+  EXPECT_NEAR(held.delaySteps[4], 1.5 / kDelayStepMs, 1) << r.out;
 }
 
 }  // namespace

@@ -146,7 +146,8 @@ TEST_F(MeasurerTest, CancelEndsTheTakeAndRestores) {
   measurer.Measure(Request(2), [&](Result<MeasureResult> result) { outcome = std::move(result); });
   ASSERT_TRUE(RunUntil([&] { return !card.mutesAtStart.empty(); }));
   measurer.Cancel();
-  ASSERT_TRUE(Await(outcome));
+  ASSERT_TRUE(outcome) << "told at once";
+  EXPECT_FALSE(link.busy().busy());
   ASSERT_FALSE(*outcome);
   EXPECT_EQ(outcome->failure().code, static_cast<int>(MeasureFailure::Cancelled));
   ExpectRestored();

@@ -42,6 +42,14 @@ TEST(Deconvolution, AWireReadsZeroDecibelsWithItsPeakAtTheDelay) {
   EXPECT_NEAR(response.frequencies[48], 40, 1e-9);  // 1/48 octave
 }
 
+TEST(Deconvolution, AConstantOffsetChangesNothing) {
+  const SweepPlan plan = ShortPlan();
+  const auto ir = Deconvolve(plan, {Recorded(plan, {.delaySamples = 960, .offset = 0.05})});
+  ASSERT_TRUE(ir.ok()) << ir.failure().reason;
+  EXPECT_LT(WorstError(FrequencyResponse(*ir, plan, Smoothing::None), [](double) { return 0.0; }),
+            0.05);
+}
+
 TEST(Deconvolution, AKnownFilterIsMeasuredWithinHalfADecibel) {
   const SweepPlan plan = ShortPlan(2);
   const std::vector<Biquad> filters = {Biquad::Peaking(80, 6, 4), Biquad::LowPass(2000),

@@ -57,6 +57,13 @@ INSTANTIATE_TEST_SUITE_P(Fractions, Smoothed,
                                          std::pair{Smoothing::Sixth, 1.0 / 6},
                                          std::pair{Smoothing::Third, 1.0 / 3}));
 
+TEST(FrequencyResponse, OfAnEmptyOrOneSampleResponse) {
+  EXPECT_TRUE(FrequencyResponse({}, ShortPlan(), Smoothing::Third).frequencies.empty());
+  const Measurement unit = FrequencyResponse({.samples = {1.0}}, ShortPlan(), Smoothing::Third);
+  ASSERT_FALSE(unit.levels.empty());
+  for (const double level : unit.levels) ASSERT_NEAR(level, 0, 1e-9);
+}
+
 TEST(Calibration, ReadsCommentsOfEitherKindAndQuotedHeaders) {
   const auto calibration = ParseCalibration(
       "\"Sens Factor =-1.2dB, SERNO: 123\"\r\n* made by hand\r\n# another comment\r\n"
@@ -64,6 +71,21 @@ TEST(Calibration, ReadsCommentsOfEitherKindAndQuotedHeaders) {
   ASSERT_TRUE(calibration.ok()) << calibration.failure().reason;
   EXPECT_EQ(calibration->frequencies, (std::vector<double>{100, 1000}));
   EXPECT_EQ(calibration->levels, (std::vector<double>{1, 3}));
+}
+
+TEST(Calibration, ReadsUtf16) {
+  const std::string utf16(
+      "\xFF\xFE"
+      "1\0"
+      "0\0"
+      "0\0"
+      " \0"
+      "1\0"
+      "\n\0",
+      14);
+  const auto calibration = ParseCalibration(utf16);
+  ASSERT_TRUE(calibration.ok()) << calibration.failure().reason;
+  EXPECT_EQ(calibration->levels, (std::vector<double>{1}));
 }
 
 TEST(Calibration, IsSubtractedOnLogFrequencyAndHeldFlatBeyondItsEnds) {

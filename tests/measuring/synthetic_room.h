@@ -57,6 +57,7 @@ struct Room {
   double gain = 1;
   double noiseRms = 0;  // white noise added to what is recorded
   unsigned seed = 1;
+  double offset = 0;  // the converter's constant offset
 };
 
 // `signal` later by any number of samples, by its spectrum's phase.
@@ -83,7 +84,8 @@ inline std::vector<float> Recorded(const SweepPlan& plan, const Room& room) {
   std::normal_distribution<double> noise(0, 1);
   std::vector<float> recorded(heard.size());
   for (std::size_t i = 0; i < heard.size(); ++i) {
-    recorded[i] = static_cast<float>(room.gain * heard[i] + room.noiseRms * noise(random));
+    recorded[i] =
+        static_cast<float>(room.gain * heard[i] + room.noiseRms * noise(random) + room.offset);
   }
   return recorded;
 }

@@ -54,14 +54,14 @@ inline void ExpectTheRoomsResponses(const Room& room, const std::vector<int>& ou
   }
 }
 
-// The arrivals differ as the room's delays do, within a sample at 48 kHz,
-// and the delays proposed from them undo the room's to a step.
+// The arrivals (ms) differ as the room's delays do, within a sample at
+// 48 kHz, and the delays proposed from them undo the room's to a step.
 inline void ExpectTheRoomsArrivals(const Room& room, const std::vector<int>& outputs,
-                                   const std::vector<ImpulseResponse>& impulses) {
+                                   const std::vector<double>& arrivalsMs) {
   constexpr double kSampleMs = 1000.0 / 48000;
   std::vector<Arrival> arrivals;
   for (std::size_t i = 0; i < outputs.size(); ++i) {
-    arrivals.push_back({OutputToChannel(outputs[i]), ArrivalMs(impulses[i])});
+    arrivals.push_back({OutputToChannel(outputs[i]), arrivalsMs[i]});
   }
   for (std::size_t i = 1; i < outputs.size(); ++i) {
     EXPECT_NEAR(arrivals[i].arrivalMs - arrivals[0].arrivalMs,

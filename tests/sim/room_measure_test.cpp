@@ -46,6 +46,9 @@ TEST(RoomMeasured, TheThreeWayRoomShowsItsDriversResponses) {
   const auto impulses = MeasureEach(*room, outputs);
   ASSERT_EQ(impulses.size(), outputs.size());
   ExpectTheRoomsResponses(*room, outputs, impulses);
+  for (std::size_t i = 0; i < 3; ++i)
+    printf("out %zu error %.3f samples\n", i,
+           (ArrivalMs(impulses[i]) - room->outputs[outputs[i]].delayMs) * 48 - 47);
 }
 
 TEST(RoomMeasured, TheRoomsDelaysAreFoundAndUndone) {
@@ -55,7 +58,9 @@ TEST(RoomMeasured, TheRoomsDelaysAreFoundAndUndone) {
   const auto impulses = MeasureEach(*room, outputs);
   ASSERT_EQ(impulses.size(), outputs.size());
   ExpectTheRoomsResponses(*room, outputs, impulses);
-  ExpectTheRoomsArrivals(*room, outputs, impulses);
+  std::vector<double> arrivals;
+  for (const ImpulseResponse& impulse : impulses) arrivals.push_back(ArrivalMs(impulse));
+  ExpectTheRoomsArrivals(*room, outputs, arrivals);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -31,7 +32,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // korvel-sim --audio --fast in the room, listening on korvel_play_in and
-// playing on korvel_room; its log in the folder.
+// playing on korvel_room with a loopback on the second channel; its log in
+// the folder.
 class SoundingSimulator {
  public:
   SoundingSimulator(const fs::path& room, const fs::path& folder) : log_(folder / "sim.log") {
@@ -52,7 +54,8 @@ class SoundingSimulator {
                                           "--capture",
                                           PrivatePulse::kPlayIn,
                                           "--playback",
-                                          PrivatePulse::kRoom};
+                                          PrivatePulse::kRoom,
+                                          "--loopback"};
     std::vector<char*> argv;
     for (auto& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -74,6 +77,16 @@ class SoundingSimulator {
   }
 
   bool Serving() const { return !port_.empty(); }
+
+  // Whether the port still answers a poll.
+  bool Answers() {
+    Open();
+    const Bytes poll = PollRequest();
+    if (::write(fd_, poll.data(), poll.size()) != static_cast<ssize_t>(poll.size())) return false;
+    pollfd ready{fd_, POLLIN, 0};
+    std::uint8_t reply[64];
+    return ::poll(&ready, 1, 3000) == 1 && ::read(fd_, reply, sizeof reply) > 0;
+  }
   std::string Log() const {
     std::ifstream file(log_);
     return {std::istreambuf_iterator<char>(file), {}};
@@ -81,14 +94,7 @@ class SoundingSimulator {
 
   // Writes the channel settings of every output, as the program would.
   void Send(const DspSettings& settings) {
-    if (fd_ < 0) {
-      fd_ = ::open(port_.c_str(), O_RDWR | O_NOCTTY);
-      ASSERT_GE(fd_, 0) << port_;
-      termios t{};
-      ASSERT_EQ(::tcgetattr(fd_, &t), 0);
-      ::cfmakeraw(&t);
-      ASSERT_EQ(::tcsetattr(fd_, TCSANOW, &t), 0);
-    }
+    Open();
     for (int o = 0; o < kOutputCount; ++o) {
       const Bytes frame = ParameterWriteFrame(settings, ChannelSettingsSlot(OutputToChannel(o)));
       ASSERT_EQ(::write(fd_, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
@@ -98,29 +104,53 @@ class SoundingSimulator {
   }
 
  private:
+  void Open() {
+    if (fd_ >= 0) return;
+    fd_ = ::open(port_.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd_, 0) << port_;
+    termios t{};
+    ASSERT_EQ(::tcgetattr(fd_, &t), 0);
+    ::cfmakeraw(&t);
+    ASSERT_EQ(::tcsetattr(fd_, TCSANOW, &t), 0);
+  }
+
   fs::path log_;
   pid_t pid_ = -1;
   std::string port_;
   int fd_ = -1;
 };
 
+// One output's sweep: its impulse response, and its arrival after the
+// loopback's, which no stream's offset moves.
+struct Swept {
+  ImpulseResponse impulse;
+  double arrivalMs;
+};
+
 class RoomOnASoundServer : public PrivatePulseTest {
  protected:
+  fs::path Folder() {
+    const fs::path folder =
+        fs::path(::testing::TempDir()) / ("korvel-room-rig-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    return folder;
+  }
+
   // Each output swept alone, the others muted on the simulator.
-  std::vector<ImpulseResponse> MeasureEach(const std::string& roomText,
-                                           const std::vector<int>& outputs) {
+  std::vector<Swept> MeasureEach(const std::string& roomText, const std::vector<int>& outputs) {
     const fs::path folder =
         fs::path(::testing::TempDir()) / ("korvel-room-rig-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     std::ofstream(folder / "room.json") << roomText;
     SoundingSimulator simulator(folder / "room.json", folder);
     EXPECT_TRUE(simulator.Serving()) << simulator.Log();
-    std::vector<ImpulseResponse> impulses;
-    if (!simulator.Serving()) return impulses;
+    std::vector<Swept> swept;
+    if (!simulator.Serving()) return swept;
     RtAudioSoundCard card;
     StreamSettings devices;
     devices.playbackId = PrivatePulse::kPlay;
     devices.captureId = PrivatePulse::kMic;
+    devices.captureChannels = 2;
     const SweepPlan plan = KnownAnswerSweep();
     for (int o : outputs) {
       simulator.Send(Alone(o));
@@ -134,12 +164,15 @@ class RoomOnASoundServer : public PrivatePulseTest {
       }
       EXPECT_EQ(take.Poll(), Take::State::Done) << take.failure().reason << simulator.Log();
       if (take.Poll() != Take::State::Done) break;
-      const auto impulse = Deconvolve(plan, {take.Recording()[0]});
-      EXPECT_TRUE(impulse) << impulse.failure().reason;
-      if (impulse) impulses.push_back(*impulse);
+      const auto recording = take.Recording();
+      const auto impulse = Deconvolve(plan, {recording[0]});
+      const auto loopback = Deconvolve(plan, {recording[1]});
+      EXPECT_TRUE(impulse && loopback);
+      if (!impulse || !loopback) break;
+      swept.push_back({*impulse, ArrivalMs(*impulse) - ArrivalMs(*loopback)});
     }
     fs::remove_all(folder);
-    return impulses;
+    return swept;
   }
 };
 
@@ -147,10 +180,35 @@ TEST_F(RoomOnASoundServer, EachOutputAloneShowsTheRoomsAnswers) {
   const auto room = ParseRoom(kDelaysRoom);
   ASSERT_TRUE(room) << room.failure().reason;
   const std::vector<int> outputs = {0, 1, 2};
-  const auto impulses = MeasureEach(kDelaysRoom, outputs);
-  ASSERT_EQ(impulses.size(), outputs.size());
+  const auto swept = MeasureEach(kDelaysRoom, outputs);
+  ASSERT_EQ(swept.size(), outputs.size());
+  std::vector<ImpulseResponse> impulses;
+  std::vector<double> arrivals;
+  for (const Swept& s : swept) {
+    impulses.push_back(s.impulse);
+    arrivals.push_back(s.arrivalMs);
+  }
   ExpectTheRoomsResponses(*room, outputs, impulses);
-  ExpectTheRoomsArrivals(*room, outputs, impulses);
+  ExpectTheRoomsArrivals(*room, outputs, arrivals);
+}
+
+// A sound server that dies takes the sound, not the processor.
+TEST_F(RoomOnASoundServer, TheSimulatorSaysWhenTheSoundGoesAndServesOn) {
+  const fs::path folder = Folder();
+  std::ofstream(folder / "room.json") << "{}";
+  {
+    SoundingSimulator simulator(folder / "room.json", folder);
+    ASSERT_TRUE(simulator.Serving()) << simulator.Log();
+    pulse_->Kill();
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (simulator.Log().find("the sound stopped; ") == std::string::npos &&
+           std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_NE(simulator.Log().find("the sound stopped; "), std::string::npos) << simulator.Log();
+    EXPECT_TRUE(simulator.Answers()) << simulator.Log();
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"not_json", "{\"Out 1\": {\n  \"delayMs\" 1}}", "at line 2"},
         FaultCase{"empty", "", "parse error"},
+        FaultCase{"number_beyond_a_double", R"({"Out 1": {"delayMs": 1e999}})", "1e999"},
         FaultCase{"not_an_object", "[1, 2]", "a room is an object"},
         FaultCase{"deeply_nested", std::string(20000, '[') + std::string(20000, ']'),
                   "a room is an object"},

@@ -95,5 +95,20 @@ TEST(SimulatedSound, FeedsTheInputsFromTheCapturesChannels) {
   EXPECT_LT(heard(2, 0), 1e-9);
 }
 
+// A loopback plays the capture's first channel as it came on the second
+// playback channel, and the room on the first alone.
+TEST(SimulatedSound, ALoopbackPlaysWhatItHeardBesideTheRoom) {
+  SimulatedSound sound(StraightRoom(), 2, 2, true);
+  sound.mailbox().Post(Out1Alone());
+  std::vector<float> in(2 * 960), out(2 * 960);
+  for (std::size_t k = 0; k < 960; ++k) {
+    in[2 * k] = std::sin(0.01f * static_cast<float>(k));
+    in[2 * k + 1] = 0.5f;
+  }
+  sound.Process(in.data(), out.data(), 960);
+  for (std::size_t k = 0; k < 960; ++k) ASSERT_EQ(out[2 * k + 1], in[2 * k]) << k;
+  EXPECT_NEAR(out[2 * 900], in[2 * (900 - kResamplingLatency)], 1e-3);
+}
+
 }  // namespace
 }  // namespace korvel::sim

@@ -104,6 +104,10 @@ TEST(SoundStream, SaysWhyItCannotStart) {
   ASSERT_FALSE(started);
   EXPECT_EQ(started.failure().reason,
             "no playback device \"Line out\"; the playback devices are:\n  hw:0  (Speakers)");
+  card.devices[0].outputChannels = 1;
+  const auto mono = stream.Start({"", "", true}, DspSettings{}, [](std::string) {});
+  ASSERT_FALSE(mono);
+  EXPECT_EQ(mono.failure().reason, "a loopback needs two playback channels; Speakers has one");
 }
 
 TEST(SoundStream, SaysWhenTheDeviceGoesAway) {

@@ -114,6 +114,8 @@ TEST_F(MeasureThroughTheWindows, AnOutputsBoxStartsAtTheDefaultsAndKeepsToTheLim
   EXPECT_TRUE(In<QCheckBox>(box, "MeasureAlone").isChecked());
   EXPECT_EQ(In<QLabel>(box, "CalibrationFile").text(), "none");
   EXPECT_TRUE(In<QPushButton>(box, "MeasureRun").isEnabled());
+  EXPECT_FALSE(In<QCheckBox>(box, "Loopback").isChecked());
+  EXPECT_TRUE(In<QCheckBox>(box, "Loopback").isEnabled()) << "the fake has two inputs";
 
   const struct {
     const char* level;
@@ -179,6 +181,13 @@ TEST_F(MeasureThroughTheWindows, NoSoundCardIsSaidInWordsAndNothingCanStart) {
     EXPECT_FALSE(In<QPushButton>(box, "MeasureRun").isEnabled()) << c.said;
     box.hide();
   }
+  // A microphone of one input has no second for a loopback reference.
+  card.noSoundSystem = false;
+  card.devices = {{"mic", "USB microphone", 1, 0, true, false},
+                  {"dac", "USB DAC", 0, 2, false, true}};
+  QDialog& box = OpenMeasureBox(kOut1);
+  EXPECT_TRUE(In<QPushButton>(box, "MeasureRun").isEnabled());
+  EXPECT_FALSE(In<QCheckBox>(box, "Loopback").isEnabled());
 }
 
 TEST_F(MeasureThroughTheWindows, AMeasurementIsDrawnUnderTheCurveAndSavedWithItsHeader) {
@@ -190,6 +199,7 @@ TEST_F(MeasureThroughTheWindows, AMeasurementIsDrawnUnderTheCurveAndSavedWithIts
   EXPECT_FALSE(In<QPushButton>(box, "MeasureRun").isEnabled());
   EXPECT_TRUE(RunUntil([&] { return Find<QWidget>("RzGroupBox6").isVisible(); }));
   EXPECT_EQ(Find<QLabel>("RzGroupBox6Caption").text(), "Please wait, measuring Out 2.");
+  EXPECT_TRUE(In<QWidget>(box, "MeasureProgress").isVisible()) << "the box shows it too";
   ASSERT_TRUE(RunUntil([&] { return In<QPushButton>(box, "MeasureRun").isEnabled(); }));
   ASSERT_TRUE(Said(box).startsWith("Drawn and saved as Out2_")) << Said(box).toStdString();
 
@@ -203,10 +213,13 @@ TEST_F(MeasureThroughTheWindows, AMeasurementIsDrawnUnderTheCurveAndSavedWithIts
   EXPECT_TRUE(Find<QLabel>("Out2MeasurementFile").text().startsWith("Out2_"));
   EXPECT_FALSE(session.editor().history().canUndo()) << "a measurement is no edit";
   EXPECT_FALSE(Find<QWidget>("RzGroupBox6").isVisible());
+  EXPECT_FALSE(In<QWidget>(box, "MeasureProgress").isVisible());
   clock.AdvanceBy(10s);
   EXPECT_EQ(engine.settings(), settings) << "the mutes restored";
 
-  // A full disk: said, nothing drawn, nothing half there.
+  // A full disk: said, nothing drawn, nothing half there. The loopback
+  // reference records the second input too.
+  In<QCheckBox>(box, "Loopback").setChecked(true);
   files.unwritable.insert(kFolder);
   const auto filesBefore = files.files;
   QTest::mouseClick(&In<QPushButton>(box, "MeasureRun"), Qt::LeftButton);
@@ -215,15 +228,20 @@ TEST_F(MeasureThroughTheWindows, AMeasurementIsDrawnUnderTheCurveAndSavedWithIts
   EXPECT_TRUE(Said(box).endsWith("Nothing was drawn."));
   EXPECT_EQ(files.files, filesBefore);
   EXPECT_EQ(session.MeasurementFile(kOut2), file) << "the last one stays";
+  EXPECT_EQ(card.started->captureChannels, 2);
 }
 
 TEST_F(MeasureThroughTheWindows, CancelStopsTheSweepAndTheMutesComeBack) {
   ASSERT_TRUE(ConnectToProcessor());
   card.speed = 1;  // a sweep of real time, to be cancelled
   windows.editor().measureChoices().seconds = 10;
+  QDialog& other = OpenMeasureBox(kOut3);
   QDialog& box = OpenMeasureBox(kOut1);
   QTest::mouseClick(&In<QPushButton>(box, "MeasureRun"), Qt::LeftButton);
   ASSERT_TRUE(RunUntil([&] { return card.Running(); }));
+  // One sound card: another output's box waits for this one.
+  QTest::mouseClick(&In<QPushButton>(other, "MeasureRun"), Qt::LeftButton);
+  EXPECT_EQ(Said(other), "Another measurement is running: wait for it, or cancel it in its box.");
   QTest::mouseClick(&In<QPushButton>(box, "MeasureCancel"), Qt::LeftButton);
   ASSERT_TRUE(RunUntil([&] { return In<QPushButton>(box, "MeasureRun").isEnabled(); }));
   EXPECT_TRUE(box.isVisible());

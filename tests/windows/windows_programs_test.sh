@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows programs under Wine, as a user meets them: korvel-controller.exe
 # in its window against korvel-sim behind ser2net (tcp://), korvelctl.exe on
-# the same and on files (byte for byte what the Linux korvelctl gives), and
-# the installer's silent install, start and uninstall. Runs on an X display
+# the same and on files (byte for byte what the Linux korvelctl gives), the
+# sound devices through WASAPI (a private sound server), and the installer's
+# silent install, start and uninstall. Runs on an X display
 # (xvfb-run) in a Wine prefix of its own:
 #   windows_programs_test.sh FOLDER SETUP LINUX_BUILD SAMPLES WORK
 # FOLDER: the programs with their DLLs; SETUP: the installer; LINUX_BUILD:
@@ -11,6 +12,7 @@
 set -uo pipefail
 [ $# -eq 5 ] || { echo "usage: windows_programs_test.sh FOLDER SETUP LINUX_BUILD SAMPLES WORK" >&2; exit 2; }
 folder=$1 setup=$2 linux=$3 samples=$4 work=$5
+private_pulse=$(cd "$(dirname "$0")/../support" && pwd)/private-pulse.sh
 sim=$linux/sim/korvel-sim
 korvelctl=$linux/src/cli/korvelctl
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -72,14 +74,24 @@ wineboot --init >wineboot.log 2>&1 || { echo "wineboot failed; see $work/wineboo
 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d "Liberation Sans" \
   /f >/dev/null 2>&1
 
-# korvel-sim on a pseudo-terminal, served raw by ser2net on a free port.
-"$sim" --fast --state "$work/sim-state" </dev/null >sim.out 2>sim.log &
-sim_pid=$!
-wait_for 5 test -s sim.out || { echo "korvel-sim did not start"; exit 1; }
-pty=$(head -n 1 sim.out)
-ser2net_pid=
-for port in $(shuf -i 20000-45000 -n 20); do
-  cat >ser2net.yaml <<YAML
+# serve_sim NAME [ARGUMENT...]: a korvel-sim on a pseudo-terminal, served
+# raw by ser2net on a free port, whose address is then in $served; its
+# files are NAME.*.
+pids=()
+finish() {
+  [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null
+  wineserver -k 2>/dev/null
+}
+trap finish EXIT
+serve_sim() {
+  local name=$1 pty port ser2net_pid=
+  shift
+  "$sim" --fast --state "$work/$name.state" "$@" </dev/null >"$name.out" 2>"$name.log" &
+  pids+=($!)
+  wait_for 5 test -s "$name.out" || { echo "korvel-sim did not start; see $work/$name.log"; return 1; }
+  pty=$(head -n 1 "$name.out")
+  for port in $(shuf -i 20000-45000 -n 20); do
+    cat >"$name.ser2net.yaml" <<YAML
 connection: &korvel
   accepter: tcp,127.0.0.1,$port
   enable: on
@@ -87,21 +99,21 @@ connection: &korvel
     kickolduser: true
   connector: serialdev,$pty,9600n81,local
 YAML
-  /usr/sbin/ser2net -n -u -P "$work/ser2net.pid" -c ser2net.yaml >ser2net.log 2>&1 &
-  ser2net_pid=$!
-  wait_for 3 bash -c "exec 3<>/dev/tcp/127.0.0.1/$port" && break
-  kill "$ser2net_pid" 2>/dev/null
-  wait "$ser2net_pid" 2>/dev/null
-  ser2net_pid=
-done
-[ -n "$ser2net_pid" ] || { echo "ser2net did not take connections; see $work/ser2net.log"; exit 1; }
-tcp=tcp://127.0.0.1:$port
-finish() {
-  [ -n "$ser2net_pid" ] && kill "$ser2net_pid" 2>/dev/null
-  kill "$sim_pid" 2>/dev/null
-  wineserver -k 2>/dev/null
+    /usr/sbin/ser2net -n -u -P "$work/$name.ser2net.pid" -c "$name.ser2net.yaml" \
+      >"$name.ser2net.log" 2>&1 &
+    ser2net_pid=$!
+    wait_for 3 bash -c "exec 3<>/dev/tcp/127.0.0.1/$port" && break
+    kill "$ser2net_pid" 2>/dev/null
+    wait "$ser2net_pid" 2>/dev/null
+    ser2net_pid=
+  done
+  [ -n "$ser2net_pid" ] ||
+    { echo "ser2net did not take connections; see $work/$name.ser2net.log"; return 1; }
+  pids+=("$ser2net_pid")
+  served=tcp://127.0.0.1:$port
 }
-trap finish EXIT
+serve_sim sim || exit 1
+tcp=$served
 
 # Each program carries the icon Windows shows for it (the one Qt's windows
 # take) and its version.
@@ -140,6 +152,14 @@ click_at "$main" 128 402 # In 1's Mute
 sleep 1.5
 click_at "$main" 214 402 # In 1's Gain: the editor window
 check "the editor window opens" wait_for 10 has_window "Korvel PC Controller"
+# Its Out 1 tab, and there the measuring box, which asks the sound card for
+# its devices as it opens.
+click_at "$(window_named "Korvel PC Controller")" 315 17
+sleep 1
+xdotool key ctrl+shift+m
+check "Ctrl+Shift+M on Out 1's page opens its measuring box" wait_for 15 has_window "Measure Out 1"
+xdotool key Escape
+sleep 0.5
 close_main "$main"
 check "closing the main window ends the program" wait_for 15 stopped "$program"
 check "USB cannot start under Wine, which the log says once" \
@@ -183,6 +203,62 @@ check "response" same_output response response win-pulled.txt
 check "response with a measurement" same_output response-measured response win-pulled.txt \
   --measurement woofer-nearfield.frd --channel "Out 1"
 check "a missing file fails as on Linux" same_output missing show no-such-file.txt
+
+# The sound card: RtAudio on WASAPI (and DirectSound), linked into both
+# programs. With no sound driver in Wine the listing says so in words; with
+# Wine's PulseAudio driver on a private sound server it lists that server's
+# sinks and sources, as Windows lists its endpoints, and a take runs on them.
+imports_sound() {
+  local imports
+  imports=$(x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p') &&
+    grep -qix mfplat.dll <<<"$imports" && grep -qix dsound.dll <<<"$imports"
+}
+for program in korvel-controller korvelctl; do
+  check "$program.exe carries the sound card (WASAPI and DirectSound)" \
+    imports_sound "$folder/$program.exe"
+done
+wine_audio() {
+  wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /t REG_SZ /d "$1" /f >/dev/null 2>&1
+}
+no_sound_in_words() {
+  korvelctl_exe measure --devices >no-sound.out 2>no-sound.err
+  [ $? -eq 1 ] && [ ! -s no-sound.out ] && grep -qi 'no sound' no-sound.err
+}
+wine_audio ""
+check "korvelctl.exe measure --devices without a sound driver says so in words" no_sound_in_words
+pulse=$work/pulse
+"$private_pulse" "$pulse" >pulse.log 2>&1 &
+pids+=($!)
+wait_for 15 test -S "$pulse/run/native" || echo "the private sound server did not start; see $work/pulse.log"
+# From here on every program, Wine's and Linux's, reaches that server.
+set -a
+source "$pulse/environment"
+set +a
+wine_audio pulse
+lists_pulse_devices() {
+  korvelctl_exe measure --devices >devices.out &&
+    grep -q '^korvel_play .*(0 in, 2 out' devices.out && grep -q '^korvel_mic .*(2 in, 0 out' devices.out
+}
+check "korvelctl.exe measure --devices lists the sound server's devices through WASAPI" \
+  lists_pulse_devices
+# A whole take through WASAPI: korvelctl.exe sweeps Out 1 of a korvel-sim
+# that makes sound in an empty room, which measures flat. (Under Wine the
+# first tenth of a second of a take is now and then disturbed, which shows
+# below 50 Hz in a one-second sweep; the band checked starts well above.)
+flat_between() {
+  awk -v low="$2" -v high="$3" '!/^\*/ && $1 >= low && $1 <= high {
+      n++; if ($2 > 0.5 || $2 < -0.5) off++ }
+    END { exit !(n > 0 && off == 0) }' "$1"
+}
+measures_through_wasapi() {
+  serve_sim sounding --audio --capture korvel_play_in --playback korvel_room &&
+    korvelctl_exe measure --port "$served" --output "Out 1" --playback korvel_play \
+      --input korvel_mic --length 1 -o measured.txt >measured.out 2>measured.err &&
+    grep -q '^Out 1: arrival ' measured.out &&
+    grep -q '^\* Playback device: korvel_play' measured.txt && flat_between measured.txt 200 16000
+}
+check "korvelctl.exe measure sweeps Out 1 through WASAPI: flat within 0.5 dB over 200 Hz-16 kHz" \
+  measures_through_wasapi
 
 # The installer: silent, for this user, and the uninstaller leaves nothing.
 user=$(id -un)

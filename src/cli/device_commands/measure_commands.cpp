@@ -106,6 +106,20 @@ Milliseconds RunLimit(const MeasureRequest& request, std::size_t outputs) {
   return Milliseconds(static_cast<long long>(seconds * 1000));
 }
 
+// The outputs a failed sweep muted are unmuted on the processor before the
+// command ends, as its words say: sent, and the processor has answered after
+// them (so they are not left in the port's buffer).
+void SendRestoredMutes(DeviceSession& session) {
+  if (!session.link().linkReady()) return;
+  try {
+    session.AwaitSent();
+    const long long before = session.link().dispatchCount();
+    session.Run([] {}, [&] { return session.link().dispatchCount() > before; }, 4s, {});
+  } catch (const DeviceFailure&) {
+    // The measure's own failure says more.
+  }
+}
+
 // Runs one of the measurer's exchanges on the session until it reports;
 // `then` gets its result while the measurer is there.
 template <class T>
@@ -121,9 +135,7 @@ T RunMeasurer(DeviceSession& session, const MeasureRequest& request, std::size_t
       [&] { start(measurer, [&](Result<T> result) { outcome = std::move(result); }); },
       [&] { return outcome.has_value(); }, RunLimit(request, outputs));
   if (!*outcome) {
-    // The outputs the sweep muted are unmuted on the processor before the
-    // command ends, as it says.
-    if (session.link().linkReady()) session.AwaitSent();
+    SendRestoredMutes(session);
     throw DeviceFailure(outcome->failure().reason, ExitStatusOf(outcome->failure()));
   }
   if (then) then(measurer, **outcome);
@@ -260,7 +272,13 @@ DeviceCommand ParseAlign(const Arguments& args) {
             [apply](Measurer& measurer, const Proposals& found) {
               if (apply) measurer.ApplyDelays(found);
             });
-        return AlignTable(proposals) + (apply ? "The delays were applied.\n" : "");
+        std::string out = AlignTable(proposals);
+        if (request.devices.captureChannels < 2) {
+          out +=
+              "The arrivals hold the sound card's own delay (no --reference): only their "
+              "differences count.\n";
+        }
+        return out + (apply ? "The delays were applied.\n" : "");
       }};
   command.edits = true;
   return command;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <memory>
 
@@ -15,13 +16,14 @@
 #include "ui/editor_window/editor_page_layout.h"
 #include "ui/kit/form_layout.h"
 #include "ui/kit/local_numbers.h"
+#include "ui/kit/tooltips.h"
 #include "ui/kit/translation.h"
 
 namespace korvel {
 
 namespace {
 
-constexpr QSize kBoxSize{380, 312};
+constexpr QSize kBoxSize{380, 338};
 constexpr int kFirstOutput = 2;  // Out 1
 constexpr int kOut4 = kFirstOutput + AlignBox::kOutputs - 1;
 constexpr int kOutputBoxX = 94, kOutputBoxStep = 62;
@@ -39,18 +41,25 @@ constexpr std::array<TableColumn, 5> kColumns = {{
     {"AlignDelay", 218, 80, QT_TRANSLATE_NOOP("Korvel", "Delay")},
     {"AlignChange", 302, 68, QT_TRANSLATE_NOOP("Korvel", "Change")},
 }};
-constexpr int kHeaderY = 134, kFirstRowY = 156, kRowPitch = 20, kRowHeight = 17;
+constexpr int kHeaderY = 160, kFirstRowY = 182, kRowPitch = 20, kRowHeight = 17;
 
-constexpr std::array<ControlSpec, 5> kControls = {{
+constexpr std::array<ControlSpec, 6> kControls = {{
     {"AlignOutputsCaption",
      ControlKind::Label,
      {10, 12, 80, 17},
      QT_TRANSLATE_NOOP("Korvel", "Outputs"),
      ControlStyle::PageCaption},
-    {"AlignResult", ControlKind::Label, {10, 238, 360, 34}, {}, ControlStyle::PageCaption},
-    {"AlignRun", ControlKind::Button, {10, 280, 80, 23}, {}, ControlStyle::Field},
-    {"AlignApply", ControlKind::Button, {150, 280, 80, 23}, {}, ControlStyle::Field},
-    {"AlignClose", ControlKind::Button, {290, 280, 80, 23}, {}, ControlStyle::Field},
+    {"AlignResult", ControlKind::Label, {10, 264, 360, 34}, {}, ControlStyle::PageCaption},
+    {"AlignRun", ControlKind::Button, {10, 306, 80, 23}, {}, ControlStyle::Field},
+    {"AlignApply", ControlKind::Button, {150, 306, 80, 23}, {}, ControlStyle::Field},
+    // In the place of "Apply", which waits for the table meanwhile.
+    {"AlignProgress",
+     ControlKind::ProgressBar,
+     {150, 309, 80, 17},
+     {},
+     ControlStyle::Plain,
+     QT_TRANSLATE_NOOP("Korvel", "Measuring progress")},
+    {"AlignClose", ControlKind::Button, {290, 306, 80, 23}, {}, ControlStyle::Field},
 }};
 
 std::string CellName(const TableColumn& column, std::size_t row) {
@@ -63,12 +72,6 @@ QString Number(double value, int decimals) {
   return numbers.toString(value, 'f', decimals);
 }
 
-QString Sentence(std::string reason) {
-  if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(reason[0]));
-  if (!reason.empty() && reason.back() != '.') reason += '.';
-  return QString::fromStdString(reason);
-}
-
 }  // namespace
 
 AlignBox::AlignBox(EditingSession& session, Dialogs& dialogs, MeasureChoices& choices,
@@ -78,6 +81,8 @@ AlignBox::AlignBox(EditingSession& session, Dialogs& dialogs, MeasureChoices& ch
   SetTranslated(*this, TextRole::WindowTitle, QT_TRANSLATE_NOOP("Korvel", "Align the outputs"));
   SetUpEditorBox(*this, kBoxSize);
   CreateControls();
+  // Made after the window's own controls were given theirs.
+  GiveTooltips(*this);
 }
 
 void AlignBox::CreateControls() {
@@ -107,11 +112,15 @@ void AlignBox::CreateControls() {
   }
   result_ = &Control<QLabel>(*this, "AlignResult");
   result_->setWordWrap(true);
+  progress_ = &Control<QProgressBar>(*this, "AlignProgress");
+  progress_->hide();
   runButton_ = &Control<QPushButton>(*this, "AlignRun");
+  GreyWhenDisabled(*runButton_);
   SetTranslated(*runButton_, TextRole::Caption, QT_TRANSLATE_NOOP("Korvel", "Run"));
   SetTranslated(*runButton_, TextRole::ToolTip,
                 QT_TRANSLATE_NOOP("Korvel", "Sweep each output checked alone, in turn"));
   applyButton_ = &Control<QPushButton>(*this, "AlignApply");
+  GreyWhenDisabled(*applyButton_);
   SetTranslated(*applyButton_, TextRole::Caption, QT_TRANSLATE_NOOP("Korvel", "Apply"));
   SetTranslated(*applyButton_, TextRole::ToolTip,
                 QT_TRANSLATE_NOOP("Korvel", "Make the proposed delays the outputs', as one step"));
@@ -158,6 +167,7 @@ void AlignBox::CheckShownOutputs() {
 
 void AlignBox::StartAlign() {
   if (running_ || !devices_) return;
+  if (parts_.measurer.running()) return Say(AnotherRuns());
   sweep_->Take(choices_);
   std::vector<int> channels;
   for (int i = 0; i < kOutputs; ++i) {
@@ -231,8 +241,15 @@ void AlignBox::Apply() {
   Say(Korvel::tr("The delays were applied as one step: Undo takes them back."));
 }
 
+void AlignBox::ShowProgress(int percent) {
+  if (running_) progress_->setValue(percent);
+}
+
 void AlignBox::SetRunning(bool running) {
   running_ = running;
+  progress_->setValue(0);
+  progress_->setVisible(running);
+  applyButton_->setVisible(!running);
   runButton_->setEnabled(!running && devices_);
   if (running) applyButton_->setEnabled(false);
   if (onRunning) onRunning(running);

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 namespace korvel {
@@ -32,6 +33,8 @@ class AlignBox : public QDialog {
            MeasuringParts& parts, QWidget& parent);
 
   void Open();
+  // The running align's progress, 0..100.
+  void ShowProgress(int percent);
 
   std::function<void(bool running)> onRunning;
   // The proposed delays were applied.
@@ -63,6 +66,7 @@ class AlignBox : public QDialog {
   QLabel* result_ = nullptr;
   QPushButton* runButton_ = nullptr;
   QPushButton* applyButton_ = nullptr;
+  QProgressBar* progress_ = nullptr;
 };
 
 }  // namespace korvel

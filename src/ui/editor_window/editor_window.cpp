@@ -268,6 +268,7 @@ void EditorWindow::OpenFitBox(int channel) {
   if (files_ == nullptr || session_.MeasurementFile(channel).empty()) return;
   if (!fitBoxes_[channel]) {
     fitBoxes_[channel] = new FitBox(channel, session_, dialogs_, fitChoices_[channel], *this);
+    if (onBoxMade) onBoxMade(*fitBoxes_[channel]);
   }
   for (FitBox* box : fitBoxes_) {
     if (box && box != fitBoxes_[channel]) box->hide();  // one proposal on the graph at a time
@@ -287,6 +288,7 @@ void EditorWindow::OpenMeasureBox(int channel) {
     box = new MeasureBox(channel, session_, dialogs_, measureChoices_, *measuring_, *this);
     box->onRunning = [this](bool running) { SetMeasureRunning(running); };
     box->onMeasured = [this, channel] { ShowMeasurementFile(channel); };
+    if (onBoxMade) onBoxMade(*box);
   }
   box->Open();
 }
@@ -298,11 +300,19 @@ void EditorWindow::OpenAlignBox() {
     alignBox_->onRunning = [this](bool running) { SetMeasureRunning(running); };
     // The sliders are the delays' editors: they follow a change made
     // elsewhere only when refreshed, which makes no step of its own.
+    if (onBoxMade) onBoxMade(*alignBox_);
     alignBox_->onApplied = [this] {
       session_.editor().Refreshing([this] { delayPage_->Refresh(); });
     };
   }
   alignBox_->Open();
+}
+
+void EditorWindow::ShowExchangeProgress(int percent) {
+  for (MeasureBox* box : measureBoxes_) {
+    if (box) box->ShowProgress(percent);
+  }
+  if (alignBox_) alignBox_->ShowProgress(percent);
 }
 
 void EditorWindow::SetMeasureRunning(bool running) {

@@ -74,6 +74,9 @@ class EditorWindow : public QDialog {
   // A channel page's controls made, on its first showing: what the program
   // gives every control of this window (tooltips, keys) goes to them too.
   std::function<void(QWidget& page)> onPageBuilt;
+  // A box of its own made (the fit, measure and align boxes, windows of
+  // their own): the program's undo keys go to it too.
+  std::function<void(QWidget& box)> onBoxMade;
 
   // The main window's graph panel, connection bar and routing panel, which a
   // filter reset disables (set by the main window).
@@ -104,6 +107,8 @@ class EditorWindow : public QDialog {
   // An output's measure box beside this window.
   void OpenMeasureBox(int channel);
   void OpenAlignBox();
+  // An exchange's progress, which the box of a running measure or align shows too.
+  void ShowExchangeProgress(int percent);
 
  protected:
   void showEvent(QShowEvent* event) override;

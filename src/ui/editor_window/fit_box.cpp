@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +16,6 @@
 #include "measurements/measurement_file.h"
 #include "model/decimal_text.h"
 #include "model/file_store.h"
-#include "model/printable_text.h"
 #include "model/value_lists.h"
 #include "ui/editor_window/editor_box.h"
 #include "ui/editor_window/editor_page_layout.h"
@@ -25,6 +23,7 @@
 #include "ui/kit/dialogs.h"
 #include "ui/kit/form_layout.h"
 #include "ui/kit/local_numbers.h"
+#include "ui/kit/tooltips.h"
 #include "ui/kit/translation.h"
 
 namespace korvel {
@@ -116,10 +115,6 @@ constexpr std::array<ControlSpec, 20> kControls = {{
     {"FitCancel", ControlKind::Button, {230, 256, 80, 23}, {}, ControlStyle::Field},
 }};
 
-std::string FileName(const std::string& path) {
-  return PrintableText(QFileInfo(QString::fromStdString(path)).fileName().toStdString());
-}
-
 }  // namespace
 
 FitBox::FitBox(int channel, EditingSession& session, Dialogs& dialogs, FitChoices& choices,
@@ -135,6 +130,8 @@ FitBox::FitBox(int channel, EditingSession& session, Dialogs& dialogs, FitChoice
               [channel] { return Korvel::tr("Fit %1").arg(ChannelName(channel)); });
   SetUpEditorBox(*this, kBoxSize);
   CreateControls();
+  // Made after the window's own controls were given theirs.
+  GiveTooltips(*this);
   workingSign_->setSingleShot(true);
   connect(workingSign_, &QTimer::timeout, this, [this] { Say(Korvel::tr("Fitting\u2026")); });
   connect(&running_, &QFutureWatcher<Outcome>::finished, this, [this] { FitDone(); });
@@ -189,8 +186,7 @@ void FitBox::CreateControls() {
   auto& clearPositions = Control<QPushButton>(*this, "FitClearPositions");
   SetTranslated(clearPositions, TextRole::ToolTip,
                 QT_TRANSLATE_NOOP("Korvel", "Fit the channel's own measurement alone again"));
-  clearPositions.setStyleSheet(
-      QStringLiteral("QPushButton:disabled { color: rgb(128, 128, 128); }"));
+  GreyWhenDisabled(clearPositions);
   connect(&clearPositions, &QPushButton::clicked, this, [this] {
     choices_.positions.clear();
     ShowPositions();
@@ -225,7 +221,7 @@ void FitBox::ShowChoices() {
   target_->addItem(Korvel::tr("Flat"));
   target_->addItem(Korvel::tr("File\u2026"));
   if (!choices_.targetFile.empty()) {
-    target_->insertItem(1, QString::fromStdString(FileName(choices_.targetFile)));
+    target_->insertItem(1, QString::fromStdString(ShownFileName(choices_.targetFile)));
     target_->setCurrentIndex(1);
   }
   low_->setText(QString::fromStdString(choices_.low));
@@ -264,9 +260,9 @@ void FitBox::AddPosition() {
 }
 
 void FitBox::ShowPositions() {
-  QStringList names = {QString::fromStdString(FileName(session_.MeasurementFile(channel_)))};
+  QStringList names = {QString::fromStdString(ShownFileName(session_.MeasurementFile(channel_)))};
   for (const std::string& path : choices_.positions) {
-    names.append(QString::fromStdString(FileName(path)));
+    names.append(QString::fromStdString(ShownFileName(path)));
   }
   const QString text = names.join(QStringLiteral(", "));
   positions_->setText(
@@ -276,24 +272,10 @@ void FitBox::ShowPositions() {
 }
 
 std::optional<FitRequest> FitBox::Request(QString& failure) {
-  const auto read = [&](const std::string& path) -> std::optional<Measurement> {
-    const QString name = QString::fromStdString(FileName(path));
-    const auto text = files_->Read(path, kMeasurementFileMaxBytes);
-    if (!text) {
-      failure = Korvel::tr("%1 could not be read: %2")
-                    .arg(name, QString::fromStdString(text.failure().reason));
-      return std::nullopt;
-    }
-    if (!text->has_value()) {
-      failure = Korvel::tr("%1 is too large for a measurement.").arg(name);
-      return std::nullopt;
-    }
-    auto measurement = ParseMeasurement(**text);
-    if (!measurement) {
-      failure = name + ": " + QString::fromStdString(measurement.failure().reason);
-      return std::nullopt;
-    }
-    return std::move(*measurement);
+  const auto read = [&](const std::string& path) {
+    return ReadMeasurementFile(*files_, path, kMeasurementFileMaxBytes,
+                               Korvel::tr("%1 is too large for a measurement."), ParseMeasurement,
+                               failure);
   };
   // Typed with the language's decimal separator or a point.
   const auto number = [&](const std::string& text, const QString& notANumber) {

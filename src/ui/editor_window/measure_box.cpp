@@ -3,22 +3,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QHideEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <array>
 #include <memory>
 
 #include "editing/editing_session.h"
 #include "model/file_store.h"
-#include "model/printable_text.h"
 #include "model/value_lists.h"
 #include "ui/editor_window/editor_box.h"
 #include "ui/editor_window/editor_page_layout.h"
 #include "ui/kit/dialogs.h"
 #include "ui/kit/form_layout.h"
+#include "ui/kit/tooltips.h"
 #include "ui/kit/translation.h"
 
 namespace korvel {
@@ -26,66 +26,62 @@ namespace korvel {
 namespace {
 
 constexpr FileDialog kCalibrationDialog{{}, "Calibration files"};
-constexpr QSize kBoxSize{340, 328};
+constexpr QSize kBoxSize{340, 354};
 constexpr int kMostAverages = 8;
 constexpr std::array<std::string_view, 4> kSmoothings = {
     QT_TRANSLATE_NOOP("Korvel", "None"), QT_TRANSLATE_NOOP("Korvel", "1/12 octave"),
     QT_TRANSLATE_NOOP("Korvel", "1/6 octave"), QT_TRANSLATE_NOOP("Korvel", "1/3 octave")};
 
-constexpr std::array<ControlSpec, 12> kControls = {{
+constexpr std::array<ControlSpec, 13> kControls = {{
     {"AveragesCaption",
      ControlKind::Label,
-     {10, 102, 80, 17},
+     {10, 128, 80, 17},
      QT_TRANSLATE_NOOP("Korvel", "Averages"),
      ControlStyle::PageCaption},
     {"Averages",
      ControlKind::List,
-     {94, 100, 50, 22},
+     {94, 126, 50, 22},
      {},
      ControlStyle::Field,
      QT_TRANSLATE_NOOP("Korvel", "Averages, sweeps")},
     {"SmoothingCaption",
      ControlKind::Label,
-     {10, 132, 80, 17},
+     {10, 158, 80, 17},
      QT_TRANSLATE_NOOP("Korvel", "Smoothing"),
      ControlStyle::PageCaption},
     {"Smoothing",
      ControlKind::List,
-     {94, 130, 120, 22},
+     {94, 156, 120, 22},
      {},
      ControlStyle::Field,
      QT_TRANSLATE_NOOP("Korvel", "Smoothing")},
     {"CalibrationCaption",
      ControlKind::Label,
-     {10, 162, 80, 17},
+     {10, 188, 80, 17},
      QT_TRANSLATE_NOOP("Korvel", "Calibration"),
      ControlStyle::PageCaption},
-    {"CalibrationFile", ControlKind::Label, {94, 162, 236, 17}, {}, ControlStyle::PageCaption},
+    {"CalibrationFile", ControlKind::Label, {94, 188, 236, 17}, {}, ControlStyle::PageCaption},
     {"ChooseCalibration",
      ControlKind::Button,
-     {94, 182, 80, 23},
+     {94, 208, 80, 23},
      QT_TRANSLATE_NOOP("Korvel", "Choose\u2026"),
      ControlStyle::Field},
     {"ClearCalibration",
      ControlKind::Button,
-     {178, 182, 60, 23},
+     {178, 208, 60, 23},
      QT_TRANSLATE_NOOP("Korvel", "Clear"),
      ControlStyle::Field},
-    {"MeasureAlone", ControlKind::CheckBox, {94, 214, 236, 20}},
-    {"MeasureResult", ControlKind::Label, {10, 242, 320, 48}, {}, ControlStyle::PageCaption},
-    {"MeasureRun", ControlKind::Button, {10, 296, 80, 23}, {}, ControlStyle::Field},
-    {"MeasureCancel", ControlKind::Button, {250, 296, 80, 23}, {}, ControlStyle::Field},
+    {"MeasureAlone", ControlKind::CheckBox, {94, 240, 236, 20}},
+    {"MeasureResult", ControlKind::Label, {10, 268, 320, 48}, {}, ControlStyle::PageCaption},
+    {"MeasureRun", ControlKind::Button, {10, 322, 80, 23}, {}, ControlStyle::Field},
+    {"MeasureProgress",
+     ControlKind::ProgressBar,
+     {100, 325, 140, 17},
+     {},
+     ControlStyle::Plain,
+     QT_TRANSLATE_NOOP("Korvel", "Measuring progress")},
+    {"MeasureCancel", ControlKind::Button, {250, 322, 80, 23}, {}, ControlStyle::Field},
 }};
-
-std::string FileName(const std::string& path) {
-  return PrintableText(QFileInfo(QString::fromStdString(path)).fileName().toStdString());
-}
-
-QString Sentence(std::string reason) {
-  if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(reason[0]));
-  if (!reason.empty() && reason.back() != '.') reason += '.';
-  return QString::fromStdString(reason);
-}
 
 }  // namespace
 
@@ -102,6 +98,8 @@ MeasureBox::MeasureBox(int channel, EditingSession& session, Dialogs& dialogs,
               [channel] { return Korvel::tr("Measure %1").arg(ChannelName(channel)); });
   SetUpEditorBox(*this, kBoxSize);
   CreateControls();
+  // Made after the window's own controls were given theirs.
+  GiveTooltips(*this);
 }
 
 void MeasureBox::CreateControls() {
@@ -122,7 +120,7 @@ void MeasureBox::CreateControls() {
   auto& clear = Control<QPushButton>(*this, "ClearCalibration");
   SetTranslated(clear, TextRole::ToolTip,
                 QT_TRANSLATE_NOOP("Korvel", "Measure without a calibration file"));
-  clear.setStyleSheet(QStringLiteral("QPushButton:disabled { color: rgb(128, 128, 128); }"));
+  GreyWhenDisabled(clear);
   alone_ = &Control<QCheckBox>(*this, "MeasureAlone");
   SetTranslated(*alone_, TextRole::Caption, QT_TRANSLATE_NOOP("Korvel", "This output alone"));
   SetTranslated(
@@ -130,7 +128,10 @@ void MeasureBox::CreateControls() {
       QT_TRANSLATE_NOOP("Korvel", "Mute the other outputs for the sweep and restore them after"));
   result_ = &Control<QLabel>(*this, "MeasureResult");
   result_->setWordWrap(true);
+  progress_ = &Control<QProgressBar>(*this, "MeasureProgress");
+  progress_->hide();
   measureButton_ = &Control<QPushButton>(*this, "MeasureRun");
+  GreyWhenDisabled(*measureButton_);
   SetTranslated(*measureButton_, TextRole::Caption, QT_TRANSLATE_NOOP("Korvel", "Measure"));
   SetTranslated(
       *measureButton_, TextRole::ToolTip,
@@ -184,7 +185,7 @@ void MeasureBox::TakeChoices() {
 void MeasureBox::ShowCalibration() {
   const bool none = choices_.calibrationFile.empty();
   const QString name =
-      none ? Korvel::tr("none") : QString::fromStdString(FileName(choices_.calibrationFile));
+      none ? Korvel::tr("none") : QString::fromStdString(ShownFileName(choices_.calibrationFile));
   calibration_->setText(
       calibration_->fontMetrics().elidedText(name, Qt::ElideMiddle, calibration_->width()));
   calibration_->setToolTip(none ? QString() : QString::fromStdString(choices_.calibrationFile));
@@ -192,23 +193,9 @@ void MeasureBox::ShowCalibration() {
 }
 
 std::optional<Measurement> MeasureBox::ReadCalibration(const std::string& path, QString& failure) {
-  const QString name = QString::fromStdString(FileName(path));
-  const auto text = parts_.files.Read(path, kCalibrationFileMaxBytes);
-  if (!text) {
-    failure = Korvel::tr("%1 could not be read: %2")
-                  .arg(name, QString::fromStdString(text.failure().reason));
-    return std::nullopt;
-  }
-  if (!text->has_value()) {
-    failure = Korvel::tr("%1 is too large for a calibration file.").arg(name);
-    return std::nullopt;
-  }
-  auto calibration = ParseCalibration(**text);
-  if (!calibration) {
-    failure = name + ": " + QString::fromStdString(calibration.failure().reason);
-    return std::nullopt;
-  }
-  return std::move(*calibration);
+  return ReadMeasurementFile(parts_.files, path, kCalibrationFileMaxBytes,
+                             Korvel::tr("%1 is too large for a calibration file."),
+                             ParseCalibration, failure);
 }
 
 void MeasureBox::ChooseCalibration() {
@@ -223,6 +210,7 @@ void MeasureBox::ChooseCalibration() {
 
 void MeasureBox::StartMeasure() {
   if (running_ || !devices_) return;
+  if (parts_.measurer.running()) return Say(AnotherRuns());
   TakeChoices();
   QString failure;
   auto request = sweep_->Request(choices_, dialogs_, failure);
@@ -234,7 +222,7 @@ void MeasureBox::StartMeasure() {
   if (!choices_.calibrationFile.empty()) {
     request->calibration = ReadCalibration(choices_.calibrationFile, failure);
     if (!request->calibration) return Say(failure);
-    request->calibrationFile = FileName(choices_.calibrationFile);
+    request->calibrationFile = ShownFileName(choices_.calibrationFile);
   }
   SetRunning(true);
   Say(Korvel::tr("Measuring %1\u2026").arg(ChannelName(channel_)));
@@ -261,7 +249,7 @@ void MeasureBox::Measured(Result<MeasureResult> result) {
   }
   session_.SetMeasurement(channel_, result->response, *saved);
   if (onMeasured) onMeasured();
-  Say(Korvel::tr("Drawn and saved as %1.").arg(QString::fromStdString(FileName(*saved))));
+  Say(Korvel::tr("Drawn and saved as %1.").arg(QString::fromStdString(ShownFileName(*saved))));
 }
 
 Result<std::string> MeasureBox::Save(const MeasureResult& result) {
@@ -277,8 +265,14 @@ Result<std::string> MeasureBox::Save(const MeasureResult& result) {
   return path;
 }
 
+void MeasureBox::ShowProgress(int percent) {
+  if (running_) progress_->setValue(percent);
+}
+
 void MeasureBox::SetRunning(bool running) {
   running_ = running;
+  progress_->setValue(0);
+  progress_->setVisible(running);
   measureButton_->setEnabled(!running && devices_);
   if (onRunning) onRunning(running);
 }

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 namespace korvel {
@@ -33,6 +34,8 @@ class MeasureBox : public QDialog {
              MeasuringParts& parts, QWidget& parent);
 
   void Open();
+  // The running measure's progress, 0..100.
+  void ShowProgress(int percent);
 
   // The box started (true) or ended (false) a measure.
   std::function<void(bool running)> onRunning;
@@ -72,6 +75,7 @@ class MeasureBox : public QDialog {
   QCheckBox* alone_ = nullptr;
   QLabel* result_ = nullptr;
   QPushButton* measureButton_ = nullptr;
+  QProgressBar* progress_ = nullptr;
 };
 
 }  // namespace korvel

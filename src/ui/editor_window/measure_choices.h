@@ -14,6 +14,7 @@ struct MeasureChoices {
   int smoothing = 0;                  // none, 1/12, 1/6, 1/3 octave
   std::string calibrationFile;        // empty: none
   bool alone = true;
+  bool loopback = false;  // the capture device's second input is a loopback reference
 };
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #include "ui/editor_window/sweep_controls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ namespace {
 constexpr int kLongestSweep = 10;
 
 // Rows below `top` of the box.
-constexpr std::array<ControlSpec, 9> kControls = {{
+constexpr std::array<ControlSpec, 11> kControls = {{
     {"PlaybackCaption",
      ControlKind::Label,
      {10, 2, 80, 17},
@@ -60,16 +61,24 @@ constexpr std::array<ControlSpec, 9> kControls = {{
      ControlStyle::PageCaption},
     {"LengthCaption",
      ControlKind::Label,
-     {186, 62, 80, 17},
+     {186, 62, 70, 17},
      QT_TRANSLATE_NOOP("Korvel", "Length"),
      ControlStyle::PageCaption},
     {"Length",
      ControlKind::List,
-     {270, 60, 60, 22},
+     {258, 60, 50, 22},
      {},
      ControlStyle::Field,
      QT_TRANSLATE_NOOP("Korvel", "Length, seconds")},
+    {"LengthUnit",
+     ControlKind::Label,
+     {312, 62, 18, 17},
+     QT_TRANSLATE_NOOP("Korvel", "s"),
+     ControlStyle::PageCaption},
+    {"Loopback", ControlKind::CheckBox, {94, 90, 236, 20}},
 }};
+// The capture device's inputs, beside its id.
+constexpr int kInputsRole = Qt::UserRole + 1;
 
 // The list's devices, the chosen one by id, else the system's default.
 void ShowList(QComboBox& list, const std::vector<SoundDevice>& devices, bool playback,
@@ -84,6 +93,7 @@ void ShowList(QComboBox& list, const std::vector<SoundDevice>& devices, bool pla
     }
     list.addItem(QString::fromStdString(device.name), QString::fromStdString(device.id));
     list.setItemData(list.count() - 1, QString::fromStdString(device.id), Qt::ToolTipRole);
+    list.setItemData(list.count() - 1, device.inputChannels, kInputsRole);
   }
   list.setCurrentIndex(list.count() > 0 ? std::max(choice, 0) : -1);
   list.setEnabled(list.count() > 0);
@@ -109,6 +119,20 @@ SweepControls::SweepControls(QDialog& box, int top) {
                 QT_TRANSLATE_NOOP("Korvel", "The sweep's peak, in dB below full scale"));
   SetTranslated(*length_, TextRole::ToolTip,
                 QT_TRANSLATE_NOOP("Korvel", "The sweep's length in seconds: longer is quieter"));
+  loopback_ = &Control<QCheckBox>(box, "Loopback");
+  SetTranslated(*loopback_, TextRole::Caption,
+                QT_TRANSLATE_NOOP("Korvel", "Input 2 is a loopback reference"));
+  SetTranslated(*loopback_, TextRole::ToolTip,
+                QT_TRANSLATE_NOOP("Korvel",
+                                  "The capture device's second input wired from the output: "
+                                  "arrival times without the sound card's own delay"));
+  QObject::connect(capture_, &QComboBox::currentIndexChanged, loopback_,
+                   [this] { ShowLoopback(); });
+}
+
+void SweepControls::ShowLoopback() {
+  // A reference needs a second input.
+  loopback_->setEnabled(capture_->currentData(kInputsRole).toInt() >= 2);
 }
 
 bool SweepControls::ShowDevices(SoundCard& card, const MeasureChoices& choices, QString& failure) {
@@ -121,6 +145,7 @@ bool SweepControls::ShowDevices(SoundCard& card, const MeasureChoices& choices, 
   }
   ShowList(*playback_, *devices, true, choices.playbackId);
   ShowList(*capture_, *devices, false, choices.captureId);
+  ShowLoopback();
   if (playback_->count() == 0 || capture_->count() == 0) {
     failure = playback_->count() == 0 ? Korvel::tr("No sound card to play the sweep on was found.")
                                       : Korvel::tr("No sound card to record from was found.");
@@ -131,6 +156,7 @@ bool SweepControls::ShowDevices(SoundCard& card, const MeasureChoices& choices, 
 
 void SweepControls::Show(const MeasureChoices& choices) {
   level_->setText(LocalNumber(choices.level));
+  loopback_->setChecked(choices.loopback);
   length_->setCurrentIndex(std::clamp(choices.seconds, 1, kLongestSweep) - 1);
 }
 
@@ -140,6 +166,7 @@ void SweepControls::Take(MeasureChoices& choices) const {
   if (capture_->count() > 0) choices.captureId = ChosenId(*capture_);
   choices.level = CanonicalNumber(level_->text().trimmed());
   choices.seconds = length_->currentIndex() + 1;
+  choices.loopback = loopback_->isChecked();
 }
 
 std::optional<MeasureRequest> SweepControls::Request(const MeasureChoices& choices,
@@ -147,6 +174,7 @@ std::optional<MeasureRequest> SweepControls::Request(const MeasureChoices& choic
   MeasureRequest request;
   request.devices.playbackId = choices.playbackId;
   request.devices.captureId = choices.captureId;
+  request.devices.captureChannels = choices.loopback && loopback_->isEnabled() ? 2 : 1;
   const auto level = ParseDecimal(choices.level);
   if (!level) {
     failure = Korvel::tr("The level is not a number.");

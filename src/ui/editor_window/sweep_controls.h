@@ -6,6 +6,7 @@
 #include "measure_exchanges/measurer.h"
 #include "ui/editor_window/measure_choices.h"
 
+class QCheckBox;
 class QComboBox;
 class QDialog;
 class QLineEdit;
@@ -17,7 +18,8 @@ class SoundCard;
 
 // The rows the measure and align boxes share, laid out from `top` of the
 // box: the playback and capture devices, the sweep's level (dBFS) and its
-// length (1 to 10 s).
+// length (1 to 10 s), and whether the capture device's second input is a
+// loopback reference (only where it has one).
 class SweepControls {
  public:
   SweepControls(QDialog& box, int top);
@@ -36,10 +38,13 @@ class SweepControls {
                                         QString& failure) const;
 
  private:
+  void ShowLoopback();
+
   QComboBox* playback_ = nullptr;
   QComboBox* capture_ = nullptr;
   QLineEdit* level_ = nullptr;
   QComboBox* length_ = nullptr;
+  QCheckBox* loopback_ = nullptr;
 };
 
 }  // namespace korvel

@@ -1253,5 +1253,25 @@ Trotzdem beenden?</translation>
         <source>%1 would need more delay than the processor has: it gets its longest.</source>
         <translation>%1 bräuchte mehr Verzögerung, als der Prozessor hat: er bekommt die längste.</translation>
     </message>
+    <message>
+        <source>Measuring progress</source>
+        <translation>Fortschritt der Messung</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Input 2 is a loopback reference</source>
+        <translation>Eingang 2 ist Loopback-Referenz</translation>
+    </message>
+    <message>
+        <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
+        <translation>Der zweite Eingang des Aufnahmegeräts ist mit dem Ausgang verbunden: Ankunftszeiten ohne die Eigenverzögerung der Soundkarte</translation>
+    </message>
+    <message>
+        <source>Another measurement is running: wait for it, or cancel it in its box.</source>
+        <translation>Eine andere Messung läuft: warten Sie auf sie oder brechen Sie sie in ihrem Fenster ab.</translation>
+    </message>
 </context>
 </TS>

@@ -1253,5 +1253,25 @@ Quit anyway?</source>
         <source>%1 would need more delay than the processor has: it gets its longest.</source>
         <translation>%1 necesitaría más retardo del que tiene el procesador: recibe el máximo.</translation>
     </message>
+    <message>
+        <source>Measuring progress</source>
+        <translation>Progreso de la medición</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Input 2 is a loopback reference</source>
+        <translation>La entrada 2 es referencia de bucle</translation>
+    </message>
+    <message>
+        <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
+        <translation>La segunda entrada del dispositivo de captura conectada a la salida: tiempos de llegada sin el retardo propio de la tarjeta de sonido</translation>
+    </message>
+    <message>
+        <source>Another measurement is running: wait for it, or cancel it in its box.</source>
+        <translation>Hay otra medición en curso: espérela o cancélela en su ventana.</translation>
+    </message>
 </context>
 </TS>

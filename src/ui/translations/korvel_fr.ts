@@ -1253,5 +1253,25 @@ Quitter quand même ?</translation>
         <source>%1 would need more delay than the processor has: it gets its longest.</source>
         <translation>%1 demanderait plus de retard que le processeur n&apos;en a : elle reçoit le plus long.</translation>
     </message>
+    <message>
+        <source>Measuring progress</source>
+        <translation>Progression de la mesure</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Input 2 is a loopback reference</source>
+        <translation>Entrée 2 : référence de bouclage</translation>
+    </message>
+    <message>
+        <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
+        <translation>La deuxième entrée du périphérique de capture reliée à la sortie : des temps d&apos;arrivée sans le retard propre de la carte son</translation>
+    </message>
+    <message>
+        <source>Another measurement is running: wait for it, or cancel it in its box.</source>
+        <translation>Une autre mesure est en cours : attendez-la ou annulez-la dans sa fenêtre.</translation>
+    </message>
 </context>
 </TS>

@@ -1253,5 +1253,25 @@ Quit anyway?</source>
         <source>%1 would need more delay than the processor has: it gets its longest.</source>
         <translation>%1 にはプロセッサの上限を超える遅延が必要です。最大値にします。</translation>
     </message>
+    <message>
+        <source>Measuring progress</source>
+        <translation>測定の進行状況</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Input 2 is a loopback reference</source>
+        <translation>入力 2 はループバック基準</translation>
+    </message>
+    <message>
+        <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
+        <translation>録音デバイスの2番目の入力を出力から接続：サウンドカード自体の遅延を含まない到達時間</translation>
+    </message>
+    <message>
+        <source>Another measurement is running: wait for it, or cancel it in its box.</source>
+        <translation>別の測定が実行中です。終わるのを待つか、そのウィンドウで取り消してください。</translation>
+    </message>
 </context>
 </TS>

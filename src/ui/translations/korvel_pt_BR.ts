@@ -1253,5 +1253,25 @@ Sair mesmo assim?</translation>
         <source>%1 would need more delay than the processor has: it gets its longest.</source>
         <translation>%1 precisaria de mais atraso do que o processador tem: recebe o máximo.</translation>
     </message>
+    <message>
+        <source>Measuring progress</source>
+        <translation>Progresso da medição</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Input 2 is a loopback reference</source>
+        <translation>A entrada 2 é referência de loopback</translation>
+    </message>
+    <message>
+        <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
+        <translation>A segunda entrada do dispositivo de captura ligada à saída: tempos de chegada sem o atraso próprio da placa de som</translation>
+    </message>
+    <message>
+        <source>Another measurement is running: wait for it, or cancel it in its box.</source>
+        <translation>Outra medição está em andamento: aguarde-a ou cancele-a na sua janela.</translation>
+    </message>
 </context>
 </TS>

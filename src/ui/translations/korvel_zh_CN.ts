@@ -1253,5 +1253,25 @@ Quit anyway?</source>
         <source>%1 would need more delay than the processor has: it gets its longest.</source>
         <translation>%1 需要的延时超过处理器上限：已设为最大值。</translation>
     </message>
+    <message>
+        <source>Measuring progress</source>
+        <translation>测量进度</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Input 2 is a loopback reference</source>
+        <translation>输入 2 为回环参考</translation>
+    </message>
+    <message>
+        <source>The capture device&apos;s second input wired from the output: arrival times without the sound card&apos;s own delay</source>
+        <translation>录音设备的第二输入接自输出：到达时间不含声卡自身的延迟</translation>
+    </message>
+    <message>
+        <source>Another measurement is running: wait for it, or cancel it in its box.</source>
+        <translation>另一项测量正在进行：请等待，或在其窗口中取消。</translation>
+    </message>
 </context>
 </TS>

@@ -59,6 +59,9 @@ void ProgramWindows::MakeEditor(Clock& clock) {
     GiveTooltips(page);
     LetUndoKeysPast(*editor_, page);
   };
+  editor_->onBoxMade = [this](QWidget& box) {
+    if (undo_) AddUndoKeys(box, undo_, redo_);
+  };
   GiveTooltips(*editor_);
 }
 
@@ -101,6 +104,8 @@ void ProgramWindows::AttachHistory(SnapshotBook& snapshots, SettingsKeeper& keep
   bar.onRedo = redo;
   AddUndoKeys(*main_, undo, redo);
   AddUndoKeys(*editor_, undo, redo);
+  undo_ = undo;
+  redo_ = redo;
   session().editor().onHistoryChanged = [this, &bar] {
     bar.ShowSteps(session().history().undoName(), session().history().redoName());
   };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -67,7 +68,8 @@ class ProgramWindows {
 
   Dialogs& dialogs_;
   std::string languageChoice_;
-  std::string chosenSnapshotFile_;  // whose curves the plot shows beneath the live ones
+  std::string chosenSnapshotFile_;     // whose curves the plot shows beneath the live ones
+  std::function<void()> undo_, redo_;  // the history's keys, once attached
   std::optional<MainWindow> main_;
   std::optional<EditorWindow> editor_;
 };

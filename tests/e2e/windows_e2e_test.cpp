@@ -78,6 +78,7 @@ TEST_F(WindowsEndToEnd, ShowsTheSimulatorAndAnEditReachesIt) {
 
   // A program started afresh shows what the simulator now holds.
   StartedProgram program;
+  program.Click("RzButton28");  // Out 1's "Gain" page
   auto& label = *program.editor().findChild<QLabel*>("AALabel15");
   EXPECT_EQ(label.text(), "0.0 dB");
   ASSERT_TRUE(Connect(program));

@@ -80,6 +80,7 @@ TEST_F(ChannelFilesThroughTheWindows, AnImportReachesTheProcessorAsOneStepOfThat
   // The fields and the gain slider show it at once.
   EXPECT_EQ(Find<QLineEdit>("RzEdit19").text(), "38.3");
   EXPECT_EQ(Find<QLineEdit>("RzEdit79").text(), "24.8");
+  windows.editor().OpenGainPage();
   EXPECT_EQ(Find<QSlider>("RzTrackBar7").value(), 75);
 
   clock.AdvanceBy(5s);  // the send chain, a message at a time
@@ -136,6 +137,7 @@ TEST_F(ChannelFilesThroughTheWindows, AMeasurementIsDrawnWithTheKeyFollowsEditsA
   EXPECT_GT(Count(kCorrectedCurve, row), 100);
 
   // Out 2's gain to -6 dB: the dashed line moves down with it.
+  windows.editor().OpenGainPage();
   Find<QSlider>("RzTrackBar7").setValue(60);
   Click("RzButton44");  // back to Out 2's picture
   EXPECT_GT(Count(kMeasuredCurve, row), 100);

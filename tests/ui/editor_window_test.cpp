@@ -4,7 +4,7 @@
 
 #include "protocol/message_catalogue.h"
 #include "ui/editor_fixture.h"
-#include "ui/every_channel_page.h"
+#include "ui/every_page.h"
 #include "ui/kit/window_frame.h"
 
 namespace korvel {
@@ -34,9 +34,11 @@ TEST_F(EditorWindowTest, IsTheHiddenDialogOnTheDelayPage) {
                                "Out 2", "Out 3", "Out 4"}));
   EXPECT_FALSE(Pages().isTabVisible(9));
   EXPECT_EQ(CurrentTab(), " Delay ");
-  // A channel page has no controls until it is first shown.
-  EXPECT_TRUE(Pages().widget(6)->findChildren<QWidget*>().isEmpty());
-  ShowEveryChannelPage(window, session);
+  // A page has no controls until it is first shown.
+  for (int page = 0; page < Pages().count(); ++page) {
+    EXPECT_TRUE(Pages().widget(page)->findChildren<QWidget*>().isEmpty()) << page;
+  }
+  ShowEveryPage(window, session);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(CurrentTab(), " Delay ");
   // Laid out as the model starts.
@@ -58,7 +60,7 @@ TEST_F(EditorWindowTest, EveryLabelShowsItsWholeText) {
   settings.delaySteps[0] = 8191;
   settings.gainIndex[0] = 0;
   window.RefreshSliders();
-  ShowEveryChannelPage(window, session);
+  ShowEveryPage(window, session);
   // The fonts are style-sheet rules, taken when a control is polished.
   window.ensurePolished();
   for (QLabel* label : window.findChildren<QLabel*>()) {
@@ -207,7 +209,7 @@ void SetRefreshedSettings(DspSettings& settings) {
 }
 
 TEST_F(EditorWindowTest, RefreshWritesEveryControlAndRunsNoListOrField) {
-  ShowEveryChannelPage(window, session);
+  ShowEveryPage(window, session);
   ClearRecords();
   SetRefreshedSettings(settings);
 
@@ -246,7 +248,7 @@ TEST_F(EditorWindowTest, APageShownAfterARefreshShowsWhatItWrote) {
   SetRefreshedSettings(settings);
   window.RefreshBandsAndCrossovers();
   window.RefreshLimitersAndRouting();
-  ShowEveryChannelPage(window, session);
+  ShowEveryPage(window, session);
   EXPECT_EQ(Text("RzEdit3"), "179.0");
   EXPECT_EQ(Text("RzEdit27"), "1.0");
   EXPECT_EQ(Text("RzEdit51"), "");
@@ -261,31 +263,45 @@ TEST_F(EditorWindowTest, APageShownAfterARefreshShowsWhatItWrote) {
   EXPECT_TRUE(raised.empty());
 }
 
+// The same on pages shown before the refreshes and on pages made after them.
 TEST_F(EditorWindowTest, RefreshedSlidersPullValuesIntoTheirRange) {
-  settings.delaySteps[3] = 2000;  // Out 2, from a copy
-  settings.delaySteps[0] = 100;
-  settings.gainIndex[4] = 250;
-  window.RefreshSliders();
-  EXPECT_EQ(settings.delaySteps[3], 1440);
-  EXPECT_EQ(settings.gainIndex[4], 240);
-  EXPECT_EQ(Find<QLabel>("AALabel22").text(), "30.240 ms");
-  EXPECT_EQ(Find<QLabel>("AALabel7").text(), "2.100 ms");
-  EXPECT_EQ(Find<QLabel>("AALabel25").text(), "12.0 dB");
-  EXPECT_EQ(raised, (std::vector<int>{1, 8, 11}));
-  EXPECT_EQ(view.calls, std::vector<std::string>{"show all"});
+  for (const bool shownFirst : {true, false}) {
+    SCOPED_TRACE(shownFirst ? "pages shown first" : "pages made after");
+    settings = DspSettings{};
+    EditorHarness editor(settings, clock, [this](int slot) { raised.push_back(slot); });
+    if (shownFirst) ShowEveryPage(editor.window, editor.session);
+    raised.clear();
+    editor.view.calls.clear();
 
-  // Again, with the slider already at its end: the model still takes the
-  // limited value and sends it.
-  raised.clear();
-  settings.delaySteps[3] = 3000;
-  window.RefreshSliders();
-  EXPECT_EQ(settings.delaySteps[3], 1440);
-  EXPECT_EQ(raised, std::vector<int>{8});
+    settings.delaySteps[3] = 2000;  // Out 2, from a copy
+    settings.delaySteps[0] = 100;
+    settings.gainIndex[4] = 250;
+    editor.window.RefreshSliders();
+    EXPECT_EQ(settings.delaySteps[3], 1440);
+    EXPECT_EQ(settings.gainIndex[4], 240);
+    EXPECT_EQ(raised, (std::vector<int>{1, 8, 11}));
+    EXPECT_EQ(editor.view.calls, std::vector<std::string>{"show all"});
 
-  // Positions already shown run nothing.
-  raised.clear();
-  window.RefreshSliders();
-  EXPECT_TRUE(raised.empty());
+    // Again, with the slider already at its end: the model still takes the
+    // limited value and sends it.
+    raised.clear();
+    settings.delaySteps[3] = 3000;
+    editor.window.RefreshSliders();
+    EXPECT_EQ(settings.delaySteps[3], 1440);
+    EXPECT_EQ(raised, std::vector<int>{8});
+
+    // Positions already shown run nothing.
+    raised.clear();
+    editor.window.RefreshSliders();
+    EXPECT_TRUE(raised.empty());
+
+    if (!shownFirst) ShowEveryPage(editor.window, editor.session);
+    EXPECT_EQ(editor.Find<QLabel>("AALabel22").text(), "30.240 ms");
+    EXPECT_EQ(editor.Find<QLabel>("AALabel7").text(), "2.100 ms");
+    EXPECT_EQ(editor.Find<QLabel>("AALabel25").text(), "12.0 dB");
+    EXPECT_EQ(editor.Find<QSlider>("RzTrackBar8").value(), 1440);
+    EXPECT_TRUE(raised.empty()) << "showing a page sends nothing";
+  }
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <QSlider>
 #include <QToolTip>
 
+#include "measure_exchanges/measurer.h"
 #include "model/value_tables.h"
 #include "snapshots/settings_keeper.h"
+#include "support/fake_sound_card.h"
 #include "support/memory_file_store.h"
 #include "windows_fixture.h"
 
@@ -65,6 +67,7 @@ TEST_F(HistoryBarTest, TheButtonsNameTheStepAndUndoReachesTheProcessor) {
 }
 
 TEST_F(HistoryBarTest, ASliderHeldWithTheMouseIsOneStepHoweverSlowly) {
+  windows.editor().OpenGainPage();
   auto& slider = Find<QSlider>("RzTrackBar1");  // In 1's gain
   slider.setSliderDown(true);
   for (int position = 130; position <= 160; position += 10) {
@@ -82,6 +85,7 @@ TEST_F(HistoryBarTest, ASliderHeldWithTheMouseIsOneStepHoweverSlowly) {
 // Its release lost, a held slider would keep its step open: Undo ends the
 // slide there and takes it back, and so does Restore.
 TEST_F(HistoryBarTest, UndoAndRestoreEndAGestureWhoseReleaseWasLost) {
+  windows.editor().OpenGainPage();
   auto& slider = Find<QSlider>("RzTrackBar1");
   slider.setSliderDown(true);
   slider.setValue(150);
@@ -158,6 +162,30 @@ TEST_F(HistoryBarTest, AfterACommitCtrlZUndoesTheValueNotJustTheText) {
 
 // A file name of 200 characters: its item is cut in the middle, its time
 // kept, the whole name in its tooltip; the popup stays a list's width.
+// The measure box is a window of its own: Ctrl+Z there undoes the last step
+// too, and in its field while typing, the typing.
+TEST_F(HistoryBarTest, TheKeysUndoInAToolBoxOfTheEditorToo) {
+  FakeSoundCard card;
+  Measurer measurer{link, editor, card, clock};
+  windows.AttachFiles(files);
+  windows.editor().AttachMeasuring(measurer, card, "/data/measurements");
+  Click("RzButton20");  // In 1's Mute
+  ASSERT_EQ(settings.mute[0], 1);
+  windows.editor().OpenMeasureBox(2);
+  auto* box = windows.editor().findChild<QDialog*>("Out1MeasureBox");
+  ASSERT_NE(box, nullptr);
+  box->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+  auto& level = *box->findChild<QLineEdit*>("Level");
+  level.setFocus();
+  QTest::keyClicks(&level, "5");
+  Keys(level, Qt::ControlModifier, Qt::Key_Z);
+  EXPECT_EQ(level.text(), "-20") << "the typing undone";
+  EXPECT_EQ(settings.mute[0], 1);
+  Keys(*box, Qt::ControlModifier, Qt::Key_Z);
+  EXPECT_EQ(settings.mute[0], 0) << "the step undone";
+}
+
 TEST_F(HistoryBarTest, ALongSnapshotNameIsElidedInTheList) {
   const std::string name = "Before load " + std::string(200, 'x') + ".txt";
   session.SetGain(0, 150);

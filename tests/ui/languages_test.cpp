@@ -16,7 +16,7 @@
 #include "preset_exchanges/preset_exchanges.h"
 #include "support/fake_sound_card.h"
 #include "support/memory_file_store.h"
-#include "ui/every_channel_page.h"
+#include "ui/every_page.h"
 #include "ui/kit/step_names.h"
 #include "windows_fixture.h"
 
@@ -165,7 +165,7 @@ TEST_F(LanguagesTest, EveryCaptionFitsItsControlInEveryLanguage) {
   windows.editor().AttachMeasuring(measurer, card, "/data/measurements");
   windows.editor().OpenMeasureBox(2);
   windows.editor().OpenAlignBox();
-  ShowEveryChannelPage(windows.editor(), session);
+  ShowEveryPage(windows.editor(), session);
   ASSERT_EQ(kLanguages.front().code, "en");
   std::map<std::pair<QWidget*, qsizetype>, int> englishWidths;
   for (const Language& language : kLanguages) {
@@ -250,10 +250,11 @@ TEST_F(LanguagesTest, TheLinksTextsFollowEachLanguagePutInForce) {
 
 TEST_F(LanguagesTest, GermanFieldsShowAndTakeACommaAndAPointToo) {
   Choose("de");
-  windows.editor().OpenChannelPage(0);            // made in German
+  windows.editor().OpenGainPage();  // made in German
+  EXPECT_EQ(Find<QLabel>("AALabel6").text(), "0,0 dB") << "the gain slider's value";
+  windows.editor().OpenChannelPage(0);
   QLineEdit& gain = Find<QLineEdit>("RzEdit25");  // In 1, band 1
   EXPECT_EQ(gain.text(), "0,0");
-  EXPECT_EQ(Find<QLabel>("AALabel6").text(), "0,0 dB") << "the gain slider's value";
   for (const auto& [typed, shown] : {std::pair{"1,6", "1,6"}, std::pair{"2.4", "2,4"}}) {
     gain.setFocus();
     gain.selectAll();

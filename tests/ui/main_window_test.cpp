@@ -10,7 +10,7 @@
 
 #include "editing/recording_view.h"
 #include "eq/graph/graph_colours.h"
-#include "ui/every_channel_page.h"
+#include "ui/every_page.h"
 #include "ui/kit/wait_boxes.h"
 #include "ui/main_window/channel_strip.h"
 #include "ui/main_window/routing_diagram.h"
@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, EveryControlThatActsHasATooltip) {
   EXPECT_EQ(Find("RzButton31").toolTip(), "Out 1: open the EQ page");
   EXPECT_EQ(Find("RzButton20").toolTip(), "In 1: mute");
   EXPECT_EQ(Find("AALabel43").toolTip(), "Not linked");
-  ShowEveryChannelPage(windows.editor(), session);
+  ShowEveryPage(windows.editor(), session);
   for (QWidget* window :
        {static_cast<QWidget*>(&windows.main()), static_cast<QWidget*>(&windows.editor())}) {
     for (QWidget* widget : window->findChildren<QWidget*>()) {
@@ -188,9 +188,7 @@ TEST_F(MainWindowTest, ShowsTheProcessorsSettingsAndPresetNames) {
   EXPECT_EQ(Find<QPushButton>("RzButton22").text(), "Pol+");
   EXPECT_EQ(settings.mixSource[1], 1);
   EXPECT_EQ(settings.mixSource[3], 0);
-  EXPECT_EQ(Find<QComboBox>("RzComboBox4").currentText(), "In 1");
   EXPECT_EQ(DiagramMidway(63, 24), kOut2Aqua);
-  EXPECT_EQ(Find<QLabel>("AALabel17").text(), "30.240 ms");
   EXPECT_EQ(DiagramAt(69, 104), kOut3Magenta);
   EXPECT_EQ(DiagramMidway(104, 24), kRoutingBackground);
 
@@ -201,8 +199,12 @@ TEST_F(MainWindowTest, ShowsTheProcessorsSettingsAndPresetNames) {
   EXPECT_EQ(windows.session().graph().selectedBand, 47);
   EXPECT_EQ(windows.session().graph().selectedCrossoverChannel, 5);
 
-  // The Q rule: a shelf shows its own gain and no Q (its page opened last, as
-  // opening it chooses its channel).
+  // The editor's pages, opened last, as opening a channel's chooses it.
+  windows.editor().OpenMixerPage();
+  EXPECT_EQ(Find<QComboBox>("RzComboBox4").currentText(), "In 1");
+  windows.editor().OpenDelayPage();
+  EXPECT_EQ(Find<QLabel>("AALabel17").text(), "30.240 ms");
+  // The Q rule: a shelf shows its own gain and no Q.
   windows.editor().OpenChannelPage(3);  // Out 2
   EXPECT_EQ(Find<QLineEdit>("RzEdit43").text(), "0.0");
   EXPECT_EQ(Find<QLineEdit>("RzEdit67").text(), "");
@@ -369,13 +371,15 @@ TEST_F(MainWindowTest, CopyAcknowledgementPullsADelayIntoRangeAndSendsIt) {
   EXPECT_EQ(settings.delaySteps[3], 2000);
   ASSERT_TRUE(clock.AdvanceUntil([&] { return settings.delaySteps[3] == 1440; }, 1s));
   EXPECT_EQ(settings.delaySteps[2], 1440);
-  EXPECT_EQ(Find<QLabel>("AALabel22").text(), "30.240 ms");
   EXPECT_EQ(settings.mixSource[3], 1) << "after a copy Out 4's OFF becomes In 1 too";
   EXPECT_TRUE(link.sendQueue().IsRaised(ChannelSettingsSlot(2)) ||
               link.sendQueue().IsRaised(ChannelSettingsSlot(3)));
   clock.AdvanceBy(2s);
   EXPECT_EQ(engine.settings().delaySteps[3], 1440);
   EXPECT_EQ(engine.settings().delaySteps[2], 1440);
+  // The page, never shown before, shows the value pulled in.
+  windows.editor().OpenDelayPage();
+  EXPECT_EQ(Find<QLabel>("AALabel22").text(), "30.240 ms");
 }
 
 TEST(MainWindowAtRatio2, DrawsTheRoutingDiagramAtTwiceTheResolution) {

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 
 #include "eq/graph/graph_colours.h"
+#include "ui/every_page.h"
 #include "ui/main_window/routing_diagram.h"
 #include "windows_fixture.h"
 
@@ -46,6 +47,7 @@ class Out4Test : public WindowsRig {
 };
 
 TEST_F(Out4Test, TheBoxShowsOut4EverywhereTheOtherOutputsAreAndTheWindowGrows) {
+  ShowEveryPage(windows.editor(), session);
   auto& box = Find<QCheckBox>("CheckBoxOut4");
   EXPECT_EQ(box.text(), "Out 4");
   EXPECT_FALSE(box.isChecked()) << "off by default";

@@ -217,7 +217,7 @@ int SideIndex(CrossoverSide side) { return side == CrossoverSide::HighPass ? 0 :
 
 ChannelPage::ChannelPage(int channel, EditingSession& session, FieldEditor& editor,
                          NumericFieldEvents& fieldEvents, QWidget* parent)
-    : QWidget(parent),
+    : LazyPage(parent),
       channel_(channel),
       session_(session),
       editor_(editor),
@@ -225,14 +225,7 @@ ChannelPage::ChannelPage(int channel, EditingSession& session, FieldEditor& edit
   setObjectName(QString::fromStdString(CompactChannelName(channel) + "Page"));
 }
 
-void ChannelPage::setVisible(bool visible) {
-  // Made before it becomes visible, so that its controls show with it.
-  if (visible && !built_) Build();
-  QWidget::setVisible(visible);
-}
-
 void ChannelPage::Build() {
-  built_ = true;
   CreateCrossoverGroup();
   CreateEqGroup();
   CreateFileButtons();
@@ -250,7 +243,6 @@ void ChannelPage::Build() {
   RefreshCrossoverTypes();
   RefreshCrossoverFrequencies();
   ShowMeasurementFile(measurementFileName_);
-  if (onBuilt) onBuilt(*this);
 }
 
 void ChannelPage::AddNumericField(QWidget& parent, int editNumber, FieldId field, QRect rect,
@@ -398,7 +390,7 @@ void ChannelPage::CreateFileButtons() {
 
 void ChannelPage::ShowMeasurementFile(const std::string& fileName) {
   measurementFileName_ = fileName;
-  if (!built_) return;
+  if (!built()) return;
   const QString name = QString::fromStdString(fileName);
   measurementFile_->setText(measurementFile_->fontMetrics().elidedText(
       name, Qt::ElideMiddle, kMeasurementFileLabel.width()));
@@ -438,7 +430,7 @@ void ChannelPage::ShowQRule(int band) {
 }
 
 void ChannelPage::RefreshBands(bool qRule) {
-  if (!built_) {
+  if (!built()) {
     bandsRefreshed_ = bandsRefreshed_.value_or(false) || qRule;
     return;
   }
@@ -453,19 +445,19 @@ void ChannelPage::RefreshBands(bool qRule) {
 }
 
 void ChannelPage::RefreshCrossoverTypes() {
-  if (!built_) return;  // shown when made
+  if (!built()) return;  // shown when made
   ShowListIndex(*crossoverTypes_[0], session_.settings().hpfType[channel_]);
   ShowListIndex(*crossoverTypes_[1], session_.settings().lpfType[channel_]);
 }
 
 void ChannelPage::RefreshCrossoverFrequencies() {
-  if (!built_) return;  // shown when made
+  if (!built()) return;  // shown when made
   ShowField({NumericField::HighPassFrequency, channel_});
   ShowField({NumericField::LowPassFrequency, channel_});
 }
 
 void ChannelPage::ShowDefaultBands() {
-  if (!built_) {
+  if (!built()) {
     bandsRefreshed_.reset();
     return;
   }
@@ -480,7 +472,7 @@ void ChannelPage::ShowDefaultBands() {
 }
 
 void ChannelPage::ShowDraggedBand(const DraggedBand& dragged) {
-  if (!built_) {
+  if (!built()) {
     // The session holds what was dragged.
     bandsRefreshed_ = bandsRefreshed_.value_or(false);
     return;

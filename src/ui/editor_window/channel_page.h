@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <functional>
 #include <optional>
@@ -8,6 +7,7 @@
 
 #include "editing/editing_session.h"
 #include "editing/numeric_field.h"
+#include "ui/editor_window/lazy_page.h"
 
 class QComboBox;
 class QLabel;
@@ -24,24 +24,12 @@ struct DraggedBand;
 // A channel's page: the "XOver" group (high-pass and low-pass frequency and
 // type) and the "EQ" group with eight band rows (number, frequency, gain,
 // Q, type), each numeric field with its spin buttons, and "Reset".
-//
-// Its controls are made when it is first shown: most users open few of the
-// six pages, and each holds some hundred styled controls. Until then the
-// refreshes only note what they would have written, and the page shows it
-// when made.
-class ChannelPage : public QWidget {
+class ChannelPage : public LazyPage {
  public:
   ChannelPage(int channel, EditingSession& session, FieldEditor& editor,
               NumericFieldEvents& fieldEvents, QWidget* parent = nullptr);
 
   int channel() const { return channel_; }
-  bool built() const { return built_; }
-
-  // Its controls made, before the page is first shown; what the window adds
-  // to every control (tooltips, keys) goes here.
-  std::function<void(QWidget& page)> onBuilt;
-
-  void setVisible(bool visible) override;
 
   // The refresh of the bands (frequency, gain, Q, type, then the Q rule when
   // `qRule`) and of the crossover's types and frequencies; runs nothing.
@@ -80,7 +68,7 @@ class ChannelPage : public QWidget {
 
   // Every control of the page; new ones are made here too, so that they come
   // with the page.
-  void Build();
+  void Build() override;
   void CreateCrossoverGroup();
   void CreateEqGroup();
   void CreateFileButtons();
@@ -93,7 +81,6 @@ class ChannelPage : public QWidget {
   EditingSession& session_;
   FieldEditor& editor_;
   NumericFieldEvents& fieldEvents_;
-  bool built_ = false;
   // Before the page is made: the Q rule of the refresh of the bands it
   // missed (none: the rows as laid out), and the measurement file's name.
   std::optional<bool> bandsRefreshed_;

@@ -48,13 +48,15 @@ SliderPage* CreateDelayPage(EditingSession& session, std::function<void()> onAli
       kDelayPage, [&session](int channel) { return session.settings().delaySteps[channel]; },
       [&session](int channel, int position) { session.SetDelay(channel, position); },
       OneStepWhileHeld(session), parent);
-  auto* align = CreateControl<QPushButton>(*page, kAlignButton);
-  SetTranslated(*align, TextRole::ToolTip,
-                QT_TRANSLATE_NOOP("Korvel",
-                                  "Measure when each output's sound arrives and propose the "
-                                  "delays that make them arrive together"));
-  align->setAutoDefault(false);
-  QObject::connect(align, &QPushButton::clicked, page, std::move(onAlign));
+  page->addControls = [onAlign = std::move(onAlign)](QWidget& made) {
+    auto* align = CreateControl<QPushButton>(made, kAlignButton);
+    SetTranslated(*align, TextRole::ToolTip,
+                  QT_TRANSLATE_NOOP("Korvel",
+                                    "Measure when each output's sound arrives and propose the "
+                                    "delays that make them arrive together"));
+    align->setAutoDefault(false);
+    QObject::connect(align, &QPushButton::clicked, &made, onAlign);
+  };
   return page;
 }
 

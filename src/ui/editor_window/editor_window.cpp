@@ -46,9 +46,6 @@ constexpr std::array<std::string_view, kFirstChannelPage> kFunctionTabs = {
     QT_TRANSLATE_NOOP("Korvel", " Delay "), QT_TRANSLATE_NOOP("Korvel", "Limiters")};
 constexpr int kOut4 = kChannelCount - 1;
 constexpr int kFirstOutput = 2;
-// Out 4's columns of the function pages, shown with its tab.
-constexpr std::array<std::string_view, 4> kOut4Columns = {"MixerOut4", "GainPageOut4",
-                                                          "DelayPageOut4", "LimiterOut4"};
 
 constexpr std::string_view kResetQuestion =
     QT_TRANSLATE_NOOP("Korvel", "Do you want to reset all filters?");
@@ -148,9 +145,7 @@ void EditorWindow::CreatePages() {
   delayPage_ = CreateDelayPage(
       session_, [this] { OpenAlignBox(); }, stack);
   limitersPage_ = new LimitersPage(session_, stack);
-  const std::array<QWidget*, kFirstChannelPage> functionPages = {mixerPage_, gainPage_, delayPage_,
-                                                                 limitersPage_};
-  for (int page = 0; page < kFirstChannelPage; ++page) pages_->addTab(functionPages[page], {});
+  for (QWidget* page : functionPages()) pages_->addTab(page, {});
   for (int channel = 0; channel < kChannelCount; ++channel) {
     auto* page = new ChannelPage(channel, session_, fieldEditor_, *fieldEvents_, stack);
     page->onReset = [this, channel] { AskToResetFilters(channel); };
@@ -165,9 +160,6 @@ void EditorWindow::CreatePages() {
     };
     page->onFit = [this, channel] { OpenFitBox(channel); };
     if (channel >= kFirstOutput) page->onMeasure = [this, channel] { OpenMeasureBox(channel); };
-    page->onBuilt = [this](QWidget& built) {
-      if (onPageBuilt) onPageBuilt(built);
-    };
     page->onFileDropped = [this, channel](const std::string& path) {
       fileActions_.TakeDroppedFile(channel, path);
       ShowMeasurementFile(channel);
@@ -184,11 +176,19 @@ void EditorWindow::CreatePages() {
     }
   });
   ShowOut4(session_.out4Shown());
-  for (int page = 0; page < pages_->count(); ++page) {
-    pages_->widget(page)->setAttribute(Qt::WA_StyledBackground);
+  for (int index = 0; index < pages_->count(); ++index) {
+    auto* page = static_cast<LazyPage*>(pages_->widget(index));
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->onBuilt = [this](QWidget& built) {
+      if (onPageBuilt) onPageBuilt(built);
+    };
   }
   pages_->setCurrentIndex(kDelayPage);
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) { PageChanged(index); });
+}
+
+std::array<LazyPage*, 4> EditorWindow::functionPages() const {
+  return {mixerPage_, gainPage_, delayPage_, limitersPage_};
 }
 
 void EditorWindow::ShowOut4(bool shown) {
@@ -199,7 +199,7 @@ void EditorWindow::ShowOut4(bool shown) {
   // disabled tabs.
   pages_->setTabVisible(out4Page, shown);
   pages_->setTabEnabled(out4Page, shown);
-  for (std::string_view column : kOut4Columns) Control<QWidget>(*pages_, column).setVisible(shown);
+  for (LazyPage* page : functionPages()) page->ShowOut4(shown);
   // The refreshes while it was hidden left its Q rule out.
   if (shown) channelPages_[kOut4]->RefreshBands(true);
 }
@@ -253,6 +253,11 @@ void EditorWindow::PageChanged(int index) {
   }
 }
 
+void EditorWindow::setVisible(bool visible) {
+  if (visible) static_cast<LazyPage*>(pages_->currentWidget())->EnsureBuilt();
+  QDialog::setVisible(visible);
+}
+
 void EditorWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Spontaneous: the window system mapped it again (a restore), not a show.
@@ -263,6 +268,7 @@ void EditorWindow::OpenFitBox(int channel) {
   if (files_ == nullptr || session_.MeasurementFile(channel).empty()) return;
   if (!fitBoxes_[channel]) {
     fitBoxes_[channel] = new FitBox(channel, session_, dialogs_, fitChoices_[channel], *this);
+    if (onBoxMade) onBoxMade(*fitBoxes_[channel]);
   }
   for (FitBox* box : fitBoxes_) {
     if (box && box != fitBoxes_[channel]) box->hide();  // one proposal on the graph at a time
@@ -282,6 +288,7 @@ void EditorWindow::OpenMeasureBox(int channel) {
     box = new MeasureBox(channel, session_, dialogs_, measureChoices_, *measuring_, *this);
     box->onRunning = [this](bool running) { SetMeasureRunning(running); };
     box->onMeasured = [this, channel] { ShowMeasurementFile(channel); };
+    if (onBoxMade) onBoxMade(*box);
   }
   box->Open();
 }
@@ -293,6 +300,7 @@ void EditorWindow::OpenAlignBox() {
     alignBox_->onRunning = [this](bool running) { SetMeasureRunning(running); };
     // The sliders are the delays' editors: they follow a change made
     // elsewhere only when refreshed, which makes no step of its own.
+    if (onBoxMade) onBoxMade(*alignBox_);
     alignBox_->onApplied = [this] {
       session_.editor().Refreshing([this] { delayPage_->Refresh(); });
     };

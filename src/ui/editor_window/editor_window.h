@@ -33,6 +33,7 @@ class Dialogs;
 class EditingSession;
 class GraphMouseHandler;
 class GraphWidget;
+class LazyPage;
 class LimitersPage;
 class MixerPage;
 class NumericFieldEvents;
@@ -56,6 +57,9 @@ class EditorWindow : public QDialog {
   void OpenLimitersPage();            // select "Limiters"; show
   void OpenChannelPage(int channel);  // show; choose the channel; select its page
 
+  // The page shown first makes its controls before the window shows.
+  void setVisible(bool visible) override;
+
   // The steps of a full refresh that write this window. Fields and lists
   // run nothing; a slider whose position moves runs its change handling.
   void RefreshBandsAndCrossovers();  // band fields, types, Q rule, crossovers
@@ -70,6 +74,9 @@ class EditorWindow : public QDialog {
   // A channel page's controls made, on its first showing: what the program
   // gives every control of this window (tooltips, keys) goes to them too.
   std::function<void(QWidget& page)> onPageBuilt;
+  // A box of its own made (the fit, measure and align boxes, windows of
+  // their own): the program's undo keys go to it too.
+  std::function<void(QWidget& box)> onBoxMade;
 
   // The main window's graph panel, connection bar and routing panel, which a
   // filter reset disables (set by the main window).
@@ -110,6 +117,8 @@ class EditorWindow : public QDialog {
 
  private:
   void CreatePages();
+  // "Mixer", "Gain", " Delay " and "Limiters", in tab order.
+  std::array<LazyPage*, 4> functionPages() const;
   void CreateProgressBox();
   void Show();
   void SelectPage(int index);

@@ -73,8 +73,11 @@ QStringList Items(LimiterField field) {
 }  // namespace
 
 LimitersPage::LimitersPage(EditingSession& session, QWidget* parent)
-    : QWidget(parent), session_(session) {
+    : LazyPage(parent, "LimiterOut4"), session_(session) {
   setObjectName("LimitersPage");
+}
+
+void LimitersPage::Build() {
   for (int row = 0; row < kFields; ++row) {
     QWidget* caption = CreateControl(*this, {{},
                                              ControlKind::Label,
@@ -88,7 +91,7 @@ LimitersPage::LimitersPage(EditingSession& session, QWidget* parent)
     const int channel = OutputToChannel(output);
     QWidget& group = CreateChannelGroup(
         *this, column.group, channel, {column.x, kEditorGroupTop, kGroupWidth, kEditorGroupHeight});
-    group.setVisible(output != kOut4);
+    group.setVisible(output != kOut4 || out4Shown());
     for (int row = 0; row < kFields; ++row) {
       const LimiterRow& line = kRows[row];
       auto* list = CreateControl<QComboBox>(group, {column.lists[row],
@@ -109,6 +112,7 @@ LimitersPage::LimitersPage(EditingSession& session, QWidget* parent)
 }
 
 void LimitersPage::Refresh() {
+  if (!built()) return;  // shown when made
   const DspSettings& settings = session_.settings();
   for (int output = 0; output < kOutputCount; ++output) {
     const std::array<int, kFields> values = {

@@ -43,14 +43,17 @@ int RoutingItem(int output, int mixSource) { return output == kOut4 ? mixSource 
 }  // namespace
 
 MixerPage::MixerPage(EditingSession& session, QWidget* parent)
-    : QWidget(parent), session_(session) {
+    : LazyPage(parent, "MixerOut4"), session_(session) {
   setObjectName("MixerPage");
+}
+
+void MixerPage::Build() {
   for (int output = 0; output < kOutputCount; ++output) {
     const MixerColumn& column = kColumns[output];
     const int channel = OutputToChannel(output);
     QWidget& group = CreateChannelGroup(
         *this, column.group, channel, {column.x, kEditorGroupTop, kGroupWidth, kEditorGroupHeight});
-    group.setVisible(output != kOut4);
+    group.setVisible(output != kOut4 || out4Shown());
     auto* list = CreateControl<QComboBox>(
         group, {column.list, ControlKind::List, kList, {}, ControlStyle::Field});
     SetListItems(*list, [output] {
@@ -65,6 +68,7 @@ MixerPage::MixerPage(EditingSession& session, QWidget* parent)
 }
 
 void MixerPage::Refresh() {
+  if (!built()) return;  // shown when made
   for (int output = 0; output < kOutputCount; ++output) {
     ShowListIndex(*lists_[output], RoutingItem(output, session_.settings().mixSource[output]));
   }

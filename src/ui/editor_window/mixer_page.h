@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
 #include <array>
 
 #include "model/dsp_settings.h"
+#include "ui/editor_window/lazy_page.h"
 
 class QComboBox;
 
@@ -12,7 +12,7 @@ namespace korvel {
 class EditingSession;
 
 // "Mixer": the routing list of every output (Out 4's shown only with Out 4).
-class MixerPage : public QWidget {
+class MixerPage : public LazyPage {
  public:
   explicit MixerPage(EditingSession& session, QWidget* parent = nullptr);
 
@@ -20,6 +20,8 @@ class MixerPage : public QWidget {
   void Refresh();
 
  private:
+  void Build() override;
+
   EditingSession& session_;
   std::array<QComboBox*, kOutputCount> lists_{};
 };

@@ -42,31 +42,39 @@ SliderPage::Held OneStepWhileHeld(EditingSession& session) {
 
 SliderPage::SliderPage(const SliderPageLayout& layout, ModelValue model, Changed changed, Held held,
                        QWidget* parent)
-    : QWidget(parent),
+    : LazyPage(parent, std::string(layout.pageName) + CompactChannelName(kOut4)),
       layout_(layout),
       model_(std::move(model)),
       changed_(std::move(changed)),
       held_(std::move(held)) {
   setObjectName(QString::fromLatin1(layout.pageName.data(), layout.pageName.size()));
+  // As laid out: the model's start values.
   for (int channel = 0; channel < kChannelCount; ++channel) {
-    const SliderColumn& column = layout.columns[channel];
-    const std::string groupName = std::string(layout.pageName) + CompactChannelName(channel);
+    positions_[channel] = std::clamp(model_(channel), 0, layout.columns[channel].maximum);
+    shownValues_[channel] = model_(channel);
+  }
+}
+
+void SliderPage::Build() {
+  for (int channel = 0; channel < kChannelCount; ++channel) {
+    const SliderColumn& column = layout_.columns[channel];
+    const std::string groupName = std::string(layout_.pageName) + CompactChannelName(channel);
     QWidget& group = CreateChannelGroup(
         *this, groupName, channel,
         {kFirstGroupX + kGroupPitch * channel, kEditorGroupTop, kGroupWidth, kEditorGroupHeight});
-    group.setVisible(channel != kOut4);
+    group.setVisible(channel != kOut4 || out4Shown());
 
     auto* slider =
-        CreateControl<QSlider>(group, {column.slider, ControlKind::Slider, layout.slider});
+        CreateControl<QSlider>(group, {column.slider, ControlKind::Slider, layout_.slider});
     slider->setRange(0, column.maximum);
-    // As laid out: the model's start values, before any handler is connected.
-    slider->setValue(model_(channel));
-    NameForScreenReaders(*slider, channel, layout.accessibleSuffix);
+    // Before any handler is connected.
+    slider->setValue(positions_[channel]);
+    NameForScreenReaders(*slider, channel, layout_.accessibleSuffix);
     sliders_[channel] = slider;
 
     labels_[channel] = CreateControl<QLabel>(
-        group, {column.label, ControlKind::Label, layout.label, {}, ControlStyle::PageCaption});
-    ShowNumber(*labels_[channel], layout.labelText(model_(channel)));
+        group, {column.label, ControlKind::Label, layout_.label, {}, ControlStyle::PageCaption});
+    ShowNumber(*labels_[channel], layout_.labelText(shownValues_[channel]));
     if (!column.topScale.empty()) {
       AddScaleText(group, kTopScale, column.topScale);
       AddScaleText(group, kBottomScale, column.bottomScale);
@@ -76,32 +84,42 @@ SliderPage::SliderPage(const SliderPageLayout& layout, ModelValue model, Changed
     connect(slider, &QSlider::sliderPressed, this, [this] { held_(true); });
     connect(slider, &QSlider::sliderReleased, this, [this] { held_(false); });
   }
+  if (addControls) addControls(*this);
 }
 
 bool SliderPage::event(QEvent* event) {
   // A box opened or another window took the mouse, or the page hid: the
   // release of a held slider will never come, so it is let go here.
   const QEvent::Type type = event->type();
-  if (type == QEvent::WindowDeactivate || type == QEvent::Hide) {
+  if (built() && (type == QEvent::WindowDeactivate || type == QEvent::Hide)) {
     for (QSlider* slider : sliders_) slider->setSliderDown(false);
   }
   return QWidget::event(event);
 }
 
 void SliderPage::OnMoved(int channel, int position) {
-  ShowNumber(*labels_[channel], layout_.labelText(position));
+  positions_[channel] = position;
+  shownValues_[channel] = position;
+  if (built()) ShowNumber(*labels_[channel], layout_.labelText(position));
   changed_(channel, position);
 }
 
 void SliderPage::Refresh() {
   for (int channel = 0; channel < kChannelCount; ++channel) {
-    QSlider& slider = *sliders_[channel];
-    slider.setValue(model_(channel));
+    // As a slider takes a value: limited to its range, a change of position
+    // reported.
+    const int limited = std::clamp(model_(channel), 0, layout_.columns[channel].maximum);
+    if (built()) {
+      sliders_[channel]->setValue(limited);
+    } else if (limited != positions_[channel]) {
+      OnMoved(channel, limited);
+    }
     // A value beyond the slider's range that it already stands at the end
     // of moves nothing, yet the model must not keep a delay or gain the
     // processor cannot take: take the limited value as a move.
-    if (slider.value() != model_(channel)) OnMoved(channel, slider.value());
-    ShowNumber(*labels_[channel], layout_.labelText(model_(channel)));
+    if (positions_[channel] != model_(channel)) OnMoved(channel, positions_[channel]);
+    shownValues_[channel] = model_(channel);
+    if (built()) ShowNumber(*labels_[channel], layout_.labelText(shownValues_[channel]));
   }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "model/dsp_settings.h"
+#include "ui/editor_window/lazy_page.h"
 
 class QLabel;
 class QSlider;
@@ -38,7 +38,7 @@ struct SliderPageLayout {
 
 class EditingSession;
 
-class SliderPage : public QWidget {
+class SliderPage : public LazyPage {
  public:
   using Changed = std::function<void(int channel, int position)>;
   using ModelValue = std::function<int(int channel)>;
@@ -51,19 +51,28 @@ class SliderPage : public QWidget {
 
   // Each slider takes the model's value (limited to its range, which runs
   // its change handling when the position moves), then the label shows the
-  // model's value.
+  // model's value. Before the page is made, the positions it keeps do the
+  // same.
   void Refresh();
+
+  // Made with the page's own controls, after them (a page's own buttons).
+  std::function<void(QWidget& page)> addControls;
 
  protected:
   bool event(QEvent* event) override;
 
  private:
+  void Build() override;
   void OnMoved(int channel, int position);
 
   const SliderPageLayout& layout_;
   ModelValue model_;
   Changed changed_;
   Held held_;
+  // Each slider's position and the value its label shows, also while the
+  // page is not made.
+  std::array<int, kChannelCount> positions_{};
+  std::array<int, kChannelCount> shownValues_{};
   std::array<QSlider*, kChannelCount> sliders_{};
   std::array<QLabel*, kChannelCount> labels_{};
 };

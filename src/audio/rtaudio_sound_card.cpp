@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "audio/linux_sound.h"
+#include "model/printable_text.h"
 
 namespace korvel {
 namespace {
@@ -42,7 +43,7 @@ std::string Words(const std::string& text) {
   }
   while (!words.empty() && (words.back() == '\n' || words.back() == ' ')) words.pop_back();
   if (!words.empty() && words.back() != '.' && words.back() != '!') words += '.';
-  return words;
+  return PrintableText(words);
 }
 
 std::vector<int> UsualApis() {
@@ -130,7 +131,7 @@ Result<unsigned> IndexOf(RtAudio& audio, const std::vector<SoundDevice>& devices
   const bool listed =
       std::any_of(devices.begin(), devices.end(), [&](const SoundDevice& d) { return d.id == id; });
   return Failure{0,
-                 "The sound device \"" + id + "\"" +
+                 "The sound device \"" + PrintableText(id) + "\"" +
                      (listed ? (output ? " cannot play." : " cannot record.") : " is not there.")};
 }
 
@@ -269,7 +270,7 @@ void RtAudioSoundCard::Watch() {
     if (!active_ || !onFault_ || watched_.empty() || round % kDeviceLookEvery != 0) continue;
     lock.unlock();
     const auto gone = Gone();
-    if (gone) Fault("The sound device \"" + *gone + "\" was disconnected.");
+    if (gone) Fault("The sound device \"" + PrintableText(*gone) + "\" was disconnected.");
     lock.lock();
   }
 }

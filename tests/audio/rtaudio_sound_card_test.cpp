@@ -89,6 +89,12 @@ TEST_F(RtAudioSoundCardTest, ListsTheSoundServersSinksAndSourcesByName) {
   ASSERT_FALSE(started);
   EXPECT_EQ(started.failure().reason,
             "The sound device \"Speakers that are not there\" is not there.");
+  // A name from outside reaches a terminal as printable text.
+  settings.playbackId = "Speakers\x1b[2J";
+  started = card.Start(
+      settings, [](const float*, float*, std::size_t) {}, [](std::string) {});
+  ASSERT_FALSE(started);
+  EXPECT_EQ(started.failure().reason, "The sound device \"Speakers\\x1b[2J\" is not there.");
   settings.playbackId = PrivatePulse::kMic;
   started = card.Start(
       settings, [](const float*, float*, std::size_t) {}, [](std::string) {});

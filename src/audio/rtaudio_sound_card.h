@@ -63,6 +63,9 @@ class RtAudioSoundCard : public SoundCard {
   std::function<void(std::string)> onFault_;
   std::atomic<std::uint64_t> blocks_{0};
   std::size_t playbackChannels_ = 1;
+  std::size_t captureChannels_ = 1;  // what the take records
+  std::size_t openedCapture_ = 1;    // what the stream opened
+  std::vector<float> captured_;      // the take's channels of a block
   // The sound server's devices the stream runs on, watched while it runs.
   std::vector<std::string> watched_;
 };

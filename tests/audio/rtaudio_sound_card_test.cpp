@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -123,6 +124,34 @@ TEST_F(RtAudioSoundCardTest, WhatIsPlayedComesBackBitExactAfterTheSameOffsetEach
   EXPECT_EQ(offsets[0], offsets[1]);
   RecordProperty("offset", static_cast<int>(offsets[0]));
   std::cout << "capture-to-playback offset: " << offsets[0] << " frames\n";
+}
+
+TEST_F(RtAudioSoundCardTest, OneChannelRecordedIsTheFirstNotAMixOfAll) {
+  // Left plays the noise, right plays silence; one channel recorded.
+  const std::vector<float> signal = Noise(4800);
+  std::vector<float> recorded(4 * 4800);
+  std::atomic<std::size_t> frame = 0;
+  RtAudioSoundCard card;
+  StreamSettings settings = PlayIntoTheSimulator();
+  settings.playbackChannels = 2;
+  settings.captureChannels = 1;
+  ASSERT_TRUE(card.Start(
+      settings,
+      [&](const float* in, float* out, std::size_t frames) {
+        for (std::size_t i = 0; i < frames; ++i, ++frame) {
+          out[2 * i] = frame < signal.size() ? signal[frame] : 0.0f;
+          out[2 * i + 1] = 0.0f;
+          if (frame < recorded.size()) recorded[frame] = in[i];
+        }
+      },
+      [](std::string) {}));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (frame < recorded.size() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  card.Stop();  // the recording is read once the callback no longer runs
+  ASSERT_GE(frame, recorded.size());
+  EXPECT_GE(OffsetOf(signal, recorded), 0) << "the server mixed the right channel in";
 }
 
 TEST_F(RtAudioSoundCardTest, ASoundServerKilledMidTakeFailsTheTakeInWords) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace korvel {
 
@@ -8,6 +11,12 @@ namespace korvel {
 // within `limit`. RtAudio's own look neither times out nor forgets a server
 // that has gone.
 bool SoundServerAnswers(std::chrono::milliseconds limit);
+
+// The descriptions of the sound server's sinks and sources now (what
+// RtAudio names its devices by), or nothing when it does not answer within
+// `limit`. The server moves the streams of a device that goes away to
+// another without a word: this is how a stream learns it.
+std::optional<std::vector<std::string>> SoundServerDevices(std::chrono::milliseconds limit);
 
 // ALSA's library writes its complaints (no card, a device it cannot parse)
 // to stderr; from now on it writes none. What failed reaches the user as

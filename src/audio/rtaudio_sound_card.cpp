@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "audio/linux_sound.h"
+#include "model/printable_text.h"
 
 namespace korvel {
 namespace {
@@ -24,6 +25,10 @@ RtAudioSoundCard* current = nullptr;
 
 constexpr auto kSilenceLimit = std::chrono::seconds(1);
 constexpr auto kServerLimit = std::chrono::milliseconds(2000);
+// How often, and how long at most, the watchdog asks whether the stream's
+// devices are still there.
+constexpr int kDeviceLookEvery = 5;  // watchdog rounds of 100 ms
+constexpr auto kDeviceLookLimit = std::chrono::milliseconds(300);
 // The stream's own buffering: 4 blocks keep a loaded machine from running
 // dry, and the capture-to-playback offset stays the same run to run.
 constexpr unsigned kBuffers = 4;
@@ -38,7 +43,7 @@ std::string Words(const std::string& text) {
   }
   while (!words.empty() && (words.back() == '\n' || words.back() == ' ')) words.pop_back();
   if (!words.empty() && words.back() != '.' && words.back() != '!') words += '.';
-  return words;
+  return PrintableText(words);
 }
 
 std::vector<int> UsualApis() {
@@ -126,7 +131,7 @@ Result<unsigned> IndexOf(RtAudio& audio, const std::vector<SoundDevice>& devices
   const bool listed =
       std::any_of(devices.begin(), devices.end(), [&](const SoundDevice& d) { return d.id == id; });
   return Failure{0,
-                 "The sound device \"" + id + "\"" +
+                 "The sound device \"" + PrintableText(id) + "\"" +
                      (listed ? (output ? " cannot play." : " cannot record.") : " is not there.")};
 }
 
@@ -171,6 +176,10 @@ Result<> RtAudioSoundCard::Start(const StreamSettings& settings, DuplexProcess p
     active_ = true;
   }
   playbackChannels_ = static_cast<std::size_t>(settings.playbackChannels);
+  watched_.clear();
+  if (audio.getCurrentApi() == RtAudio::LINUX_PULSE) {
+    watched_ = {audio.getDeviceInfo(*playback).name, audio.getDeviceInfo(*capture).name};
+  }
   RtAudio::StreamParameters output{*playback, static_cast<unsigned>(settings.playbackChannels), 0};
   RtAudio::StreamParameters input{*capture, static_cast<unsigned>(settings.captureChannels), 0};
   RtAudio::StreamOptions options;
@@ -240,12 +249,13 @@ void RtAudioSoundCard::Fault(const std::string& reason) {
 }
 
 // A stream that stops delivering says nothing by itself: a second without a
-// block is a fault.
+// block is a fault. Nor does one whose device went away and whose sound the
+// server moved to another.
 void RtAudioSoundCard::Watch() {
   std::unique_lock lock(mutex_);
   std::uint64_t seen = blocks_;
   auto last = std::chrono::steady_clock::now();
-  while (active_) {
+  for (int round = 1; active_; ++round) {
     stopped_.wait_for(lock, std::chrono::milliseconds(100));
     const std::uint64_t now_blocks = blocks_;
     const auto now = std::chrono::steady_clock::now();
@@ -257,7 +267,24 @@ void RtAudioSoundCard::Watch() {
       Fault("The sound device stopped delivering sound.");
       lock.lock();
     }
+    if (!active_ || !onFault_ || watched_.empty() || round % kDeviceLookEvery != 0) continue;
+    lock.unlock();
+    const auto gone = Gone();
+    if (gone) Fault("The sound device \"" + PrintableText(*gone) + "\" was disconnected.");
+    lock.lock();
   }
+}
+
+std::optional<std::string> RtAudioSoundCard::Gone() const {
+#ifdef __LINUX_PULSE__
+  // A server that does not answer says so through the stream itself.
+  const auto devices = SoundServerDevices(kDeviceLookLimit);
+  if (!devices) return std::nullopt;
+  for (const std::string& id : watched_) {
+    if (std::find(devices->begin(), devices->end(), id) == devices->end()) return id;
+  }
+#endif
+  return std::nullopt;
 }
 
 void RtAudioSoundCard::Stop() {

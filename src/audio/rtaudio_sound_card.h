@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -45,6 +47,8 @@ class RtAudioSoundCard : public SoundCard {
 
  private:
   void Watch();
+  // A watched device that is no longer there.
+  std::optional<std::string> Gone() const;
 
   std::vector<int> apis_;
   Threads threads_;
@@ -59,6 +63,8 @@ class RtAudioSoundCard : public SoundCard {
   std::function<void(std::string)> onFault_;
   std::atomic<std::uint64_t> blocks_{0};
   std::size_t playbackChannels_ = 1;
+  // The sound server's devices the stream runs on, watched while it runs.
+  std::vector<std::string> watched_;
 };
 
 }  // namespace korvel

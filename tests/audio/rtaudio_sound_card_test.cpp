@@ -89,6 +89,12 @@ TEST_F(RtAudioSoundCardTest, ListsTheSoundServersSinksAndSourcesByName) {
   ASSERT_FALSE(started);
   EXPECT_EQ(started.failure().reason,
             "The sound device \"Speakers that are not there\" is not there.");
+  // A name from outside reaches a terminal as printable text.
+  settings.playbackId = "Speakers\x1b[2J";
+  started = card.Start(
+      settings, [](const float*, float*, std::size_t) {}, [](std::string) {});
+  ASSERT_FALSE(started);
+  EXPECT_EQ(started.failure().reason, "The sound device \"Speakers\\x1b[2J\" is not there.");
   settings.playbackId = PrivatePulse::kMic;
   started = card.Start(
       settings, [](const float*, float*, std::size_t) {}, [](std::string) {});
@@ -134,6 +140,19 @@ TEST_F(RtAudioSoundCardTest, ASoundServerKilledMidTakeFailsTheTakeInWords) {
   // And the card says so again in words, without a hang.
   auto devices = RtAudioSoundCard(RtAudioSoundCard::SoundServerOnly()).Devices();
   EXPECT_FALSE(devices);
+}
+
+TEST_F(RtAudioSoundCardTest, ADeviceUnpluggedMidTakeFailsTheTakeThoughTheServerMovesItsSound) {
+  RtAudioSoundCard card;
+  StreamSettings settings;
+  settings.playbackId = PrivatePulse::kRoom;
+  settings.captureId = PrivatePulse::kMic;
+  Take take(card, settings, Noise(3 * 48000), 4800);
+  ASSERT_TRUE(take.Start()) << take.failure().reason;
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(pulse_->Unplug(PrivatePulse::kRoom));
+  ASSERT_EQ(PollToEnd(take, std::chrono::seconds(5)), Take::State::Failed);
+  EXPECT_EQ(take.failure().reason, "The sound device \"korvel_room\" was disconnected.");
 }
 
 TEST_F(RtAudioSoundCardTest, ASoundServerThatHangsMidTakeFailsTheTakeInWords) {

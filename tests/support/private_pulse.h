@@ -100,6 +100,16 @@ class PrivatePulse {
   // NAME=VALUE lines a child process adds to its environment to use it.
   const std::vector<std::string>& Environment() const { return environment_; }
 
+  // The sink or source `name` goes away, as a sound card pulled out: the
+  // server moves its streams elsewhere (and a remapped source whose sink
+  // went goes too). False when it could not be done.
+  bool Unplug(const std::string& name) {
+    const std::string command =
+        "pactl unload-module $(pactl list short modules | awk '/_name=" + name +
+        " /{print $1}') >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+  }
+
   // Sends the daemon a signal: SIGSTOP makes a server that hangs.
   void Signal(int signal) {
     if (pid_ > 0) ::kill(-pid_, signal);

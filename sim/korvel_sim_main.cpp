@@ -350,9 +350,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     for (const std::string& note : room->notes) Say("room: " + note);
-    // The room's filters run on the stream's thread: an ordinary one.
-    card = std::make_unique<korvel::RtAudioSoundCard>(std::vector<int>{},
-                                                      korvel::RtAudioSoundCard::Threads::Ordinary);
+    // The room's filters run on the stream's thread, raised as the
+    // program's are: a late block would shift every arrival after it.
+    card = std::make_unique<korvel::RtAudioSoundCard>();
     sound = std::make_unique<korvel::sim::SoundStream>(*card, std::move(*room));
     const auto started =
         sound->Start(arguments->devices, engine.settings(), [](std::string reason) {

@@ -15,7 +15,10 @@ mkdir -p "$dir/run" "$dir/home/.config/pulse"
 chmod 700 "$dir/run"
 
 # The daemon's settings: the format every stream and sink keeps, 10 ms
-# fragments, no realtime or nice changes (a test has no such rights).
+# fragments. Where the system allows it (root, or rtprio and nice limits)
+# the daemon's sinks run realtime above its clients' raised streams and its
+# main thread at a raised nice level, so a busy machine starves neither it
+# nor them; elsewhere it runs as an ordinary process.
 cat >"$dir/home/.config/pulse/daemon.conf" <<CONF
 default-sample-format = float32le
 default-sample-rate = 48000
@@ -24,8 +27,9 @@ default-sample-channels = 2
 avoid-resampling = yes
 default-fragments = 2
 default-fragment-size-msec = 10
-realtime-scheduling = no
-high-priority = no
+realtime-scheduling = yes
+realtime-priority = 5
+high-priority = yes
 flat-volumes = no
 CONF
 # Clients never start a daemon of their own in its place.
@@ -67,4 +71,4 @@ export HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config
 export PULSE_RUNTIME_PATH=$dir/run PULSE_STATE_PATH=$dir/home/state
 unset PULSE_SERVER DBUS_SESSION_BUS_ADDRESS
 exec pulseaudio -n -F "$dir/default.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-  --system=no --realtime=no --high-priority=no --disable-shm=yes --log-target=stderr
+  --system=no --disable-shm=yes --log-target=stderr

@@ -266,7 +266,9 @@ void RtAudioSoundCard::Deliver(const float* in, float* out, std::size_t frames) 
     std::fill_n(out, frames * playbackChannels_, 0.0f);
   }
   if (starved) {
-    Fault("The sound stopped for a moment: the computer was too busy to keep it going.");
+    Fault(
+        "The sound stopped for a moment (a busy computer, or a device that changed), so the take "
+        "is spoiled.");
   }
 }
 

@@ -205,16 +205,20 @@ check "response with a measurement" same_output response-measured response win-p
 check "a missing file fails as on Linux" same_output missing show no-such-file.txt
 
 # The sound card: RtAudio on WASAPI (and DirectSound), linked into both
-# programs. With no sound driver in Wine the listing says so in words; with
-# Wine's PulseAudio driver on a private sound server it lists that server's
-# sinks and sources, as Windows lists its endpoints, and a take runs on them.
+# programs, Media Foundation (which WASAPI's streams need and Windows' "N"
+# editions lack) loaded only when used. With no sound driver in Wine the
+# listing says so in words; with Wine's PulseAudio driver on a private sound
+# server it lists that server's sinks and sources, as Windows lists its
+# endpoints, and a take runs on them; without Media Foundation the programs
+# start, and the listing says what is missing.
 imports_sound() {
   local imports
   imports=$(x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p') &&
-    grep -qix mfplat.dll <<<"$imports" && grep -qix dsound.dll <<<"$imports"
+    grep -qix dsound.dll <<<"$imports" && ! grep -qix mfplat.dll <<<"$imports" &&
+    grep -qix mfplat.dll < <(strings "$1")
 }
 for program in korvel-controller korvelctl; do
-  check "$program.exe carries the sound card (WASAPI and DirectSound)" \
+  check "$program.exe carries the sound card (DirectSound imported, Media Foundation when used)" \
     imports_sound "$folder/$program.exe"
 done
 wine_audio() {
@@ -241,6 +245,16 @@ lists_pulse_devices() {
 }
 check "korvelctl.exe measure --devices lists the sound server's devices through WASAPI" \
   lists_pulse_devices
+without_media_foundation() {
+  WINEDLLOVERRIDES="$WINEDLLOVERRIDES;mfplat=d" korvelctl_exe measure --devices \
+    >no-mf.out 2>no-mf.err
+  [ $? -eq 1 ] && grep -q "needs Windows' Media Foundation" no-mf.err &&
+    WINEDLLOVERRIDES="$WINEDLLOVERRIDES;mfplat=d" wine "$folder/korvel-controller.exe" --version \
+      >no-mf-version.out &&
+    grep -q '^korvel-controller ' no-mf-version.out
+}
+check "without Media Foundation the programs start and korvelctl.exe says what is missing" \
+  without_media_foundation
 # A whole take through WASAPI: korvelctl.exe sweeps Out 1 of a korvel-sim
 # that makes sound in an empty room, which measures flat. (Under Wine the
 # first tenth of a second of a take is now and then disturbed, which shows

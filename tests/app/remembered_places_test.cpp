@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +89,9 @@ TEST_F(RememberedPlacesTest, TheWindowsOut4AndMeasurementsComeBackInTheNextRun) 
     EXPECT_EQ(OuterGeometry(run.editor()).topLeft(), editorPlace);
     EXPECT_EQ(run.session().MeasurementFile(2), measurement.toStdString());
     EXPECT_FALSE(run.session().graph().measured[2].empty());
+    run.editor().OpenChannelPage(2);  // its page made after the file came back
+    EXPECT_EQ(run.editor().findChild<QLabel*>("Out1MeasurementFile")->text(), "room.txt");
+    EXPECT_TRUE(run.editor().findChild<QPushButton*>("Out1ClearMeasurementButton")->isEnabled());
     EXPECT_EQ(run.places.Folder("Cur_data"), dir.path().toStdString());
     EXPECT_EQ(run.places.Folder("All Group Data"), "");
     run.session().ClearMeasurement(2);

@@ -22,10 +22,24 @@ namespace {
 constexpr int kOut1 = 2, kOut2 = 3, kOut3 = 4;
 const std::string kFolder = "/data/measurements";
 
+// The fake card, told each time a stream starts: the sweep starts only once
+// every mute has reached the processor, and an unpaced take may be recorded
+// whole before the test's loop looks at the processor again.
+class StartingCard : public FakeSoundCard {
+ public:
+  std::function<void()> starting = [] {};
+  Result<> Start(const StreamSettings& settings, DuplexProcess process,
+                 std::function<void(std::string)> onFault) override {
+    starting();
+    return FakeSoundCard::Start(settings, std::move(process), std::move(onFault));
+  }
+};
+
 class MeasureThroughTheWindows : public WindowsRig {
  protected:
   MeasureThroughTheWindows() {
     card.speed = 0;
+    card.starting = [this] { sounding = SoundingOutput(); };
     card.room = [this](const float* played, float* heard, std::size_t frames,
                        const StreamSettings& stream) { Room(played, heard, frames, stream); };
     windows.AttachFiles(files);
@@ -33,9 +47,18 @@ class MeasureThroughTheWindows : public WindowsRig {
     windows.editor().measureChoices().seconds = 1;
   }
 
+  // The one output the processor leaves unmuted, else Out 1.
+  int SoundingOutput() const {
+    int unmuted = 0, count = 0;
+    for (int channel = kOut1; channel <= kOut3; ++channel) {
+      if (!engine.settings().mute[channel]) unmuted = channel, ++count;
+    }
+    return count == 1 ? unmuted : kOut1;
+  }
+
   // Each output sounds later than the one before by its own delay, as
-  // drivers at different distances do; the sounding output is the one the
-  // processor left unmuted.
+  // drivers at different distances do; what sounds is fixed when the stream
+  // starts.
   void Room(const float* played, float* heard, std::size_t frames, const StreamSettings& stream) {
     const int late = extraFrames[std::clamp(sounding.load(), kOut1, kOut3) - kOut1];
     for (std::size_t i = 0; i < frames; ++i) {
@@ -52,11 +75,6 @@ class MeasureThroughTheWindows : public WindowsRig {
     real.start();
     while (!condition()) {
       if (real.elapsed() > 30000) return false;
-      int unmuted = 0, count = 0;
-      for (int channel = kOut1; channel <= kOut3; ++channel) {
-        if (!engine.settings().mute[channel]) unmuted = channel, ++count;
-      }
-      sounding = count == 1 ? unmuted : kOut1;
       clock.AdvanceBy(20ms);
       QCoreApplication::processEvents();
     }
@@ -89,7 +107,7 @@ class MeasureThroughTheWindows : public WindowsRig {
   std::atomic<int> sounding{kOut1};
   std::deque<float> line = std::deque<float>(kLine, 0.0f);
   MemoryFileStore files;
-  FakeSoundCard card;
+  StartingCard card;
   Measurer measurer{link, editor, card, clock};
 };
 

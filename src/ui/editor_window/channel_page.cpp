@@ -385,7 +385,6 @@ void ChannelPage::CreateFileButtons() {
                                                {},
                                                ControlStyle::PageCaption,
                                                QT_TRANSLATE_NOOP("Korvel", "measurement file")});
-  ShowMeasurementFile({});
 }
 
 void ChannelPage::ShowMeasurementFile(const std::string& fileName) {

@@ -30,9 +30,10 @@ constexpr auto kServerLimit = std::chrono::milliseconds(2000);
 // devices are still there.
 constexpr int kDeviceLookEvery = 5;  // watchdog rounds of 100 ms
 constexpr auto kDeviceLookLimit = std::chrono::milliseconds(300);
-// The stream's own buffering: 4 blocks keep a loaded machine from running
-// dry, and the capture-to-playback offset stays the same run to run.
-constexpr unsigned kBuffers = 4;
+// The stream's own buffering: 8 blocks (80 ms) keep a loaded machine from
+// running the playback dry, which would put silence into the sweep.
+constexpr unsigned kBuffers = 8;
+constexpr std::size_t kMostCaptureChannels = 32;
 
 // "RtApiPulse::callbackEvent: audio write error, Connection terminated."
 // without the function that said it.
@@ -185,12 +186,26 @@ Result<> RtAudioSoundCard::Start(const StreamSettings& settings, DuplexProcess p
     active_ = true;
   }
   playbackChannels_ = static_cast<std::size_t>(settings.playbackChannels);
+  captureChannels_ = static_cast<std::size_t>(settings.captureChannels);
+  // The sound server mixes a source's channels into fewer when fewer are
+  // asked for (a microphone on input 1 would hear input 2): every channel
+  // is opened, and the first ones go to the take.
+  openedCapture_ = captureChannels_;
+  if (audio.getCurrentApi() == RtAudio::LINUX_PULSE) {
+    openedCapture_ = std::clamp<std::size_t>(audio.getDeviceInfo(*capture).inputChannels,
+                                             captureChannels_, kMostCaptureChannels);
+  }
+  captured_.assign(static_cast<std::size_t>(settings.blockFrames) * captureChannels_, 0.0f);
+  lastBlock_.reset();
+  // Two blocks short of what the buffers hold.
+  starvedAfter_ =
+      std::chrono::duration<double>((kBuffers - 2.0) * settings.blockFrames / settings.sampleRate);
   watched_.clear();
   if (audio.getCurrentApi() == RtAudio::LINUX_PULSE) {
     watched_ = {audio.getDeviceInfo(*playback).name, audio.getDeviceInfo(*capture).name};
   }
   RtAudio::StreamParameters output{*playback, static_cast<unsigned>(settings.playbackChannels), 0};
-  RtAudio::StreamParameters input{*capture, static_cast<unsigned>(settings.captureChannels), 0};
+  RtAudio::StreamParameters input{*capture, static_cast<unsigned>(openedCapture_), 0};
   RtAudio::StreamOptions options;
   options.numberOfBuffers = kBuffers;
   options.streamName = "Korvel measurement";
@@ -236,11 +251,31 @@ Result<> RtAudioSoundCard::Start(const StreamSettings& settings, DuplexProcess p
 
 void RtAudioSoundCard::Deliver(const float* in, float* out, std::size_t frames) {
   blocks_.fetch_add(1, std::memory_order_relaxed);
-  std::lock_guard lock(mutex_);
-  if (active_ && process_) {
-    process_(in, out, frames);
-  } else {
+  // A thread that waited longer than the stream's buffers last has let
+  // the sound run dry on one side or the other: what it records is spoiled.
+  const auto now = std::chrono::steady_clock::now();
+  const bool starved = lastBlock_ && now - *lastBlock_ > starvedAfter_;
+  lastBlock_ = now;
+  {
+    std::lock_guard lock(mutex_);
+    if (active_ && process_ && !starved) {
+      if (openedCapture_ != captureChannels_) {
+        if (captured_.size() < frames * captureChannels_) {
+          captured_.resize(frames * captureChannels_);
+        }
+        for (std::size_t i = 0; i < frames; ++i) {
+          std::copy_n(in + i * openedCapture_, captureChannels_,
+                      captured_.begin() + i * captureChannels_);
+        }
+        in = captured_.data();
+      }
+      process_(in, out, frames);
+      return;
+    }
     std::fill_n(out, frames * playbackChannels_, 0.0f);
+  }
+  if (starved) {
+    Fault("The sound stopped for a moment: the computer was too busy to keep it going.");
   }
 }
 

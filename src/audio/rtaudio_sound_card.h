@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -63,6 +64,13 @@ class RtAudioSoundCard : public SoundCard {
   std::function<void(std::string)> onFault_;
   std::atomic<std::uint64_t> blocks_{0};
   std::size_t playbackChannels_ = 1;
+  std::size_t captureChannels_ = 1;  // what the take records
+  std::size_t openedCapture_ = 1;    // what the stream opened
+  std::vector<float> captured_;      // the take's channels of a block
+  // The card's thread alone: when the last block came, and how long a wait
+  // lets the sound run dry.
+  std::optional<std::chrono::steady_clock::time_point> lastBlock_;
+  std::chrono::duration<double> starvedAfter_{0.06};
   // The sound server's devices the stream runs on, watched while it runs.
   std::vector<std::string> watched_;
 };

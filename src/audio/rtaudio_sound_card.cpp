@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "audio/linux_sound.h"
+#include "audio/windows_sound.h"
 #include "model/printable_text.h"
 
 namespace korvel {
@@ -67,6 +68,14 @@ struct Listing {
 // The first API in `apis` that lists a device, with what it lists; under
 // rtaudio_mutex.
 Result<Listing> List(const std::vector<int>& apis) {
+#ifdef __WINDOWS_WASAPI__
+  // DirectSound in its place loses the start of a sweep.
+  if (!MediaFoundationThere()) {
+    return Failure{0,
+                   "Measuring needs Windows' Media Foundation, which this Windows lacks: install "
+                   "its Media Feature Pack."};
+  }
+#endif
   for (int api : apis) {
     if (!Compiled(api)) continue;
 #ifdef __LINUX_PULSE__

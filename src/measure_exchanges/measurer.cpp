@@ -58,12 +58,22 @@ void Measurer::Measure(const MeasureRequest& request,
 
 void Measurer::Align(const std::vector<int>& channels, const MeasureRequest& base,
                      std::function<void(Result<std::vector<DelayProposal>>)> done) {
+  // Without a loopback reference each arrival also holds the sound card's
+  // own delay, which is no distance: the outputs then count from the earliest.
+  const bool relative = base.devices.captureChannels < 2;
   Run(ExchangeKind::Align, channels, base,
-      [this, done = std::move(done)](Result<std::vector<MeasureResult>> results) {
+      [this, relative, done = std::move(done)](Result<std::vector<MeasureResult>> results) {
         if (!results) return done(results.failure());
         std::vector<Arrival> arrivals;
         for (const MeasureResult& result : *results) {
           arrivals.push_back({result.channel, result.arrivalMs});
+        }
+        if (relative && !arrivals.empty()) {
+          const double earliest =
+              std::min_element(arrivals.begin(), arrivals.end(), [](const auto& a, const auto& b) {
+                return a.arrivalMs < b.arrivalMs;
+              })->arrivalMs;
+          for (Arrival& arrival : arrivals) arrival.arrivalMs -= earliest;
         }
         done(ProposeDelays(arrivals, editor_.settings()));
       });

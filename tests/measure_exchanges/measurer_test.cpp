@@ -183,6 +183,11 @@ TEST_F(MeasurerTest, AlignSweepsEachOutputAloneAndItsDelaysAreOneStep) {
   EXPECT_NEAR(proposals[0].proposedSteps, stepsPerMs, 1);
   EXPECT_NEAR(proposals[1].proposedSteps, 2 * stepsPerMs, 1);
   EXPECT_EQ(proposals[2].proposedSteps, 0);
+  // No loopback reference: the earliest output, Out 2, counts as zero, and
+  // the card's own 20 ms are no distance.
+  EXPECT_NEAR(proposals[1].arrivalMs, 0, 1e-9);
+  EXPECT_NEAR(proposals[0].arrivalMs, 1.0, 0.05);
+  EXPECT_NEAR(proposals[0].distanceM, 0.343, 0.02);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(OutputMutesOf(engine.settings()), (OutputMuteRow{0, 0, 0, 0}));
   EXPECT_EQ(editor.history().size(), historyBefore);

@@ -194,6 +194,20 @@ korvel_windows_json() {
   touch "$stamp"
 }
 
+# korvel_windows_build_dir DIR: a build made against another prefix, or
+# before one of its parts was built anew, keeps their old paths and
+# libraries in its cache: it starts afresh. DIR is then marked as made
+# against this prefix as it is.
+korvel_windows_build_dir() {
+  local dir=$1 made
+  made=$(echo "$KORVEL_WINDOWS_PREFIX" && ls -A "$KORVEL_WINDOWS_PREFIX" | grep '^\.' | sort)
+  if [ -d "$dir" ] && [ "$(cat "$dir/.windows-prefix" 2>/dev/null)" != "$made" ]; then
+    rm -rf "$dir"
+  fi
+  mkdir -p "$dir"
+  echo "$made" >"$dir/.windows-prefix"
+}
+
 # korvel_part_stamp NAME VERSION SHAPE...: the stamp of a part of the prefix,
 # named after its version and a hash of what shapes its build, so another
 # version or option builds it anew. Old stamps of the part go.
@@ -266,14 +280,17 @@ korvel_windows_fftw() {
 # system libraries those two link with; patched so that a WASAPI stream
 # without the low-latency engine period opens in the ordinary shared mode.
 korvel_rtaudio_apis=(-D__WINDOWS_WASAPI__ -D__WINDOWS_DS__)
-korvel_rtaudio_libs="-lrtaudio -lksuser -lmfplat -lmfuuid -lwmcodecdspuuid -ldsound -lwinmm -lole32 -luuid"
+korvel_rtaudio_libs="-lrtaudio -lksuser -lmfplat_delay -lmfuuid -lwmcodecdspuuid -ldsound -lwinmm -lole32 -luuid"
+# Media Foundation's functions that WASAPI's streams use, loaded when first
+# called: Windows' "N" editions lack it, and the programs start there too.
+korvel_mfplat_functions=(MFCreateMediaType MFCreateMemoryBuffer MFCreateSample MFShutdown MFStartup)
 
 korvel_windows_rtaudio() {
   local version stamp source work
   local patch=$KORVEL_ROOT/packaging/windows/rtaudio-wasapi-shared-mode.patch
   version=$(korvel_debian_version librtaudio-dev)
   stamp=$(korvel_part_stamp rtaudio "$version" "${korvel_rtaudio_apis[@]}" "$korvel_rtaudio_libs" \
-    "$(cat "$patch")")
+    "${korvel_mfplat_functions[@]}" "$(cat "$patch")")
   [ -f "$stamp" ] && return 0
   echo "== RtAudio $version for Windows"
   source=$KORVEL_CACHE/rtaudio-$version
@@ -289,6 +306,9 @@ korvel_windows_rtaudio() {
   rm -f "$KORVEL_WINDOWS_PREFIX"/.rtaudio-* "$KORVEL_WINDOWS_PREFIX/lib/librtaudio.a"
   mkdir -p "$KORVEL_WINDOWS_PREFIX/include/rtaudio" "$KORVEL_WINDOWS_PREFIX/lib"
   x86_64-w64-mingw32-ar rcs "$KORVEL_WINDOWS_PREFIX/lib/librtaudio.a" "$work/RtAudio.o"
+  printf '%s\n' "LIBRARY MFPlat.dll" EXPORTS "${korvel_mfplat_functions[@]}" >"$work/mfplat.def"
+  x86_64-w64-mingw32-dlltool --input-def "$work/mfplat.def" \
+    --output-delaylib "$KORVEL_WINDOWS_PREFIX/lib/libmfplat_delay.a"
   cp "$source/RtAudio.h" "$KORVEL_WINDOWS_PREFIX/include/rtaudio/"
   korvel_part_pc rtaudio "RtAudio on WASAPI and DirectSound (static)" "${version%%~*}" \
     "$korvel_rtaudio_libs" "-I\${prefix}/include/rtaudio ${korvel_rtaudio_apis[*]}"

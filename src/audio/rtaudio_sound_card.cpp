@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "audio/linux_sound.h"
+#include "audio/windows_sound.h"
 #include "model/printable_text.h"
 
 namespace korvel {
@@ -67,6 +68,14 @@ struct Listing {
 // The first API in `apis` that lists a device, with what it lists; under
 // rtaudio_mutex.
 Result<Listing> List(const std::vector<int>& apis) {
+#ifdef __WINDOWS_WASAPI__
+  // DirectSound in its place loses the start of a sweep.
+  if (!MediaFoundationThere()) {
+    return Failure{0,
+                   "Measuring needs Windows' Media Foundation, which this Windows lacks: install "
+                   "its Media Feature Pack."};
+  }
+#endif
   for (int api : apis) {
     if (!Compiled(api)) continue;
 #ifdef __LINUX_PULSE__
@@ -266,7 +275,9 @@ void RtAudioSoundCard::Deliver(const float* in, float* out, std::size_t frames) 
     std::fill_n(out, frames * playbackChannels_, 0.0f);
   }
   if (starved) {
-    Fault("The sound stopped for a moment: the computer was too busy to keep it going.");
+    Fault(
+        "The sound stopped for a moment (a busy computer, or a device that changed), so the take "
+        "is spoiled.");
   }
 }
 

@@ -115,7 +115,7 @@ TEST_F(RtAudioSoundCardTest, WhatIsPlayedComesBackBitExactAfterTheStreamsOffset)
     take.emplace(card, PlayIntoTheSimulator(), signal, 9600);
     ASSERT_TRUE(take->Start()) << take->failure().reason;
     if (PollToEnd(*take) == Take::State::Done ||
-        take->failure().reason.find("too busy") == std::string::npos) {
+        take->failure().reason.find("stopped for a moment") == std::string::npos) {
       break;
     }
   }
@@ -188,11 +188,12 @@ TEST_F(RtAudioSoundCardTest, ADeviceUnpluggedMidTakeFailsTheTakeThoughTheServerM
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   ASSERT_TRUE(pulse_->Unplug(PrivatePulse::kRoom));
   ASSERT_EQ(PollToEnd(take, std::chrono::seconds(5)), Take::State::Failed);
-  // Said by the look at the devices, or on a busy machine by the silence
+  // Said by the look at the devices or, on a busy machine, by the pause
   // while the server moves the stream, whichever comes first.
   const std::string& reason = take.failure().reason;
   EXPECT_TRUE(reason == "The sound device \"korvel_room\" was disconnected." ||
-              reason == "The sound device stopped delivering sound.")
+              reason == "The sound device stopped delivering sound." ||
+              reason.rfind("The sound stopped for a moment", 0) == 0)
       << reason;
 }
 

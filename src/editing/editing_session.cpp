@@ -62,6 +62,9 @@ void EditingSession::Follow(const SettingsChange& change) {
       return;
     case Part::ChannelField:
       if (change.field == ChannelField::Gain) RedrawShowAll();
+      // The strip shows what was written, also when no button of it wrote
+      // it (a measurement mutes the other outputs for its sweep).
+      if (change.field == ChannelField::Mute) view_.ShowMuteAndPolarity();
       return;
     case Part::Routing:
       view_.RedrawRoutingDiagram();

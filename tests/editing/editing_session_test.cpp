@@ -25,6 +25,11 @@ TEST_F(EditingSessionTest, StripTogglesWriteTheModelAndRaiseTheChannelSettings) 
   EXPECT_EQ(raised, (std::vector<int>{1, 1, 8}));
 }
 
+TEST_F(EditingSessionTest, AMuteNoButtonWroteIsShownOnTheStrip) {
+  editor.SetMuteWithoutStep(3, true);
+  EXPECT_EQ(view.calls, std::vector<std::string>{"mute and polarity"});
+}
+
 TEST_F(EditingSessionTest, RoutingStoresItemPlusOneExceptOnOut4) {
   session.SetRouting(2, 2);
   session.SetRouting(3, 0);

@@ -193,14 +193,21 @@ check "korvelctl.exe status over tcp:// says what Linux says" same_output status
 check "korvelctl.exe pull over tcp:// writes what Linux writes" same_pull
 # The tcp:// socket is in the programs' network part, loaded on the first
 # tcp:// port: the programs themselves import no Qt Network.
+# imports_network FILE: 0 if it imports Qt Network, 1 if not, 2 if unreadable.
 imports_network() {
-  x86_64-w64-mingw32-objdump -p "$1" | grep -qi 'DLL Name: Qt6Network'
+  local imports
+  imports=$(x86_64-w64-mingw32-objdump -p "$1") || return 2
+  grep -qix Qt6Network.dll < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$imports")
+}
+imports_no_network() {
+  imports_network "$1"
+  [ $? -eq 1 ]
 }
 check "korvel_network.dll carries the socket on Qt Network" \
   imports_network "$folder/korvel_network.dll"
 for program in korvel-controller korvelctl; do
   check "$program.exe imports no Qt Network (the network part does)" \
-    eval "! imports_network '$folder/$program.exe'"
+    imports_no_network "$folder/$program.exe"
 done
 
 # The file commands, byte for byte (CR LF where the files have it).

@@ -8,7 +8,7 @@
 #include "files/data_folder.h"
 #include "ui/kit/dialogs.h"
 #ifdef KORVEL_SOUND_CARD
-#include "audio/rtaudio_sound_card.h"
+#include "audio/part_sound_card.h"
 #else
 #include "app/no_sound_card.h"
 #endif
@@ -19,7 +19,8 @@ namespace {
 
 std::unique_ptr<SoundCard> MakeSoundCard() {
 #ifdef KORVEL_SOUND_CARD
-  return std::make_unique<RtAudioSoundCard>();
+  // Its part is loaded when the card is first asked for devices.
+  return std::make_unique<PartSoundCard>();
 #else
   return std::make_unique<NoSoundCard>();
 #endif

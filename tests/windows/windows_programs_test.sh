@@ -204,9 +204,10 @@ check "response with a measurement" same_output response-measured response win-p
   --measurement woofer-nearfield.frd --channel "Out 1"
 check "a missing file fails as on Linux" same_output missing show no-such-file.txt
 
-# The sound card: RtAudio on WASAPI (and DirectSound), linked into both
-# programs, Media Foundation (which WASAPI's streams need and Windows' "N"
-# editions lack) loaded only when used. With no sound driver in Wine the
+# The sound card: RtAudio on WASAPI (and DirectSound), in the programs' sound
+# part (korvel_sound.dll), which they load when they first need a card, and
+# Media Foundation (which WASAPI's streams need and Windows' "N" editions
+# lack) loaded only when used. With no sound driver in Wine the
 # listing says so in words; with Wine's PulseAudio driver on a private sound
 # server it lists that server's sinks and sources, as Windows lists its
 # endpoints; without Media Foundation the programs start, and the listing
@@ -219,9 +220,14 @@ imports_sound() {
     grep -qix dsound.dll <<<"$imports" && ! grep -qix mfplat.dll <<<"$imports" &&
     grep -qix mfplat.dll < <(strings "$1")
 }
+check "korvel_sound.dll carries the sound card (DirectSound imported, Media Foundation when used)" \
+  imports_sound "$folder/korvel_sound.dll"
+imports_no_sound() {
+  ! x86_64-w64-mingw32-objdump -p "$1" | grep -qiE 'DLL Name: (dsound|librtaudio.*)\.dll'
+}
 for program in korvel-controller korvelctl; do
-  check "$program.exe carries the sound card (DirectSound imported, Media Foundation when used)" \
-    imports_sound "$folder/$program.exe"
+  check "$program.exe imports no sound library (the sound part does)" \
+    imports_no_sound "$folder/$program.exe"
 done
 wine_audio() {
   wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /t REG_SZ /d "$1" /f >/dev/null 2>&1

@@ -1,6 +1,7 @@
 #include "parts/part_library.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -11,6 +12,12 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#endif
+#ifdef __linux__
+#include <elf.h>
+
+#include <fstream>
+#include <type_traits>
 #endif
 
 namespace korvel {
@@ -82,6 +89,37 @@ bool Within(const fs::path& file, const fs::path& folder) {
 }
 #endif
 
+#ifdef __linux__
+// Why FILE, a library of this system's kind, is cut short, if it is. The loader maps its
+// segments as its headers give them, and one that the file ends before (a copy or an
+// install that did not finish) ends the program with SIGBUS when first touched, where it
+// should fail to load. What is not such a library the loader itself refuses in words.
+std::optional<std::string> CutShort(const fs::path& file) {
+  using Header = std::conditional_t<sizeof(void*) == 8, Elf64_Ehdr, Elf32_Ehdr>;
+  using Segment = std::conditional_t<sizeof(void*) == 8, Elf64_Phdr, Elf32_Phdr>;
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  std::ifstream in(file, std::ios::binary);
+  Header header{};
+  if (error || !in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
+  if (std::char_traits<char>::compare(reinterpret_cast<const char*>(header.e_ident), ELFMAG,
+                                      SELFMAG) != 0 ||
+      header.e_ident[EI_CLASS] != (sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32) ||
+      header.e_phentsize != sizeof(Segment))
+    return std::nullopt;
+  const std::string cut = "it is cut short (" + std::to_string(size) + " bytes)";
+  for (unsigned i = 0; i < header.e_phnum; ++i) {
+    Segment segment{};
+    in.seekg(static_cast<std::streamoff>(header.e_phoff + std::uintmax_t{i} * sizeof segment));
+    if (!in.read(reinterpret_cast<char*>(&segment), sizeof segment)) return cut;
+    if (segment.p_type == PT_LOAD &&
+        (segment.p_offset > size || segment.p_filesz > size - segment.p_offset))
+      return cut;
+  }
+  return std::nullopt;
+}
+#endif
+
 // Opens FILE, or says why the system could not.
 std::optional<void*> Open(const fs::path& file, Failure& failure) {
 #ifdef _WIN32
@@ -95,7 +133,16 @@ std::optional<void*> Open(const fs::path& file, Failure& failure) {
   if (module) return reinterpret_cast<void*>(module);
   failure.code = static_cast<int>(code);
   failure.reason = std::system_category().message(static_cast<int>(code));
+  // Windows' messages end in a line break.
+  while (!failure.reason.empty() && std::isspace(static_cast<unsigned char>(failure.reason.back())))
+    failure.reason.pop_back();
 #else
+#ifdef __linux__
+  if (std::optional<std::string> cut = CutShort(file)) {
+    failure.reason = *cut;
+    return std::nullopt;
+  }
+#endif
   if (void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
   const char* why = dlerror();
   failure.reason = why ? why : "the system's loader gave no reason";
@@ -123,7 +170,10 @@ Part Load(std::string_view name) {
     if (std::optional<void*> handle = Open(file, failure)) {
       part.handle = *handle;
     } else {
-      failure.reason = file.string() + " could not be loaded: " + failure.reason;
+      // The system's loader often names the file itself.
+      if (failure.reason.rfind(file.string() + ": ", 0) != 0)
+        failure.reason = file.string() + ": " + failure.reason;
+      if (failure.reason.empty() || failure.reason.back() != '.') failure.reason += '.';
       part.failure = failure;
     }
     return part;

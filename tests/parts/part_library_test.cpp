@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
@@ -80,14 +81,32 @@ TEST(PartLibrary, FailsInWordsThatNameWhatIsMissing) {
   }
 }
 
-TEST(PartLibrary, AFileThatIsNoPartFailsNamingIt) {
-  FileInFirstFolder broken("korvel_test_part_broken");
-  std::ofstream(broken.path()) << "not a library";
-  auto function = PartFunction("korvel_test_part_broken", "korvel_test_part_answer");
-  ASSERT_FALSE(function.ok());
-  EXPECT_NE(function.failure().reason.find(broken.path().string() + " could not be loaded: "),
-            std::string::npos)
-      << function.failure().reason;
+// The test part as built.
+fs::path BuiltTestPart() {
+  for (const fs::path& folder : PartFolders())
+    if (fs::exists(folder / FileOf("korvel_test_part"))) return folder / FileOf("korvel_test_part");
+  return {};
+}
+
+TEST(PartLibrary, AFileThatIsNoPartOrOneCutShortFailsNamingIt) {
+  const fs::path built = BuiltTestPart();
+  ASSERT_FALSE(built.empty());
+  std::ifstream in(built, std::ios::binary);
+  const std::string library((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // A library whose first bytes are there and its code not (a copy that did not finish).
+  const std::string contents[] = {"not a library", library.substr(0, library.size() / 3)};
+  for (const std::string& content : contents) {
+    const std::string name = "korvel_test_part_broken" + std::to_string(content.size());
+    FileInFirstFolder broken(name);
+    std::ofstream(broken.path(), std::ios::binary) << content;
+    auto function = PartFunction(name, "korvel_test_part_answer");
+    ASSERT_FALSE(function.ok());
+    // Once.
+    EXPECT_EQ(function.failure().reason.rfind(broken.path().string() + ": ", 0), 0u)
+        << function.failure().reason;
+    EXPECT_EQ(function.failure().reason.find(broken.path().string(), 1), std::string::npos)
+        << function.failure().reason;
+  }
 }
 
 TEST(PartLibrary, APartThatFailedFailsAgainWithoutAnotherTry) {
@@ -95,12 +114,7 @@ TEST(PartLibrary, APartThatFailedFailsAgainWithoutAnotherTry) {
   ASSERT_FALSE(first.ok());
   // The part is there now; the run keeps the first answer.
   FileInFirstFolder late("korvel_test_part_late");
-  fs::path built;
-  for (const fs::path& folder : PartFolders())
-    if (fs::exists(folder / FileOf("korvel_test_part"))) {
-      built = folder / FileOf("korvel_test_part");
-      break;
-    }
+  const fs::path built = BuiltTestPart();
   ASSERT_FALSE(built.empty());
   fs::copy_file(built, late.path(), fs::copy_options::overwrite_existing);
   auto again = PartFunction("korvel_test_part_late", "korvel_test_part_answer");

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "audio/rtaudio_sound_card.h"
+#include "audio/part_sound_card.h"
 #include "model/printable_text.h"
 #include "model/program_version.h"
 #include "model/result.h"
@@ -352,7 +352,7 @@ int main(int argc, char** argv) {
     for (const std::string& note : room->notes) Say("room: " + note);
     // The room's filters run on the stream's thread, raised as the
     // program's are: a late block would shift every arrival after it.
-    card = std::make_unique<korvel::RtAudioSoundCard>();
+    card = std::make_unique<korvel::PartSoundCard>();
     sound = std::make_unique<korvel::sim::SoundStream>(*card, std::move(*room));
     const auto started =
         sound->Start(arguments->devices, engine.settings(), [](std::string reason) {

@@ -8,7 +8,7 @@
 #include "files/data_folder.h"
 #include "ui/kit/dialogs.h"
 #ifdef KORVEL_SOUND_CARD
-#include "audio/rtaudio_sound_card.h"
+#include "audio/part_sound_card.h"
 #else
 #include "app/no_sound_card.h"
 #endif
@@ -19,7 +19,8 @@ namespace {
 
 std::unique_ptr<SoundCard> MakeSoundCard() {
 #ifdef KORVEL_SOUND_CARD
-  return std::make_unique<RtAudioSoundCard>();
+  // Its part is loaded when the card is first asked for devices.
+  return std::make_unique<PartSoundCard>();
 #else
   return std::make_unique<NoSoundCard>();
 #endif
@@ -102,15 +103,14 @@ bool Program::ServeApi(ServeSetup setup) {
 void Program::StartApi() {
   apiDevice_->Attach(core_->link().controller(), core_->presets());
   apiResources_.emplace();
-  auto served = Serve(*serve_, {{"main", "auto", &*apiDevice_}}, *apiResources_);
+  auto served = ServeThroughPart(*serve_, {{"main", "auto", &*apiDevice_}}, *apiResources_);
   if (!served) {
     std::fprintf(stderr, "korvel-controller: --serve: %s\n", served.failure().reason.c_str());
     dialogs_.ShowMessage(served.failure().reason);
     return;
   }
   api_ = std::move(*served);
-  std::fprintf(stderr, "korvel-controller: serving on http://%s:%u\n",
-               serve_->address.toString().toStdString().c_str(), api_->port());
+  std::fprintf(stderr, "korvel-controller: serving on %s\n", api_->Where().c_str());
 }
 #endif
 

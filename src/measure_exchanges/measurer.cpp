@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "measure_exchanges/measure_run.h"
+#include "measuring/real_fft.h"
 #include "model/value_lists.h"
 
 namespace korvel {
@@ -32,6 +33,10 @@ Result<> CheckRequest(const std::vector<int>& channels, const MeasureRequest& re
   }
   if (auto plan = CheckSweepPlan(request.sweep); !plan) {
     return Failure{static_cast<int>(MeasureFailure::Request), plan.failure().reason};
+  }
+  // Before anything sounds, rather than after the sweeps.
+  if (auto fft = LoadFft(); !fft) {
+    return Failure{static_cast<int>(MeasureFailure::MissingPart), fft.failure().reason};
   }
   return {};
 }

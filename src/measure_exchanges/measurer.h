@@ -52,6 +52,7 @@ enum class MeasureFailure {
   BadRecording,   // clipped, or not numbers
   LinkLost,       // the link ended mid-sweep
   Cancelled,
+  MissingPart,  // a part of the program that measuring needs could not be loaded
 };
 
 class MeasureRun;

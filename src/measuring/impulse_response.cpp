@@ -93,6 +93,7 @@ double RootMeanSquare(std::span<const double> samples) {
 Result<ImpulseResponse> Deconvolve(const SweepPlan& plan,
                                    const std::vector<std::vector<float>>& takes) {
   if (const auto checked = CheckSweepPlan(plan); !checked) return checked.failure();
+  if (const auto fft = LoadFft(); !fft) return fft.failure();
   const std::vector<float> sweep = MakeSweep(plan);
   const std::size_t tail = SweepTailFrames(plan);
   const auto recording = AveragedTakes(takes, sweep.size() + tail);

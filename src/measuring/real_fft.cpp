@@ -1,93 +1,46 @@
 #include "measuring/real_fft.h"
 
-#include <fftw3.h>
-
 #include <algorithm>
-#include <deque>
-#include <map>
-#include <memory>
-#include <mutex>
+#include <new>
+
+#include "measuring/fft_part.h"
+#include "measuring/recording_fault.h"
+#include "parts/part_library.h"
 
 namespace korvel {
 
 namespace {
 
-struct FftwFree {
-  void operator()(void* memory) const { fftw_free(memory); }
+struct FftFunctions {
+  fft_part::Spectrum spectrum = nullptr;
+  fft_part::Samples samples = nullptr;
 };
-template <class T>
-using FftwBuffer = std::unique_ptr<T[], FftwFree>;
 
-template <class T>
-FftwBuffer<T> Allocate(std::size_t count) {
-  auto* memory = static_cast<T*>(fftw_malloc(sizeof(T) * std::max<std::size_t>(count, 1)));
-  if (memory == nullptr) throw std::bad_alloc();
-  return FftwBuffer<T>(memory);
+Result<FftFunctions> LoadFunctions() {
+  const auto spectrum = PartFunction(fft_part::kName, fft_part::kSpectrumFunction);
+  const auto samples =
+      spectrum ? PartFunction(fft_part::kName, fft_part::kSamplesFunction) : spectrum;
+  if (!samples) {
+    return Failure{static_cast<int>(RecordingFault::MissingPart),
+                   "The program's part that measuring needs (its FFT) could not be loaded: " +
+                       samples.failure().reason};
+  }
+  return FftFunctions{reinterpret_cast<fft_part::Spectrum>(*spectrum),
+                      reinterpret_cast<fft_part::Samples>(*samples)};
 }
 
-// FFTW's planner, plan making and destroying alike, is not thread-safe;
-// executing a plan on other buffers is.
-std::mutex& PlannerMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-struct Plans {
-  fftw_plan forward;
-  fftw_plan inverse;
-
-  ~Plans() {
-    const std::lock_guard lock(PlannerMutex());
-    fftw_destroy_plan(forward);
-    fftw_destroy_plan(inverse);
-  }
-};
-
-// The plans of the sizes used last, made once and kept: a few sizes serve a
-// whole session. FFTW_ESTIMATE, so that no run depends on a wisdom file or
-// on timing the machine.
-class PlanCache {
- public:
-  // The planner's lock is made first, so that it outlives the cache.
-  PlanCache() { PlannerMutex(); }
-  ~PlanCache() {
-    plans_.clear();
-    fftw_cleanup();
-  }
-
-  std::shared_ptr<const Plans> For(std::size_t size) {
-    // Released after the lock: its plans' destruction takes the lock too.
-    std::shared_ptr<const Plans> evicted;
-    const std::lock_guard lock(PlannerMutex());
-    if (const auto found = plans_.find(size); found != plans_.end()) return found->second;
-    if (plans_.size() >= kKeptSizes) {
-      evicted = std::move(plans_[order_.front()]);
-      plans_.erase(order_.front());
-      order_.pop_front();
-    }
-    auto real = Allocate<double>(size);
-    auto complex = Allocate<fftw_complex>(size / 2 + 1);
-    const int n = static_cast<int>(size);
-    auto made = std::make_shared<const Plans>(
-        fftw_plan_dft_r2c_1d(n, real.get(), complex.get(), FFTW_ESTIMATE),
-        fftw_plan_dft_c2r_1d(n, complex.get(), real.get(), FFTW_ESTIMATE));
-    plans_.emplace(size, made);
-    order_.push_back(size);
-    return made;
-  }
-
- private:
-  static constexpr std::size_t kKeptSizes = 16;
-  std::map<std::size_t, std::shared_ptr<const Plans>> plans_;
-  std::deque<std::size_t> order_;
-};
-
-std::shared_ptr<const Plans> PlansFor(std::size_t size) {
-  static PlanCache cache;
-  return cache.For(size);
+// Looked up once: the part, once loaded, stays for the run.
+const Result<FftFunctions>& Functions() {
+  static const Result<FftFunctions> functions = LoadFunctions();
+  return functions;
 }
 
 }  // namespace
+
+Result<> LoadFft() {
+  if (const auto& functions = Functions(); !functions) return functions.failure();
+  return {};
+}
 
 std::size_t FastFftSize(std::size_t n) {
   for (std::size_t size = std::max<std::size_t>(n, 1);; ++size) {
@@ -100,29 +53,25 @@ std::size_t FastFftSize(std::size_t n) {
 }
 
 std::vector<std::complex<double>> RealSpectrum(std::span<const double> samples, std::size_t size) {
-  const auto plans = PlansFor(size);
-  auto real = Allocate<double>(size);
-  auto complex = Allocate<fftw_complex>(size / 2 + 1);
-  const std::size_t used = std::min(samples.size(), size);
-  std::copy_n(samples.begin(), used, real.get());
-  std::fill(real.get() + used, real.get() + size, 0.0);
-  fftw_execute_dft_r2c(plans->forward, real.get(), complex.get());
   std::vector<std::complex<double>> bins(size / 2 + 1);
-  for (std::size_t i = 0; i < bins.size(); ++i) bins[i] = {complex[i][0], complex[i][1]};
+  const auto& functions = Functions();
+  if (!functions) return bins;
+  // std::complex<double> is laid out as the pair of doubles the part writes.
+  if (!functions->spectrum(samples.data(), samples.size(), size,
+                           reinterpret_cast<double*>(bins.data()))) {
+    throw std::bad_alloc();
+  }
   return bins;
 }
 
 std::vector<double> RealSamples(std::span<const std::complex<double>> bins, std::size_t size) {
-  const auto plans = PlansFor(size);
-  auto real = Allocate<double>(size);
-  auto complex = Allocate<fftw_complex>(size / 2 + 1);
-  for (std::size_t i = 0; i < size / 2 + 1; ++i) {
-    const std::complex<double> bin = i < bins.size() ? bins[i] : 0.0;
-    complex[i][0] = bin.real();
-    complex[i][1] = bin.imag();
+  std::vector<double> samples(size);
+  const auto& functions = Functions();
+  if (!functions) return samples;
+  if (!functions->samples(reinterpret_cast<const double*>(bins.data()), bins.size(), size,
+                          samples.data())) {
+    throw std::bad_alloc();
   }
-  fftw_execute_dft_c2r(plans->inverse, complex.get(), real.get());
-  std::vector<double> samples(real.get(), real.get() + size);
   const double scale = 1.0 / static_cast<double>(size);
   for (double& sample : samples) sample *= scale;
   return samples;

@@ -5,7 +5,15 @@
 #include <span>
 #include <vector>
 
+#include "model/result.h"
+
 namespace korvel {
+
+// The FFT is a part of the program loaded on first use. Loads it (once; later
+// calls give the first answer again), or says in words why it cannot be: a
+// failure whose code is RecordingFault::MissingPart. Whatever measures checks
+// this first: without the part, the transforms below give zeros.
+Result<> LoadFft();
 
 // The smallest size of at least n whose only prime factors are 2, 3 and 5,
 // which the FFT handles fast.

@@ -12,6 +12,7 @@ enum class RecordingFault : int {
   NotANumber,     // NaN or infinite samples
   BadPlan,        // the sweep's plan is out of range
   BadTakes,       // no take, or takes of different lengths
+  MissingPart,    // the program's FFT part could not be loaded
 };
 
 inline bool IsFault(int code, RecordingFault fault) { return code == static_cast<int>(fault); }

@@ -191,6 +191,24 @@ check "korvelctl.exe pull over tcp:// reads the mute the click sent" clicked_mut
 check "korvelctl.exe set over tcp://" korvelctl_exe set --port "$tcp" "In 2" gain -3.5 mute on
 check "korvelctl.exe status over tcp:// says what Linux says" same_output status status --port "$tcp"
 check "korvelctl.exe pull over tcp:// writes what Linux writes" same_pull
+# The tcp:// socket is in the programs' network part, loaded on the first
+# tcp:// port: the programs themselves import no Qt Network.
+# imports_network FILE: 0 if it imports Qt Network, 1 if not, 2 if unreadable.
+imports_network() {
+  local imports
+  imports=$(x86_64-w64-mingw32-objdump -p "$1") || return 2
+  grep -qix Qt6Network.dll < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$imports")
+}
+imports_no_network() {
+  imports_network "$1"
+  [ $? -eq 1 ]
+}
+check "korvel_network.dll carries the socket on Qt Network" \
+  imports_network "$folder/korvel_network.dll"
+for program in korvel-controller korvelctl; do
+  check "$program.exe imports no Qt Network (the network part does)" \
+    imports_no_network "$folder/$program.exe"
+done
 
 # The file commands, byte for byte (CR LF where the files have it).
 cp "$samples/room-eq-filters.txt" "$samples/woofer-nearfield.frd" .
@@ -204,9 +222,10 @@ check "response with a measurement" same_output response-measured response win-p
   --measurement woofer-nearfield.frd --channel "Out 1"
 check "a missing file fails as on Linux" same_output missing show no-such-file.txt
 
-# The sound card: RtAudio on WASAPI (and DirectSound), linked into both
-# programs, Media Foundation (which WASAPI's streams need and Windows' "N"
-# editions lack) loaded only when used. With no sound driver in Wine the
+# The sound card: RtAudio on WASAPI (and DirectSound), in the programs' sound
+# part (korvel_sound.dll), which they load when they first need a card, and
+# Media Foundation (which WASAPI's streams need and Windows' "N" editions
+# lack) loaded only when used. With no sound driver in Wine the
 # listing says so in words; with Wine's PulseAudio driver on a private sound
 # server it lists that server's sinks and sources, as Windows lists its
 # endpoints; without Media Foundation the programs start, and the listing
@@ -219,9 +238,14 @@ imports_sound() {
     grep -qix dsound.dll <<<"$imports" && ! grep -qix mfplat.dll <<<"$imports" &&
     grep -qix mfplat.dll < <(strings "$1")
 }
+check "korvel_sound.dll carries the sound card (DirectSound imported, Media Foundation when used)" \
+  imports_sound "$folder/korvel_sound.dll"
+imports_no_sound() {
+  ! x86_64-w64-mingw32-objdump -p "$1" | grep -qiE 'DLL Name: (dsound|librtaudio.*)\.dll'
+}
 for program in korvel-controller korvelctl; do
-  check "$program.exe carries the sound card (DirectSound imported, Media Foundation when used)" \
-    imports_sound "$folder/$program.exe"
+  check "$program.exe imports no sound library (the sound part does)" \
+    imports_no_sound "$folder/$program.exe"
 done
 wine_audio() {
   wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /t REG_SZ /d "$1" /f >/dev/null 2>&1

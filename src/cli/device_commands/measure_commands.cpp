@@ -7,7 +7,7 @@
 #include <optional>
 #include <sstream>
 
-#include "audio/rtaudio_sound_card.h"
+#include "audio/part_sound_card.h"
 #include "cli/kit/output_file.h"
 #include "cli/kit/preset_input.h"
 #include "cli/kit/standard_output.h"
@@ -79,7 +79,7 @@ Smoothing SmoothingOption(const CommandLine& line) {
 
 // The devices named are there, said before the processor is reached.
 void CheckSoundDevices(const StreamSettings& devices) {
-  RtAudioSoundCard card;
+  PartSoundCard card;
   auto listed = card.Devices();
   if (!listed) throw DeviceFailure(listed.failure().reason, kExitFailed);
   if (listed->empty()) throw DeviceFailure("No sound device was found.", kExitFailed);
@@ -127,7 +127,7 @@ T RunMeasurer(DeviceSession& session, const MeasureRequest& request, std::size_t
               const std::string& label,
               const std::function<void(Measurer&, std::function<void(Result<T>)>)>& start,
               const std::function<void(Measurer&, const T&)>& then = {}) {
-  RtAudioSoundCard card;
+  PartSoundCard card;
   Measurer measurer(session.link(), session.editing().editor(), card, session.link().clock());
   std::optional<Result<T>> outcome;
   session.console().LabelProgress(label);
@@ -286,7 +286,7 @@ DeviceCommand ParseAlign(const Arguments& args) {
 
 int ListSoundDevices(const Arguments& args) {
   const CommandLine line = ParseCommandLine("measure", args, {}, {}, {"--devices", "--json"});
-  RtAudioSoundCard card;
+  PartSoundCard card;
   auto devices = card.Devices();
   if (!devices) {
     PrintError(devices.failure().reason);

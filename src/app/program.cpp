@@ -103,15 +103,14 @@ bool Program::ServeApi(ServeSetup setup) {
 void Program::StartApi() {
   apiDevice_->Attach(core_->link().controller(), core_->presets());
   apiResources_.emplace();
-  auto served = Serve(*serve_, {{"main", "auto", &*apiDevice_}}, *apiResources_);
+  auto served = ServeThroughPart(*serve_, {{"main", "auto", &*apiDevice_}}, *apiResources_);
   if (!served) {
     std::fprintf(stderr, "korvel-controller: --serve: %s\n", served.failure().reason.c_str());
     dialogs_.ShowMessage(served.failure().reason);
     return;
   }
   api_ = std::move(*served);
-  std::fprintf(stderr, "korvel-controller: serving on http://%s:%u\n",
-               serve_->address.toString().toStdString().c_str(), api_->port());
+  std::fprintf(stderr, "korvel-controller: serving on %s\n", api_->Where().c_str());
 }
 #endif
 

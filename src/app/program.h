@@ -13,8 +13,8 @@
 #include "model/dsp_settings.h"
 #include "server/serve_options.h"
 #ifdef KORVEL_SERVE_API
-#include "server/api_server.h"
 #include "server/qt_api_resources.h"
+#include "server/served_api.h"
 #include "server/session_device.h"
 #endif
 #include "snapshots/connect_history.h"
@@ -94,7 +94,7 @@ class Program {
   std::optional<ServeSetup> serve_;
   std::optional<SessionDevice> apiDevice_;
   std::optional<QtApiResources> apiResources_;
-  std::unique_ptr<ApiServer> api_;
+  std::unique_ptr<ServedApi> api_;
 #endif
 };
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "audio/pulse_leaks.h"
 #include "parts/part_library.h"
 
 namespace korvel {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "audio/linux_sound.h"
+#include "audio/pulse_leaks.h"
 #include "audio/windows_sound.h"
 #include "model/printable_text.h"
 
@@ -364,10 +365,3 @@ void RtAudioSoundCard::Stop() {
 }
 
 }  // namespace korvel
-
-#if defined(__SANITIZE_ADDRESS__)
-// RtAudio 5.2 never frees the requests of its sound server listing (a few
-// dozen bytes a listing, allocated in libpulse, whose frames the sanitizer's
-// fast unwinding cannot walk back to RtAudio); LeakSanitizer leaves them.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libpulse.so\n"; }
-#endif

@@ -80,25 +80,26 @@ QFont GraphRenderer::ScaleFont() {
 GraphRenderer::GraphRenderer(const GraphGeometry& geometry, int pixelRatio)
     : geometry_(geometry),
       font_(ScaleFont()),
-      background_(geometry.width * pixelRatio, geometry.height * pixelRatio, QImage::Format_RGB32),
-      plot_(background_.size(), QImage::Format_RGB32) {
+      plot_(geometry.width * pixelRatio, geometry.height * pixelRatio, QImage::Format_RGB32) {
   for (auto& levels : levels_) levels.resize(geometry.ColumnCount());
   for (auto& rows : curveRows_) rows.resize(geometry.ColumnCount());
-  background_.setDevicePixelRatio(pixelRatio);
   plot_.setDevicePixelRatio(pixelRatio);
+  // The background is drawn where the plot is, and kept compact from there.
   DrawBackground();
+  background_ = CompactPicture(plot_);
   QPainter painter(&plot_);
-  CopyBackground(painter);
   painter.setPen(QPen(ToColor(kStartupLine), kStartupPenWidth));
   const int zeroRow = LevelRow(geometry_, 0.0);
   DrawLineTo(painter, {geometry_.FirstColumn(), zeroRow}, {geometry_.width - 6, zeroRow});
 }
 
+QImage GraphRenderer::Background() const { return background_.Image(); }
+
 void GraphRenderer::DrawBackground() {
   const int w = geometry_.width;
   const int h = geometry_.height;
-  background_.fill(ToColor(kPlotBackground));
-  QPainter painter(&background_);
+  plot_.fill(ToColor(kPlotBackground));
+  QPainter painter(&plot_);
 
   painter.setPen(ToColor(kPlotFrame));
   const QPoint frame[] = {{41, 17}, {w - 6, 17}, {w - 6, h - 24}, {41, h - 24}, {41, 17}};
@@ -123,12 +124,6 @@ void GraphRenderer::DrawBackground() {
     painter.setPen(ToColor(kScaleText));
     painter.drawText(label.x, label.y + metrics.ascent(), text);
   }
-}
-
-void GraphRenderer::CopyBackground(QPainter& painter) {
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(0, 0, background_);
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void GraphRenderer::ComputeCurve(int channel, const GraphScene& scene) {
@@ -267,8 +262,8 @@ void GraphRenderer::DrawComparison(QPainter& painter, int channel, const QColor&
 }
 
 void GraphRenderer::RedrawChannel(int channel, const GraphScene& scene) {
+  background_.DrawInto(plot_);
   QPainter painter(&plot_);
-  CopyBackground(painter);
   drewMeasurement_ = drewFit_ = false;
   ComputeCurve(channel, scene);
   DrawComparison(painter, channel, ToColor(kChannelModeCurve), scene);
@@ -278,8 +273,8 @@ void GraphRenderer::RedrawChannel(int channel, const GraphScene& scene) {
 }
 
 void GraphRenderer::RedrawShowAll(const GraphScene& scene) {
+  background_.DrawInto(plot_);
   QPainter painter(&plot_);
-  CopyBackground(painter);
   drewMeasurement_ = drewFit_ = false;
   for (int channel = 0; channel < kChannelCount; ++channel) {
     if (scene.state.visible[channel]) {

@@ -12,6 +12,7 @@
 #include "eq/graph/graph_state.h"
 #include "eq/response_curves.h"
 #include "model/dsp_settings.h"
+#include "plot/compact_picture.h"
 
 class QPainter;
 
@@ -42,7 +43,8 @@ class GraphRenderer {
   explicit GraphRenderer(const GraphGeometry& geometry = kGraphGeometry, int pixelRatio = 1);
 
   const QImage& Plot() const { return plot_; }
-  const QImage& Background() const { return background_; }
+  // The picture every redraw starts from.
+  QImage Background() const;
   // The plot's size in logical pixels, whatever its resolution.
   QSize LogicalSize() const { return {geometry_.width, geometry_.height}; }
 
@@ -68,7 +70,6 @@ class GraphRenderer {
 
  private:
   void DrawBackground();
-  void CopyBackground(QPainter& painter);
   static bool PatternOn(MeasurementLine line, int step);
   void ComputeCurve(int channel, const GraphScene& scene);
   void DrawCurve(QPainter& painter, int channel, const QColor& colour, const GraphScene& scene);
@@ -84,7 +85,7 @@ class GraphRenderer {
 
   GraphGeometry geometry_;
   QFont font_;
-  QImage background_;
+  CompactPicture background_;
   QImage plot_;
   // Each channel's level and row at every column, as last computed.
   std::array<std::vector<double>, kChannelCount> levels_;

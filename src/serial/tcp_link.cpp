@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "controller/port_list.h"
+#include "parts/part_library.h"
 
 namespace korvel {
 
@@ -10,41 +11,52 @@ TcpLink::TcpLink(Clock& clock)
     : collector_(clock, *this),
       connectLimit_(clock.CreateTimer("tcpConnectLimit", kConnectLimit, [this] {
         FinishOpen(Failure{0, "no connection within 2 s"});
-      })) {
-  QObject::connect(&socket_, &QTcpSocket::readyRead, [this] { collector_.OnArrival(); });
-  QObject::connect(&socket_, &QTcpSocket::connected, [this] {
+      })) {}
+
+TcpLink::~TcpLink() { Close(); }
+
+Result<> TcpLink::MakeSocket() {
+  if (socket_) return {};
+  const auto make = PartFunction(kNetworkPart, kMakeTcpSocket);
+  if (!make) {
+    return Failure{0,
+                   "the network part of the program could not be loaded: " + make.failure().reason};
+  }
+  TcpSocket::Events events;
+  events.connected = [this] {
     if (opening_) FinishOpen({});
-  });
+  };
+  events.arrived = [this] { collector_.OnArrival(); };
   // Opening reports its own failure; closing reports nothing.
-  QObject::connect(&socket_, &QTcpSocket::errorOccurred, [this](QAbstractSocket::SocketError) {
+  events.failed = [this] {
     if (opening_) {
-      FinishOpen(Failure{0, socket_.errorString().toStdString()});
+      FinishOpen(Failure{0, socket_->ErrorText()});
     } else if (!closing_) {
       Fail("failed");
     }
-  });
-  QObject::connect(&socket_, &QTcpSocket::disconnected, [this] {
+  };
+  events.disconnected = [this] {
     if (!opening_ && !closing_) Fail("was closed by the server");
-  });
+  };
+  socket_.reset(reinterpret_cast<MakeTcpSocketFunction>(*make)(std::move(events)));
+  return {};
 }
-
-TcpLink::~TcpLink() { Close(); }
 
 void TcpLink::Open(const std::string& portName, Opened opened) {
   Close();
   portName_ = portName;
   const auto address = ParseTcpPortName(portName);
-  if (!address) {
-    constexpr std::string_view kNoAddress = "no tcp://HOST:PORT";
+  Result<> ready = address ? MakeSocket() : Failure{0, "no tcp://HOST:PORT"};
+  if (!ready) {
     if (log_ != nullptr)
-      log_->Note(LogCategory::Link, "port " + portName + ": " + kNoAddress.data());
-    opened(Failure{0, std::string(kNoAddress)});
+      log_->Note(LogCategory::Link, "port " + portName + ": " + ready.failure().reason);
+    opened(ready);
     return;
   }
   opening_ = true;
   opened_ = std::move(opened);
   connectLimit_->start();
-  socket_.connectToHost(QString::fromStdString(address->host), static_cast<quint16>(address->port));
+  socket_->Connect(address->host, static_cast<std::uint16_t>(address->port));
 }
 
 void TcpLink::FinishOpen(const Result<>& result) {
@@ -52,13 +64,13 @@ void TcpLink::FinishOpen(const Result<>& result) {
   opening_ = false;
   if (result) {
     // Frames are small and paced: each goes out at once, not gathered.
-    socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket_->SendAtOnce();
   } else {
     if (log_ != nullptr) {
       log_->Note(LogCategory::Link, "port " + portName_ + ": " + result.failure().reason);
     }
     closing_ = true;
-    socket_.abort();
+    socket_->Abort();
     closing_ = false;
   }
   if (auto opened = std::exchange(opened_, {})) opened(result);
@@ -70,36 +82,29 @@ void TcpLink::Close() {
   opening_ = false;
   opened_ = {};
   collector_.Cancel();
-  if (socket_.state() == QAbstractSocket::UnconnectedState || closing_) return;
+  if (!socket_ || socket_->Unconnected() || closing_) return;
   closing_ = true;
-  socket_.abort();
+  socket_->Abort();
   closing_ = false;
 }
 
 void TcpLink::Write(ByteSpan bytes) {
   if (!isOpen() || bytes.empty()) return;
-  const auto size = static_cast<qint64>(bytes.size());
-  if (socket_.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-    Fail("write failed");
-    return;
-  }
-  socket_.flush();
+  if (!socket_->Write(bytes)) Fail("write failed");
 }
 
 void TcpLink::Fail(std::string_view what) {
   if (log_ != nullptr) {
     log_->Note(LogCategory::Link, "port " + portName_ + " " + std::string(what) + ": " +
-                                      socket_.errorString().toStdString() + ", closed");
+                                      socket_->ErrorText() + ", closed");
   }
   Close();
 }
 
 std::size_t TcpLink::ReadQueued(std::span<std::uint8_t> into) {
-  const qint64 count =
-      socket_.read(reinterpret_cast<char*>(into.data()), static_cast<qint64>(into.size()));
-  return count > 0 ? static_cast<std::size_t>(count) : 0;
+  return socket_ ? socket_->Read(into) : 0;
 }
 
-bool TcpLink::HasQueued() const { return socket_.bytesAvailable() > 0; }
+bool TcpLink::HasQueued() const { return socket_ && socket_->HasQueued(); }
 
 }  // namespace korvel

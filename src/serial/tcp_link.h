@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QTcpSocket>
+#include <memory>
 
 #include "clock/clock.h"
 #include "controller/link_log.h"
 #include "controller/receive_collector.h"
 #include "controller/transport.h"
+#include "serial/tcp_socket.h"
 
 namespace korvel {
 
@@ -14,6 +15,8 @@ namespace korvel {
 // a port named "tcp://HOST:PORT". Bytes go out and come back as on a local
 // port; a connection refused or not made in time does not open, and one
 // that drops is closed at once, so the silence that follows ends the link.
+// The socket comes from the program's network part, loaded on the first
+// Open of a tcp:// name; a part that cannot be loaded fails that Open.
 class TcpLink : public SerialPort, private ByteSource {
  public:
   // A server on the same network answers within milliseconds.
@@ -25,18 +28,20 @@ class TcpLink : public SerialPort, private ByteSource {
   // A server is named, not found: there is nothing to list.
   std::vector<std::string> ListPorts() override { return {}; }
   // Connects, and tells `opened` within kConnectLimit; a failure for a name
-  // that is no tcp:// name, a host not found, a connection refused or not
-  // made in time.
+  // that is no tcp:// name, a network part that cannot be loaded, a host
+  // not found, a connection refused or not made in time.
   void Open(const std::string& portName, Opened opened) override;
   // At once: unsent bytes are dropped.
   void Close() override;
   void SetReceiver(Receiver receiver) override { collector_.SetReceiver(std::move(receiver)); }
-  bool isOpen() const override { return socket_.state() == QAbstractSocket::ConnectedState; }
+  bool isOpen() const override { return socket_ && socket_->Connected(); }
   void SetLog(LinkLog* log) { log_ = log; }
   void SendFrame(ByteSpan frame) override { Write(frame); }
   void SendImageRemainder(ByteSpan bytes) override { Write(bytes); }
 
  private:
+  // The socket, made on first use; the failure says why it cannot be.
+  Result<> MakeSocket();
   void FinishOpen(const Result<>& result);
   void Write(ByteSpan bytes);
   // Closes the connection after a failure, with the reason in the log.
@@ -44,8 +49,8 @@ class TcpLink : public SerialPort, private ByteSource {
   std::size_t ReadQueued(std::span<std::uint8_t> into) override;
   bool HasQueued() const override;
 
-  QTcpSocket socket_;
   ReceiveCollector collector_;
+  std::unique_ptr<TcpSocket> socket_;
   std::unique_ptr<Timer> connectLimit_;
   Opened opened_;
   bool opening_ = false;

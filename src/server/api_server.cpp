@@ -176,7 +176,8 @@ Result<std::unique_ptr<ApiServer>> Serve(const ServeSetup& setup,
                                          std::vector<ApiDeviceEntry> devices,
                                          const ApiResources& resources) {
   auto server = std::make_unique<ApiServer>(std::move(devices), setup.tokens, resources);
-  if (auto listening = server->Listen(setup.address, setup.port); !listening) {
+  const QHostAddress address(QString::fromStdString(setup.address));
+  if (auto listening = server->Listen(address, setup.port); !listening) {
     return listening.failure();
   }
   return server;

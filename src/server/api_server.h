@@ -60,6 +60,7 @@ class ApiServer : public QObject {
 };
 
 // Starts the API where the setup says; the failure says why it cannot listen.
+// The setup's address is one that PrepareServe read.
 Result<std::unique_ptr<ApiServer>> Serve(const ServeSetup& setup,
                                          std::vector<ApiDeviceEntry> devices,
                                          const ApiResources& resources);

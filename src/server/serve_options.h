@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QHostAddress>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/result.h"
 #include "server/access_tokens.h"
@@ -20,10 +22,18 @@ struct ServeOptions {
 // (refused if others may read them), and no address but loopback without
 // a token. The failure says what is wrong.
 struct ServeSetup {
-  QHostAddress address;
-  quint16 port = 0;
+  std::string address;  // an IPv4 or IPv6 address, without brackets
+  std::uint16_t port = 0;
   AccessTokens tokens;
 };
 Result<ServeSetup> PrepareServe(const ServeOptions& options);
+
+// An IP address as text: IPv4's four decimal numbers, or IPv6's groups (with
+// at most one "::", an IPv4 address as its last two, and a "%zone" after
+// them); nothing for anything else, a host name among them.
+struct IpAddress {
+  bool loopback = false;  // 127.0.0.0/8, ::1, or 127.0.0.0/8 mapped to IPv6
+};
+std::optional<IpAddress> ReadIpAddress(std::string_view text);
 
 }  // namespace korvel

@@ -6,10 +6,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QWidget>
-#include <fstream>
 #include <string>
 
 #include "app/program.h"
+#include "support/mapped_libraries.h"
 #include "ui/editor_window/editor_window.h"
 #include "ui/scripted_dialogs.h"
 
@@ -20,20 +20,8 @@ constexpr int kOut1 = 2;
 
 // The sound libraries this process has mapped, one a line.
 std::string SoundLibrariesMapped() {
-  std::ifstream maps("/proc/self/maps");
-  std::string line, mapped;
-  for (const char* library :
-       {"libkorvel_sound", "librtaudio", "libpulse", "libasound", "libjack", "libsndfile"}) {
-    maps.clear();
-    maps.seekg(0);
-    while (std::getline(maps, line)) {
-      if (line.find(std::string("/") + library) != std::string::npos) {
-        mapped += std::string(library) + "\n";
-        break;
-      }
-    }
-  }
-  return mapped;
+  return LibrariesMapped(
+      {"libkorvel_sound", "librtaudio", "libpulse", "libasound", "libjack", "libsndfile"});
 }
 
 TEST(SoundPart, TheProgramMapsNoSoundLibraryUntilTheMeasureBoxAsksForDevices) {

@@ -191,6 +191,24 @@ check "korvelctl.exe pull over tcp:// reads the mute the click sent" clicked_mut
 check "korvelctl.exe set over tcp://" korvelctl_exe set --port "$tcp" "In 2" gain -3.5 mute on
 check "korvelctl.exe status over tcp:// says what Linux says" same_output status status --port "$tcp"
 check "korvelctl.exe pull over tcp:// writes what Linux writes" same_pull
+# The tcp:// socket is in the programs' network part, loaded on the first
+# tcp:// port: the programs themselves import no Qt Network.
+# imports_network FILE: 0 if it imports Qt Network, 1 if not, 2 if unreadable.
+imports_network() {
+  local imports
+  imports=$(x86_64-w64-mingw32-objdump -p "$1") || return 2
+  grep -qix Qt6Network.dll < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$imports")
+}
+imports_no_network() {
+  imports_network "$1"
+  [ $? -eq 1 ]
+}
+check "korvel_network.dll carries the socket on Qt Network" \
+  imports_network "$folder/korvel_network.dll"
+for program in korvel-controller korvelctl; do
+  check "$program.exe imports no Qt Network (the network part does)" \
+    imports_no_network "$folder/$program.exe"
+done
 
 # The file commands, byte for byte (CR LF where the files have it).
 cp "$samples/room-eq-filters.txt" "$samples/woofer-nearfield.frd" .

@@ -16,7 +16,6 @@ namespace {
 constexpr QRect kDiagram{369, 8, 137, 121};
 // Down to Out 4's strip row, while it is shown.
 constexpr int kOut4RowHeight = 40;
-constexpr QSize kBackgroundSize{231, 249};
 
 QImage Picture(QSize size, int pixelRatio) {
   QImage image(size * pixelRatio, QImage::Format_RGB32);
@@ -28,7 +27,6 @@ QImage Picture(QSize size, int pixelRatio) {
 
 RoutingDiagram::RoutingDiagram(QWidget& routingPanel, int pixelRatio)
     : QWidget(&routingPanel),
-      background_(Picture(kBackgroundSize, pixelRatio)),
       picture_(Picture(kDiagram.size(), pixelRatio)),
       pixelRatio_(pixelRatio) {
   setObjectName(QStringLiteral("Image11"));
@@ -36,7 +34,6 @@ RoutingDiagram::RoutingDiagram(QWidget& routingPanel, int pixelRatio)
   setGeometry(kDiagram);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  background_.fill(kWindowColour);
 }
 
 void RoutingDiagram::Redraw(const DspSettings& settings, bool out4Shown) {
@@ -45,10 +42,9 @@ void RoutingDiagram::Redraw(const DspSettings& settings, bool out4Shown) {
     picture_ = Picture(place.size(), pixelRatio_);
     setGeometry(place);
   }
+  // The routing background is the panel's colour all over.
+  picture_.fill(kWindowColour);
   QPainter painter(&picture_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(0, 0, background_);
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   for (const RoutingLine& line : RoutingLines(settings, out4Shown)) {
     painter.setPen(QPen(ToQColor(line.colour), kRoutingPenWidth));
     const QPointF offset = PixelCentreOffset(painter);

@@ -9,14 +9,14 @@ namespace korvel {
 
 // Image11 between the strip's input and output buttons: which inputs feed
 // Out 1 .. Out 3, and Out 4 while it is shown (the diagram then reaches down
-// to its row), drawn on a copy of the routing background. It only shows;
+// to its row), drawn on the routing background. It only shows;
 // it does not react to the mouse.
 class RoutingDiagram : public QWidget {
  public:
   // pixelRatio: how many device pixels the picture draws per logical pixel.
   RoutingDiagram(QWidget& routingPanel, int pixelRatio);
 
-  // Starts from the background copy every time.
+  // Starts from the routing background every time.
   void Redraw(const DspSettings& settings, bool out4Shown);
 
   const QImage& picture() const { return picture_; }
@@ -25,9 +25,6 @@ class RoutingDiagram : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The 231 x 249 picture of the routing panel's colour, kept for the whole
-  // run; its surplus beyond the diagram is cut off.
-  QImage background_;
   QImage picture_;
   int pixelRatio_;
 };

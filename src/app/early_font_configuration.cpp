@@ -2,6 +2,9 @@
 
 #ifdef KORVEL_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+
+#include <QFontDatabase>
+#include <QStringList>
 #endif
 
 namespace korvel {
@@ -14,8 +17,15 @@ EarlyFontConfiguration::EarlyFontConfiguration() {
 #endif
 }
 
-void EarlyFontConfiguration::Wait() {
+std::jthread EarlyFontConfiguration::ListFonts() {
+  // Long done by now: Qt's list reads fontconfig's, which should not be
+  // read a second time alongside.
   if (loading_.joinable()) loading_.join();
+#ifdef KORVEL_FONTCONFIG
+  return std::jthread([] { QFontDatabase::families(); });
+#else
+  return {};
+#endif
 }
 
 }  // namespace korvel

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/early_font_configuration.h"
@@ -199,6 +200,8 @@ int main(int argc, char** argv) {
   korvel::qtHandler = qInstallMessageHandler(korvel::HoldPlatformMessages);
   korvel::FitScaleFactorToScreen(korvel::kProgram, argc, argv, korvel::kMainWindowOuterSize);
   QApplication app(argc, argv);
+  // Declared after the application, so that its thread ends before it does.
+  const std::jthread fontList = fonts.ListFonts();
   korvel::ShowHeldMessages();
   app.setApplicationName(QString::fromLatin1(korvel::kProgram));
   app.setApplicationVersion(QString::fromLatin1(
@@ -212,6 +215,5 @@ int main(int argc, char** argv) {
     setup = std::move(*prepared);
   }
   if (app.arguments().contains(QLatin1String("--verbose"))) korvel::PrintLogOnStandardError();
-  fonts.Wait();
   return korvel::Run(app, options.language, std::move(setup));
 }

@@ -16,6 +16,13 @@ TEST(RealFft, SizesHaveOnlyTheFactorsTwoThreeAndFive) {
   EXPECT_EQ(FastFftSize(288001), 291600u);
 }
 
+// Beside the tests, as beside the programs: a build that left it out says so
+// here in words, not in the maths below.
+TEST(RealFft, ItsPartLoads) {
+  const auto loaded = LoadFft();
+  EXPECT_TRUE(loaded) << loaded.failure().reason;
+}
+
 // More sizes than are kept, from two threads at once: plans are made,
 // dropped and used without the threads meeting.
 TEST(RealFft, GivesTheSamplesBackAtManySizesFromTwoThreads) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/early_font_configuration.h"
 #include "app/file_size_limit.h"
 #include "app/program.h"
 #include "app/qt_log_sink.h"
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
   korvel::WriteToTheStartingConsole();
   korvel::FailWritesPastTheFileSizeLimit();
   if (const auto status = korvel::AnswerInformationalOption(argc, argv)) return *status;
+  korvel::EarlyFontConfiguration fonts;
   korvel::qtHandler = qInstallMessageHandler(korvel::HoldPlatformMessages);
   korvel::FitScaleFactorToScreen(korvel::kProgram, argc, argv, korvel::kMainWindowOuterSize);
   QApplication app(argc, argv);
@@ -210,5 +212,6 @@ int main(int argc, char** argv) {
     setup = std::move(*prepared);
   }
   if (app.arguments().contains(QLatin1String("--verbose"))) korvel::PrintLogOnStandardError();
+  fonts.Wait();
   return korvel::Run(app, options.language, std::move(setup));
 }

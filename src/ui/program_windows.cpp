@@ -52,6 +52,8 @@ void ProgramWindows::StartWithLanguage(std::string_view kept, std::string_view s
 }
 
 void ProgramWindows::MakeEditor(Clock& clock) {
+  // Like the editor window, after the main window's first paint.
+  main_->MakeHiddenControls();
   editor_.emplace(session(), clock, dialogs_, &*main_);
   editor_->AttachGraph(main_->graphPanel().plot());
   editor_->setMainAreasEnabled = [this](bool enabled) { main_->SetAreasEnabled(enabled); };

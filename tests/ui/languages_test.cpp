@@ -85,6 +85,13 @@ TEST(StepNames, TheCoresNamesInTheLanguageInForce) {
        "\u8f93\u51fa3 \u9650\u5e45\u5668: \u9608\u503c -2.0dB \u2192 -1.5dB"},
       {"ja", "Copy In 1 to In 2", "\u5165\u529b1 \u3092 \u5165\u529b2 \u306b\u30b3\u30d4\u30fc"},
       {"fr", "Restore Snapshot 2, 10:42", "Restaurer Instantan\u00e9 2, 10:42"},
+      // Longest first, whole words only; the last " to " parts a copy.
+      {"de", "In 1: muted \u2192 not muted", "In 1: stumm \u2192 nicht stumm"},
+      {"de", "Out 1 delay, delays", "Out 1 Laufzeit, delays"},
+      {"de", "Copy Out 1 to Out 2", "Out 1 nach Out 2 kopieren"},
+      {"de", "Restore Before recall Club, 2027-01-02 21:05",
+       "Vor dem Abruf Club, 2027-01-02 21:05 anwenden"},
+      {"de", "Restore Snapshot A, 10:42", "Snapshot A, 10:42 anwenden"},
   };
   for (const auto& c : cases) {
     UseLanguage(c.code);

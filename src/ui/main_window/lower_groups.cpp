@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
+#include <QValidator>
 #include <algorithm>
 #include <charconv>
 #include <span>
@@ -199,11 +199,21 @@ class NameEditEvents : public QObject {
 
 // The only keys the name edit takes are the printable ASCII characters
 // (and editing keys); a paste holding anything else is refused whole.
+class PrintableAscii : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& input, int&) const override {
+    const bool printable = std::all_of(input.begin(), input.end(),
+                                       [](QChar c) { return c >= u'\x20' && c <= u'\x7E'; });
+    return printable ? Acceptable : Invalid;
+  }
+};
+
 void SetUpNameEdit(QLineEdit& name, std::function<void()> onEnter) {
   name.setMaxLength(kPresetNameLimit);
   name.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  name.setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x20-\\x7E]*")), &name));
+  name.setValidator(new PrintableAscii(&name));
   name.installEventFilter(new NameEditEvents(name, std::move(onEnter)));
 }
 

@@ -52,18 +52,9 @@ MainWindow::MainWindow(EditingSession& session, int pixelRatio)
       routingPanel_(CreateRoutingPanel(*this)),
       strip_(std::make_unique<ChannelStrip>(routingPanel_, session_)),
       routingDiagram_(new RoutingDiagram(routingPanel_, pixelRatio)),
-      lowerGroups_(std::make_unique<LowerGroups>(routingPanel_)),
-      waitBoxes_(std::make_unique<WaitBoxes>(*this)),
-      usbDiagnostics_(new QListWidget(this)),
-      usbHidCaption_(new QLabel(this)) {
+      lowerGroups_(std::make_unique<LowerGroups>(routingPanel_)) {
   setObjectName(QStringLiteral("TForm1"));
   SetTranslated(*this, TextRole::WindowTitle, kMainWindowCaption);
-  usbDiagnostics_->setObjectName(QStringLiteral("HistoryListBox"));
-  usbDiagnostics_->setGeometry(kUsbDiagnosticsRect);
-  usbDiagnostics_->hide();
-  usbHidCaption_->setObjectName(QStringLiteral("lbl_usbhid"));
-  usbHidCaption_->setTextFormat(Qt::PlainText);
-  usbHidCaption_->hide();
 
   // A picture under the strip's buttons, which overlap its edges.
   routingDiagram_->lower();
@@ -100,13 +91,35 @@ void MainWindow::SetAreasEnabled(bool enabled) {
   }
 }
 
+void MainWindow::MakeHiddenControls() {
+  if (waitBoxes_) return;
+  waitBoxes_ = std::make_unique<WaitBoxes>(*this);
+  usbDiagnostics_ = new QListWidget(this);
+  usbDiagnostics_->setObjectName(QStringLiteral("HistoryListBox"));
+  usbDiagnostics_->setGeometry(kUsbDiagnosticsRect);
+  usbDiagnostics_->hide();
+  usbHidCaption_ = new QLabel(this);
+  usbHidCaption_->setObjectName(QStringLiteral("lbl_usbhid"));
+  usbHidCaption_->setTextFormat(Qt::PlainText);
+  usbHidCaption_->hide();
+}
+
+WaitBoxes& MainWindow::waitBoxes() {
+  MakeHiddenControls();
+  return *waitBoxes_;
+}
+
 void MainWindow::AddUsbDiagnostic(QString line) {
+  MakeHiddenControls();
   if (usbDiagnostics_->count() >= kUsbDiagnosticsLineLimit) delete usbDiagnostics_->takeItem(0);
   usbDiagnostics_->addItem(line);
   usbDiagnostics_->setCurrentRow(usbDiagnostics_->count() - 1);
 }
 
-void MainWindow::SetUsbHidCaption(QString caption) { usbHidCaption_->setText(caption); }
+void MainWindow::SetUsbHidCaption(QString caption) {
+  MakeHiddenControls();
+  usbHidCaption_->setText(caption);
+}
 
 struct MainWindow::Comparison {
   DspSettings settings;

@@ -41,7 +41,7 @@ class MainWindow : public QWidget {
   ChannelStrip& strip() { return *strip_; }
   RoutingDiagram& routingDiagram() { return *routingDiagram_; }
   LowerGroups& lowerGroups() { return *lowerGroups_; }
-  WaitBoxes& waitBoxes() { return *waitBoxes_; }
+  WaitBoxes& waitBoxes();
   QWidget& routingPanel() { return routingPanel_; }
 
   // The three areas a wait disables: Panel25, Panel12, Panel29.
@@ -52,6 +52,12 @@ class MainWindow : public QWidget {
   // beyond the window's visible part.
   void AddUsbDiagnostic(QString line);
   void SetUsbHidCaption(QString caption);
+
+  // What the window hides until the link needs it: the wait boxes, the USB
+  // list and label. Made at their first use or here, whichever comes first;
+  // the program calls this once the window is first painted, since a hidden
+  // control still costs its making and its style before that paint.
+  void MakeHiddenControls();
 
   // The session's pictures and the controls that follow it.
   void RedrawChannel(int channel);
@@ -80,8 +86,8 @@ class MainWindow : public QWidget {
   RoutingDiagram* routingDiagram_;
   std::unique_ptr<LowerGroups> lowerGroups_;
   std::unique_ptr<WaitBoxes> waitBoxes_;
-  QListWidget* usbDiagnostics_;
-  QLabel* usbHidCaption_;
+  QListWidget* usbDiagnostics_ = nullptr;
+  QLabel* usbHidCaption_ = nullptr;
 };
 
 }  // namespace korvel

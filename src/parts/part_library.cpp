@@ -153,7 +153,9 @@ std::optional<void*> Open(const fs::path& file, Failure& failure) {
 Part Load(std::string_view name) {
   Part part;
   if (!PlainName(name)) {
-    part.failure = Failure{0, "\"" + std::string(name) + "\" is not the name of a part."};
+    std::string reason = "\"";  // appended, not prefixed: GCC 12 warns falsely on the prefix
+    reason.append(name).append("\" is not the name of a part.");
+    part.failure = Failure{0, reason};
     return part;
   }
   const std::string fileName = FileName(name);

@@ -22,8 +22,7 @@ Result<FftFunctions> LoadFunctions() {
       spectrum ? PartFunction(fft_part::kName, fft_part::kSamplesFunction) : spectrum;
   if (!samples) {
     return Failure{static_cast<int>(RecordingFault::MissingPart),
-                   "The program's part that measuring needs (its FFT) could not be loaded: " +
-                       samples.failure().reason};
+                   "The FFT part of the program could not be loaded: " + samples.failure().reason};
   }
   return FftFunctions{reinterpret_cast<fft_part::Spectrum>(*spectrum),
                       reinterpret_cast<fft_part::Samples>(*samples)};

@@ -19,7 +19,8 @@ TEST_F(NoFftPartTest, AMeasurementSaysWhichPartIsMissingBeforeAnythingSounds) {
   const auto result = MeasureOnce(Request(2));
   ASSERT_FALSE(result);
   EXPECT_EQ(result.failure().code, static_cast<int>(MeasureFailure::MissingPart));
-  EXPECT_NE(result.failure().reason.find("could not be loaded: libkorvel_fft.so is in none of"),
+  EXPECT_NE(result.failure().reason.find(
+                "The FFT part of the program could not be loaded: libkorvel_fft.so is in none of"),
             std::string::npos)
       << result.failure().reason;
   EXPECT_TRUE(card.mutesAtStart.empty());

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <system_error>
 
 #include "eq/graph/graph_colours.h"
 #include "plot/pixel_ratio.h"
@@ -77,13 +78,39 @@ QFont GraphRenderer::ScaleFont() {
   return font;
 }
 
-GraphRenderer::GraphRenderer(const GraphGeometry& geometry, int pixelRatio)
+GraphRenderer::GraphRenderer(const GraphGeometry& geometry, int pixelRatio, FirstPicture first)
     : geometry_(geometry),
       font_(ScaleFont()),
       plot_(geometry.width * pixelRatio, geometry.height * pixelRatio, QImage::Format_RGB32) {
   for (auto& levels : levels_) levels.resize(geometry.ColumnCount());
   for (auto& rows : curveRows_) rows.resize(geometry.ColumnCount());
   plot_.setDevicePixelRatio(pixelRatio);
+  if (first == FirstPicture::OnAThread) {
+    try {
+      firstPicture_ = std::async(std::launch::async, [this] { DrawFirstPicture(); });
+      return;
+    } catch (const std::system_error&) {
+      // No thread to be had (the system limits them): drawn here instead.
+    }
+  }
+  DrawFirstPicture();
+}
+
+const QImage& GraphRenderer::Plot() const {
+  WaitForFirstPicture();
+  return plot_;
+}
+
+QImage GraphRenderer::Background() const {
+  WaitForFirstPicture();
+  return background_.Image();
+}
+
+void GraphRenderer::WaitForFirstPicture() const {
+  if (firstPicture_.valid()) firstPicture_.get();
+}
+
+void GraphRenderer::DrawFirstPicture() {
   // The background is drawn where the plot is, and kept compact from there.
   DrawBackground();
   background_ = CompactPicture(plot_);
@@ -92,8 +119,6 @@ GraphRenderer::GraphRenderer(const GraphGeometry& geometry, int pixelRatio)
   const int zeroRow = LevelRow(geometry_, 0.0);
   DrawLineTo(painter, {geometry_.FirstColumn(), zeroRow}, {geometry_.width - 6, zeroRow});
 }
-
-QImage GraphRenderer::Background() const { return background_.Image(); }
 
 void GraphRenderer::DrawBackground() {
   const int w = geometry_.width;
@@ -115,8 +140,11 @@ void GraphRenderer::DrawBackground() {
   vertical(geometry_.leftMargin + 41);
   vertical(w - geometry_.rightMargin - 6);
 
-  painter.setFont(font_);
-  const QFontMetrics metrics(font_);
+  // A font of its own, not font_: Qt keeps a font's engine for the thread
+  // that used it last, and this may run on another thread than the redraws.
+  const QFont font = ScaleFont();
+  painter.setFont(font);
+  const QFontMetrics metrics(font);
   for (const ScaleLabel& label : kScaleLabels) {
     const QString text = QString::fromLatin1(label.text);
     painter.fillRect(QRect(label.x, label.y, metrics.horizontalAdvance(text), metrics.height()),
@@ -262,6 +290,7 @@ void GraphRenderer::DrawComparison(QPainter& painter, int channel, const QColor&
 }
 
 void GraphRenderer::RedrawChannel(int channel, const GraphScene& scene) {
+  WaitForFirstPicture();
   background_.DrawInto(plot_);
   QPainter painter(&plot_);
   drewMeasurement_ = drewFit_ = false;
@@ -273,6 +302,7 @@ void GraphRenderer::RedrawChannel(int channel, const GraphScene& scene) {
 }
 
 void GraphRenderer::RedrawShowAll(const GraphScene& scene) {
+  WaitForFirstPicture();
   background_.DrawInto(plot_);
   QPainter painter(&plot_);
   drewMeasurement_ = drewFit_ = false;

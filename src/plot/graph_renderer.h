@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPolygon>
 #include <array>
+#include <future>
 #include <vector>
 
 #include "eq/graph/graph_geometry.h"
@@ -37,12 +38,21 @@ struct GraphScene {
 // (frame, grid, scale), drawn once.
 class GraphRenderer {
  public:
+  // Where the first picture is drawn: before the constructor returns, or on
+  // a thread of its own while the caller goes on making a window; the first
+  // use of the renderer waits for it.
+  enum class FirstPicture { Drawn, OnAThread };
+
   // Draws the background and shows it with the startup line along 0 dB.
   // pixelRatio 2 draws the same picture at twice the resolution for a
   // screen scaled by 2; the images keep the plot's size in logical pixels.
-  explicit GraphRenderer(const GraphGeometry& geometry = kGraphGeometry, int pixelRatio = 1);
+  explicit GraphRenderer(const GraphGeometry& geometry = kGraphGeometry, int pixelRatio = 1,
+                         FirstPicture first = FirstPicture::Drawn);
+  // The thread draws into this one.
+  GraphRenderer(const GraphRenderer&) = delete;
+  GraphRenderer& operator=(const GraphRenderer&) = delete;
 
-  const QImage& Plot() const { return plot_; }
+  const QImage& Plot() const;
   // The picture every redraw starts from.
   QImage Background() const;
   // The plot's size in logical pixels, whatever its resolution.
@@ -69,6 +79,8 @@ class GraphRenderer {
                                     int length, const QColor& colour);
 
  private:
+  void DrawFirstPicture();
+  void WaitForFirstPicture() const;
   void DrawBackground();
   static bool PatternOn(MeasurementLine line, int step);
   void ComputeCurve(int channel, const GraphScene& scene);
@@ -94,6 +106,8 @@ class GraphRenderer {
   QList<QLine> dashes_;
   bool drewMeasurement_ = false;
   bool drewFit_ = false;
+  // Last, so that the thread has ended before what it draws goes.
+  mutable std::future<void> firstPicture_;
 };
 
 }  // namespace korvel

@@ -249,6 +249,29 @@ TEST_F(MeasuredRenderer, ShowAllDrawsEachVisibleChannelsMeasurementInItsColour) 
   EXPECT_EQ(PixelAt(renderer.Plot(), 400, 86), kChannelColours[4]);
 }
 
+TEST(GraphRendererOnAThread, DrawsTheSamePicturesAsAtOnce) {
+  EnsureQtApplication<QGuiApplication>();
+  for (int ratio : {1, 2}) {
+    const GraphRenderer atOnce(kGraphGeometry, ratio);
+    const GraphRenderer onAThread(kGraphGeometry, ratio, GraphRenderer::FirstPicture::OnAThread);
+    EXPECT_EQ(onAThread.Plot(), atOnce.Plot()) << ratio;
+    EXPECT_EQ(onAThread.Background(), atOnce.Background()) << ratio;
+  }
+  // A redraw as the first use waits for the first picture before it starts
+  // from the background.
+  DspSettings settings;
+  GraphState state;
+  ResponseCurves curves;
+  RecomputeAfterImage(state, curves, settings);
+  GraphRenderer atOnce;
+  GraphRenderer onAThread(kGraphGeometry, 1, GraphRenderer::FirstPicture::OnAThread);
+  atOnce.RedrawShowAll({settings, curves, state});
+  onAThread.RedrawShowAll({settings, curves, state});
+  EXPECT_EQ(onAThread.Plot(), atOnce.Plot());
+  // Made and gone before the thread is done: the thread ends first.
+  GraphRenderer(kGraphGeometry, 2, GraphRenderer::FirstPicture::OnAThread);
+}
+
 TEST(GraphRendererAtRatio2, DrawsThePlotAtTwiceTheResolution) {
   EnsureQtApplication<QGuiApplication>();
   GraphRenderer renderer(kGraphGeometry, 2);

@@ -29,10 +29,10 @@ QFrame& CreatePanel(QWidget& window) {
 
 }  // namespace
 
-GraphPanel::GraphPanel(QWidget& window, int pixelRatio)
+GraphPanel::GraphPanel(QWidget& window, GraphRenderer& renderer)
     : panel_(CreatePanel(window)),
-      renderer_(std::make_unique<GraphRenderer>(kGraphGeometry, pixelRatio)),
-      plot_(new GraphWidget(*renderer_, &panel_)),
+      renderer_(renderer),
+      plot_(new GraphWidget(renderer_, &panel_)),
       key_(new MeasurementKey(panel_)) {
   plot_->move(kPlotAt);
   SetTranslated(*plot_, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Korvel", "Response graph"));
@@ -42,16 +42,16 @@ GraphPanel::GraphPanel(QWidget& window, int pixelRatio)
 GraphPanel::~GraphPanel() = default;
 
 void GraphPanel::RedrawChannel(int channel, const GraphScene& scene) {
-  renderer_->RedrawChannel(channel, scene);
-  key_->ShowFit(renderer_->DrewFit());
-  key_->setVisible(renderer_->DrewMeasurement());
+  renderer_.RedrawChannel(channel, scene);
+  key_->ShowFit(renderer_.DrewFit());
+  key_->setVisible(renderer_.DrewMeasurement());
   plot_->update();
 }
 
 void GraphPanel::RedrawShowAll(const GraphScene& scene) {
-  renderer_->RedrawShowAll(scene);
-  key_->ShowFit(renderer_->DrewFit());
-  key_->setVisible(renderer_->DrewMeasurement());
+  renderer_.RedrawShowAll(scene);
+  key_->ShowFit(renderer_.DrewFit());
+  key_->setVisible(renderer_.DrewMeasurement());
   plot_->update();
 }
 

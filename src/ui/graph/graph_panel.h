@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFrame>
-#include <memory>
 #include <string_view>
 
 #include "plot/graph_renderer.h"
@@ -15,12 +14,13 @@ class MeasurementKey;
 // AALabel56 over it.
 class GraphPanel {
  public:
-  // pixelRatio: how many device pixels the plot draws per logical pixel.
-  GraphPanel(QWidget& window, int pixelRatio);
+  // Shows the renderer's pictures, made by the window beforehand so that
+  // its first picture can be drawn on a thread while the window is made.
+  GraphPanel(QWidget& window, GraphRenderer& renderer);
   ~GraphPanel();
 
   QFrame& panel() { return panel_; }
-  const GraphRenderer& renderer() const { return *renderer_; }
+  const GraphRenderer& renderer() const { return renderer_; }
   GraphWidget& plot() { return *plot_; }
 
   void RedrawChannel(int channel, const GraphScene& scene);
@@ -29,7 +29,7 @@ class GraphPanel {
 
  private:
   QFrame& panel_;
-  std::unique_ptr<GraphRenderer> renderer_;
+  GraphRenderer& renderer_;
   GraphWidget* plot_;
   MeasurementKey* key_;
 };

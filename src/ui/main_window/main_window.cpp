@@ -47,8 +47,10 @@ MainWindow::MainWindow(EditingSession& session, int pixelRatio)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session_(session),
+      graphRenderer_(std::make_unique<GraphRenderer>(kGraphGeometry, pixelRatio,
+                                                     GraphRenderer::FirstPicture::OnAThread)),
       connectionBar_(std::make_unique<ConnectionBar>(Styled(*this), session)),
-      graphPanel_(std::make_unique<GraphPanel>(*this, pixelRatio)),
+      graphPanel_(std::make_unique<GraphPanel>(*this, *graphRenderer_)),
       routingPanel_(CreateRoutingPanel(*this)),
       strip_(std::make_unique<ChannelStrip>(routingPanel_, session_)),
       routingDiagram_(new RoutingDiagram(routingPanel_, pixelRatio)),

@@ -15,6 +15,7 @@ namespace korvel {
 class ConnectionBar;
 class EditingSession;
 class GraphPanel;
+class GraphRenderer;
 class ChannelStrip;
 class RoutingDiagram;
 class LowerGroups;
@@ -79,6 +80,9 @@ class MainWindow : public QWidget {
   std::unique_ptr<Comparison> comparison_;
 
   EditingSession& session_;
+  // Made first: its first picture, with the program's first text, is drawn
+  // on a thread while the controls are made.
+  std::unique_ptr<GraphRenderer> graphRenderer_;
   std::unique_ptr<ConnectionBar> connectionBar_;
   std::unique_ptr<GraphPanel> graphPanel_;
   QWidget& routingPanel_;
